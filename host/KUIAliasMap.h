@@ -1,0 +1,44 @@
+#ifndef KUIALIASMAP_H
+#define KUIALIASMAP_H
+
+#include <fx.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Alias names: fixed names by which tests and recorded scripts reach widgets.
+// A window (a dialog, a toolbox group, a main window) gets a prefix; a widget gets a name.
+// A widget's alias path is the prefix of its nearest ancestor (parents, then the owner of
+// a top window) that has one, a slash, and its name ("edtG_EditMeshDB/NodeCat"); without
+// such an ancestor it is the name alone.
+class KUIAliasMap {
+public:
+  static KUIAliasMap* instance();
+
+  void setPrefix(FXWindow* window, const char* prefix);
+  void setName(FXWindow* widget, const char* name);
+
+  // The live widget with this alias path (the most recently named if several), or null.
+  FXWindow* resolve(const std::string& path) const;
+  // The alias path of a named widget, or "" when it has no name.
+  std::string pathOf(FXWindow* widget) const;
+  // Alias paths of all live named widgets.
+  std::vector<std::string> paths() const;
+
+  // Drops the names and prefixes of window and everything under it (it is going away).
+  void forgetTree(FXWindow* window);
+
+private:
+  struct Entry {
+    FXWindow* widget;
+    std::string name;
+  };
+  std::string prefixFor(FXWindow* widget) const;
+  std::string path(const Entry& e) const;
+
+  std::vector<Entry> entries;
+  std::map<FXWindow*, std::string> prefixes;
+};
+
+#endif

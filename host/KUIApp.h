@@ -1,0 +1,38 @@
+#ifndef KUIAPP_H
+#define KUIAPP_H
+
+#include <fx.h>
+
+// The application object of the toolkit. It knows the main window (owner of dialogs) and the
+// toolbox area in which toolsets put their groups, runs the data dialogs' updates after every
+// event they handle and keeps exceptions from reaching FOX's event loop.
+class KUIApp : public FXApp {
+  FXDECLARE(KUIApp)
+public:
+  KUIApp(const FXString& name = "zorhost", const FXString& vendor = "ZOR");
+  ~KUIApp() override;
+
+  static KUIApp* getKUIApp();
+
+  void setMainWindow(FXMainWindow* window) { mainWindow = window; }
+  FXMainWindow* getMainWindow() const { return mainWindow; }
+  // The owner of dialogs: the main window, or a hidden holder when the host has none.
+  FXWindow* getDialogOwner();
+
+  // Where toolbox groups go; a hidden holder is made on first use when the host set none.
+  void setToolboxArea(FXComposite* area) { toolboxArea = area; }
+  FXComposite* getToolboxArea();
+
+  bool dispatchEvent(FXRawEvent& ev) override;
+
+  // Runs whatever is pending, the GUI update pass included, and the data dialogs' updates.
+  void settle();
+
+private:
+  FXMainWindow* holder();
+  FXMainWindow* mainWindow = nullptr;
+  FXComposite* toolboxArea = nullptr;
+  FXMainWindow* toolboxHolder = nullptr;
+};
+
+#endif

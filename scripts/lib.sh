@@ -1,0 +1,33 @@
+# Shared by the scripts: package installation, the build, and a display for FOX.
+
+ZOR_PACKAGES=(g++ cmake make pkg-config libfox-1.6-dev libmuparser-dev libcli11-dev libgtest-dev libgmock-dev
+              libbenchmark-dev xvfb xauth)
+
+zor_install_packages() {
+  local missing=()
+  for p in "${ZOR_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+zor_build() {
+  local build="$1"
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j"$(nproc)"
+}
+
+# Runs a command with a display: the one there is, or a private Xvfb.
+zor_with_display() {
+  if [ -n "${DISPLAY:-}" ] && { ! command -v xdpyinfo >/dev/null || xdpyinfo >/dev/null 2>&1; }; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  fi
+}

@@ -1,0 +1,214 @@
+// The toolkit layer over FOX: data targets, alias names, forms and their dialogs.
+#include "zor_test_support.h"
+
+#include "KUIAliasMap.h"
+#include "KUIDataDialog.h"
+#include "KUIForm.h"
+#include "KUIIntTarget.h"
+#include "KUIList.h"
+#include "KUIToolsetGui.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+// A form whose dialog has the given buttons and counts the toolkit's calls.
+class CountingDialog : public KUIDataDialog {
+public:
+  CountingDialog(KUIGuiMode* mode, FXuint buttons) : KUIDataDialog(mode, atr_String::Format("%s", "Counting"), buttons) {
+    KUIAliasMap::instance()->setPrefix(this, "CountingDB");
+  }
+  void processUpdates() override { ++updates; }
+  int updates = 0;
+};
+
+class CountingForm : public KUIForm {
+public:
+  explicit CountingForm(KUIGuiObjectManager* owner, FXuint buttons = 0x43, bool keep = false)
+      : KUIForm(owner), buttons(buttons), keep(keep) {}
+  KUIDialog* createFirstDialog() override {
+    if (keep && last) return last;
+    last = new CountingDialog(this, buttons);
+    return last;
+  }
+  bool issueCommands() override {
+    ++commits;
+    deactivateIfNeeded();
+    return true;
+  }
+  FXuint buttons;
+  bool keep;
+  CountingDialog* last = nullptr;
+  int commits = 0;
+};
+
+void press(FXWindow* w) {
+  ASSERT_NE(w, nullptr);
+  w->handle(w, FXSEL(SEL_LEFTBUTTONPRESS, 0), nullptr);
+  w->handle(w, FXSEL(SEL_LEFTBUTTONRELEASE, 0), nullptr);
+}
+
+TEST(IntTarget, RadioButtonsShowAndSetTheValueOfTheirIdentifier) {
+  FXDialogBox box(zorTestApp().getDialogOwner(), "radios");
+  KUIIntTarget target(2);
+  FXRadioButton one(&box, "one", &target, 1);
+  FXRadioButton two(&box, "two", &target, 2);
+  box.create();
+  box.show();
+  settle();
+  EXPECT_FALSE(one.getCheck());
+  EXPECT_TRUE(two.getCheck());
+  press(&one);
+  EXPECT_EQ(target.getValue(), 1);
+  settle();
+  EXPECT_TRUE(one.getCheck());
+  EXPECT_FALSE(two.getCheck());
+  target.setValue(7);  // no button has 7: none is checked
+  settle();
+  EXPECT_FALSE(one.getCheck());
+  EXPECT_FALSE(two.getCheck());
+}
+
+TEST(IntTarget, ListSelectsTheItemWithTheValueAsItemDataAndSetsItFromTheChoice) {
+  FXDialogBox box(zorTestApp().getDialogOwner(), "list");
+  KUIIntTarget target(5);
+  KUIList list(&box, &target, 0, LIST_BROWSESELECT | LAYOUT_FILL, 3);
+  list.appendItem(atr_String::Format("%s", "Collapse"), nullptr, (void*)(FXival)5);
+  list.appendItem(atr_String::Format("%s", "Split"), nullptr, (void*)(FXival)6);
+  list.appendItem(atr_String::Format("%s", "Create\\@general"), nullptr, (void*)(FXival)1);
+  box.create();
+  box.show();
+  settle();
+  EXPECT_EQ(list.getCurrentItem(), 0);
+  EXPECT_STREQ(list.getItemText(2).text(), "Create");
+  list.handle(&list, FXSEL(SEL_COMMAND, 0), nullptr);  // nothing chosen: no change
+  list.setCurrentItem(2, TRUE);
+  list.selectItem(2, TRUE);
+  target.handle(&list, FXSEL(SEL_COMMAND, 0), (void*)(FXival)2);
+  EXPECT_EQ(target.getValue(), 1);
+  target.setValue(6);
+  settle();
+  EXPECT_EQ(list.getCurrentItem(), 1);
+  EXPECT_TRUE(list.isItemSelected(1));
+}
+
+TEST(AliasMap, ResolvesPrefixedPathsToLiveWidgetsOnly) {
+  FXDialogBox* box = new FXDialogBox(zorTestApp().getDialogOwner(), "alias");
+  FXGroupBox* group = new FXGroupBox(box, "group");
+  FXButton* button = new FXButton(group, "b");
+  KUIAliasMap* map = KUIAliasMap::instance();
+  map->setName(button, "Button");
+  EXPECT_EQ(map->resolve("Button"), button) << "no prefix yet: the name alone";
+  map->setPrefix(box, "AliasDB");
+  EXPECT_EQ(map->resolve("AliasDB/Button"), button);
+  EXPECT_EQ(map->pathOf(button), "AliasDB/Button");
+  EXPECT_EQ(map->resolve("Button"), nullptr);
+  map->forgetTree(box);
+  delete box;
+  EXPECT_EQ(map->resolve("AliasDB/Button"), nullptr);
+
+  FXDialogBox* unforgotten = new FXDialogBox(zorTestApp().getDialogOwner(), "gone");
+  map->setName(new FXButton(unforgotten, "x"), "Gone");
+  delete unforgotten;  // deleted behind the map's back: still never handed out
+  EXPECT_EQ(map->resolve("Gone"), nullptr);
+}
+
+TEST(Dialog, ActionButtonMasksGiveTheirButtonsInOrder) {
+  struct Case { FXuint mask; std::vector<const char*> buttons; } cases[] = {
+      {0x42, {"OK", "Cancel"}},
+      {0x43, {"OK", "Apply", "Cancel"}},
+      {16, {"Dismiss"}},
+      {0xA0, {"Yes", "No"}},
+  };
+  for (const Case& c : cases) {
+    KUIDialog dialog(nullptr, atr_String::Format("%s", "mask"), c.mask);
+    std::vector<std::string> shown;
+    for (FXuint bit : {0x40u, 0x01u, 0x20u, 0x80u, 0x02u, 0x10u})
+      if (FXButton* b = dialog.getActionButton(bit)) shown.push_back(b->getText().text());
+    EXPECT_EQ(shown, std::vector<std::string>(c.buttons.begin(), c.buttons.end())) << std::hex << c.mask;
+    FXButton* first = dialog.getActionButton(c.mask & 0x40 ? 0x40 : c.mask & 0x20 ? 0x20 : 0x10);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->getButtonStyle() & BUTTON_DEFAULT) << "Enter presses " << first->getText().text();
+  }
+}
+
+class FormFixture : public ::testing::Test {
+protected:
+  KUIToolsetGui owner{"Test Toolset"};
+};
+
+TEST_F(FormFixture, CommitThroughOKReachesIssueCommandsAndClosesApplyKeepsItOpen) {
+  CountingForm form(&owner);
+  form.activate();
+  ASSERT_NE(form.last, nullptr);
+  EXPECT_TRUE(form.last->shown());
+  press(KUIAliasMap::instance()->resolve("CountingDB/Apply"));
+  EXPECT_EQ(form.commits, 1);
+  EXPECT_TRUE(form.last->shown());
+  press(KUIAliasMap::instance()->resolve("CountingDB/OK"));
+  EXPECT_EQ(form.commits, 2);
+  EXPECT_FALSE(form.last->shown());
+  EXPECT_FALSE(form.isActive());
+}
+
+TEST_F(FormFixture, EscapeAndCancelCloseWithoutCommitting) {
+  CountingForm form(&owner);
+  form.activate();
+  form.last->handle(form.last, FXSEL(SEL_COMMAND, FXDialogBox::ID_CANCEL), nullptr);  // what Escape sends
+  EXPECT_FALSE(form.last->shown());
+  form.activate();
+  press(KUIAliasMap::instance()->resolve("CountingDB/Cancel"));
+  EXPECT_FALSE(form.last->shown());
+  EXPECT_EQ(form.commits, 0);
+}
+
+TEST_F(FormFixture, EachActivationMakesANewDialogAndTheClosedOnesGo) {
+  CountingForm form(&owner);
+  int before = KUIDialog::liveCount();
+  for (int i = 0; i < 50; ++i) {
+    form.activate();
+    press(KUIAliasMap::instance()->resolve("CountingDB/OK"));
+  }
+  EXPECT_LE(KUIDialog::liveCount() - before, 1);
+  EXPECT_EQ(form.dialogCount(), 1);
+  form.destroyDialogs();
+  EXPECT_EQ(KUIDialog::liveCount(), before);
+}
+
+TEST_F(FormFixture, AFormThatKeepsItsDialogShowsTheSameOneAgain) {
+  CountingForm form(&owner, 16, true);
+  form.activate();
+  CountingDialog* first = form.last;
+  press(KUIAliasMap::instance()->resolve("CountingDB/Dismiss"));
+  EXPECT_FALSE(first->shown());
+  form.activate();
+  EXPECT_EQ(form.last, first);
+  EXPECT_TRUE(first->shown());
+}
+
+TEST_F(FormFixture, ActivatingAnOpenFormRaisesItsDialogInsteadOfMakingAnother) {
+  CountingForm form(&owner);
+  form.activate();
+  CountingDialog* first = form.last;
+  form.activate();
+  EXPECT_EQ(form.last, first);
+}
+
+TEST_F(FormFixture, ProcessUpdatesRunsOnShowAfterEventsAndOnTheTimerOnlyWhileShown) {
+  CountingForm form(&owner);
+  form.activate();
+  CountingDialog* dialog = form.last;
+  int afterShow = dialog->updates;
+  EXPECT_GE(afterShow, 1);
+  // The timer keeps the updates coming while nothing else happens.
+  pumpFor(350);
+  EXPECT_GE(dialog->updates - afterShow, 2);
+  press(KUIAliasMap::instance()->resolve("CountingDB/Cancel"));
+  int afterHide = dialog->updates;
+  pumpFor(250);
+  EXPECT_EQ(dialog->updates, afterHide);
+  EXPECT_FALSE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
+}
+
+}  // namespace
