@@ -1,5 +1,6 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 
+#include "elemtip/edtG_CreateElemTipForm.h"
 #include "elemtip/edtG_ToolboxIcon.h"
 
 #include "KUIAliasMap.h"
@@ -50,6 +51,7 @@ edtG_EditMeshToolsetGui::edtG_EditMeshToolsetGui()
       offsetShellMeshInstaller(EDTG_INSTALLER(15)) {
   omi_Singleton<mmgG_ModeFactory>::Instance().RegisterFactory(cow_String("edt"), &modeFactory);
   // The forms are created here, each with this toolset as owner; a failed allocation leaves null.
+  createElemTipForm = new (std::nothrow) edtG_CreateElemTipForm(this);
   buildToolbox();
 }
 
@@ -65,6 +67,8 @@ void edtG_EditMeshToolsetGui::buildToolbox() {
 }
 
 edtG_EditMeshToolsetGui::~edtG_EditMeshToolsetGui() {
+  delete createElemTipForm;
+  createElemTipForm = nullptr;
   delete toolboxIcon;
   toolboxIcon = nullptr;
   // The installers go next, last to first, then the mode factory and the toolkit base.
@@ -80,7 +84,8 @@ void edtG_EditMeshToolsetGui::createMenuItems(FXComposite* menuPane) {
 KUIForm* edtG_EditMeshToolsetGui::getForm(const FXString& name) {
   int number = 0;
   if (std::sscanf(name.text(), "edtG_CreateElemTipForm%d", &number) == 1) {
-    return nullptr;
+    if (createElemTipForm) createElemTipForm->setTipNumber(number);
+    return createElemTipForm;
   }
   return KUIGuiObjectManager::getForm(name);
 }

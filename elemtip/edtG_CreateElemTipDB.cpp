@@ -1,0 +1,50 @@
+#include "elemtip/edtG_CreateElemTipDB.h"
+#include "elemtip/edtG_TipPictures.h"
+
+#include "KUIAliasMap.h"
+#include "KUIApp.h"
+#include "atr_String.h"
+
+FXIMPLEMENT(edtG_CreateElemTipDB, KUIDataDialog, nullptr, 0)
+
+namespace {
+const FXuint TIP_BUTTONS = 16;               // Dismiss
+const FXuint TIP_OPTIONS = 0x0C000000;        // fixed size, no close box
+}
+
+edtG_CreateElemTipDB::edtG_CreateElemTipDB(KUIGuiMode* form, int n)
+    : KUIDataDialog(form, atr_String::Format("%s", "Create Element Tip"), TIP_BUTTONS, TIP_OPTIONS, 0, 0, 0, 0),
+      tipNumber(n) {
+  KUIAliasMap::instance()->setPrefix(this, getClassName());
+  buildContent();
+  setTip(tipNumber);
+}
+
+void edtG_CreateElemTipDB::buildContent() {
+  for (int i = 0; i < TIP_COUNT; ++i) {
+    tipIcons[i] = new FXXPMIcon(KUIApp::getKUIApp(), edtG_tipPictureXpm(i + 1));
+    tipIcons[i]->create();
+  }
+  pictureLabel = new FXLabel(this, FXString::null, tipIcons[0], LABEL_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
+  KUIAliasMap::instance()->setName(pictureLabel, "Pic Label");
+}
+
+edtG_CreateElemTipDB::~edtG_CreateElemTipDB() {
+  for (FXXPMIcon*& icon : tipIcons) {
+    delete icon;
+    icon = nullptr;
+  }
+}
+
+void edtG_CreateElemTipDB::setTip(int n) {
+  if (n <= 0 || n > TIP_COUNT) return;
+  tipNumber = n;
+  if (!pictureLabel) return;
+  pictureLabel->setIcon(tipIcons[n - 1]);
+  pictureLabel->recalc();
+  resize(getDefaultWidth(), getDefaultHeight());
+}
+
+FXIcon* edtG_CreateElemTipDB::getTipIcon(int n) const {
+  return n >= 1 && n <= TIP_COUNT ? tipIcons[n - 1] : nullptr;
+}
