@@ -55,12 +55,9 @@ KUIDialog::KUIDialog(FXWindow* owner, const atr_String& title, FXuint buttons, F
   for (int i = 0; i < 6; ++i) {
     const ActionButton& a = actionTable[i];
     if (!(buttons & a.bit)) continue;
-    FXButton* b = appendActionButton(atr_String::Format("%s", a.label), this, a.id);
     bool isDefault = !defaultGiven && (a.bit & (BUTTON_OK | BUTTON_YES | BUTTON_DISMISS));
-    if (isDefault) {
-      b->setButtonStyle(b->getButtonStyle() | BUTTON_DEFAULT | BUTTON_INITIAL);
-      defaultGiven = true;
-    }
+    defaultGiven = defaultGiven || isDefault;
+    FXButton* b = addButton(atr_String::Format("%s", a.label), this, a.id, isDefault ? BUTTON_DEFAULT | BUTTON_INITIAL : 0);
     actionButtons[i] = b;
     KUIAliasMap::instance()->setName(b, a.label);
   }
@@ -72,11 +69,15 @@ KUIDialog::~KUIDialog() {
 }
 
 FXButton* KUIDialog::appendActionButton(const atr_String& label, FXObject* target, FXSelector id) {
+  return addButton(label, target, id, 0);
+}
+
+FXButton* KUIDialog::addButton(const atr_String& label, FXObject* target, FXSelector id, FXuint style) {
   if (!actionRow)
     actionRow = new FXHorizontalFrame(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0,
                                       0, 4, 0, 8, 0);
   FXButton* b = new FXButton(actionRow, KUIText::display(label.Text()), nullptr, target, id,
-                             BUTTON_NORMAL | LAYOUT_CENTER_X, 0, 0, 0, 0, 12, 12, 2, 2);
+                             BUTTON_NORMAL | LAYOUT_CENTER_X | style, 0, 0, 0, 0, 12, 12, 2, 2);
   if (actionRow->id()) b->create();
   return b;
 }

@@ -66,6 +66,8 @@ protected:
   KUIDialog();
 
 private:
+  FXButton* addButton(const atr_String& label, FXObject* target, FXSelector id, FXuint style);
+
   FXHorizontalFrame* actionRow = nullptr;
   FXButton* actionButtons[6] = {};
   bool placed = false;

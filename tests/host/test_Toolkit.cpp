@@ -8,6 +8,7 @@
 #include "KUIList.h"
 #include "KUIToolsetGui.h"
 
+#include <fxkeys.h>
 #include <gtest/gtest.h>
 
 
@@ -209,6 +210,35 @@ TEST_F(FormFixture, ProcessUpdatesRunsOnShowAfterEventsAndOnTheTimerOnlyWhileSho
   pumpFor(250);
   EXPECT_EQ(dialog->updates, afterHide);
   EXPECT_FALSE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
+}
+
+}  // namespace
+
+namespace {
+
+void key(FXWindow* w, FXuint code) {
+  FXEvent ev;
+  ev.type = SEL_KEYPRESS;
+  ev.code = code;
+  ev.state = 0;
+  ev.text = FXString::null;
+  w->handle(w, FXSEL(SEL_KEYPRESS, 0), &ev);
+  ev.type = SEL_KEYRELEASE;
+  w->handle(w, FXSEL(SEL_KEYRELEASE, 0), &ev);
+}
+
+TEST_F(FormFixture, EnterPressesTheDefaultActionButtonAndEscapeCancels) {
+  CountingForm form(&owner);
+  form.activate();
+  settle();
+  key(form.last, KEY_Return);
+  EXPECT_EQ(form.commits, 1);
+  EXPECT_FALSE(form.last->shown());
+  form.activate();
+  settle();
+  key(form.last, KEY_Escape);
+  EXPECT_EQ(form.commits, 1) << "Escape commits nothing";
+  EXPECT_FALSE(form.last->shown());
 }
 
 }  // namespace
