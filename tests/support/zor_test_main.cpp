@@ -12,6 +12,7 @@ void settle() { theApp->settle(); }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();  // listing needs no display
   theApp = new KUIApp("zortest", "ZOR");
   theApp->init(argc, argv);
   theApp->create();
