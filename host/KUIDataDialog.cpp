@@ -56,18 +56,16 @@ long KUIDataDialog::onUpdateTick(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-void KUIDataDialog::show() {
-  if (std::find(shownDialogs().begin(), shownDialogs().end(), this) == shownDialogs().end())
-    shownDialogs().push_back(this);
-  runUpdates();
-  KUIDialog::show();
-  getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
-}
-
-void KUIDataDialog::hide() {
-  forget(this);
-  getApp()->removeTimeout(this, ID_UPDATE_TICK);
-  KUIDialog::hide();
+void KUIDataDialog::shownChanged(bool nowShown) {
+  if (nowShown) {
+    if (std::find(shownDialogs().begin(), shownDialogs().end(), this) == shownDialogs().end())
+      shownDialogs().push_back(this);
+    runUpdates();
+    getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
+  } else {
+    forget(this);
+    getApp()->removeTimeout(this, ID_UPDATE_TICK);
+  }
 }
 
 void KUIDataDialog::actionPressed(FXuint button) {

@@ -22,9 +22,6 @@ public:
 
   virtual void processUpdates();
 
-  void show() override;
-  using KUIDialog::show;
-  void hide() override;
   void actionPressed(FXuint button) override;
 
   KUIGuiMode* getMode() const { return mode; }
@@ -37,6 +34,7 @@ public:
 
 protected:
   KUIDataDialog();
+  void shownChanged(bool shown) override;
 
 private:
   KUIGuiMode* mode = nullptr;

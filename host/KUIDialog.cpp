@@ -116,6 +116,14 @@ void KUIDialog::actionPressed(FXuint) { hide(); }
 void KUIDialog::show() {
   FXDialogBox::show(placed ? PLACEMENT_DEFAULT : PLACEMENT_OWNER);
   placed = true;
+  shownChanged(true);
 }
+
+void KUIDialog::hide() {
+  FXDialogBox::hide();
+  shownChanged(false);
+}
+
+void KUIDialog::shownChanged(bool) {}
 
 int KUIDialog::liveCount() { return live; }

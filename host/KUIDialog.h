@@ -55,6 +55,7 @@ public:
 
   void show() override;
   using FXDialogBox::show;
+  void hide() override;
 
   // What pressing an action button does; the default hides the dialog.
   virtual void actionPressed(FXuint button);
@@ -64,6 +65,8 @@ public:
 
 protected:
   KUIDialog();
+  // Called after the dialog came up and after it went down, whichever show or hide was used.
+  virtual void shownChanged(bool shown);
 
 private:
   FXButton* addButton(const atr_String& label, FXObject* target, FXSelector id, FXuint style);
