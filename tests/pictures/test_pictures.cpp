@@ -24,8 +24,7 @@ struct ParsedXpm {
   std::vector<std::string> rows;
 };
 
-ParsedXpm parseXpm(const char* const* xpm)
-{
+ParsedXpm parseXpm(const char* const* xpm) {
   ParsedXpm p;
   p.header = xpm[0];
   std::istringstream in(p.header);
@@ -39,8 +38,7 @@ ParsedXpm parseXpm(const char* const* xpm)
   return p;
 }
 
-std::set<char> pixelsUsed(const ParsedXpm& p)
-{
+std::set<char> pixelsUsed(const ParsedXpm& p) {
   std::set<char> used;
   for (const std::string& row : p.rows)
     used.insert(row.begin(), row.end());
@@ -48,8 +46,7 @@ std::set<char> pixelsUsed(const ParsedXpm& p)
 }
 
 // Checks the header, the colour table and the size of every row string.
-void expectShape(const ParsedXpm& p, int width, int height, const std::vector<std::string>& colourLines)
-{
+void expectShape(const ParsedXpm& p, int width, int height, const std::vector<std::string>& colourLines) {
   EXPECT_EQ(p.header, std::to_string(width) + " " + std::to_string(height) + " " +
                           std::to_string(colourLines.size()) + " 1");
   EXPECT_EQ(p.width, width);
@@ -77,8 +74,7 @@ const TipCase kTips[] = {
 
 const std::vector<std::string> kTipColours = {"  c Gray0", ". c None"};
 
-TEST(TipPictures, SizeRowsAndTwoColourTable)
-{
+TEST(TipPictures, SizeRowsAndTwoColourTable) {
   for (const TipCase& tip : kTips) {
     SCOPED_TRACE("picture " + std::to_string(tip.n));
     const ParsedXpm p = parseXpm(tip.xpm);
@@ -88,8 +84,7 @@ TEST(TipPictures, SizeRowsAndTwoColourTable)
 }
 
 // A dot or number running into the edge of the picture is cut off there.
-TEST(TipPictures, NothingDrawnOnTheBorder)
-{
+TEST(TipPictures, NothingDrawnOnTheBorder) {
   for (const TipCase& tip : kTips) {
     SCOPED_TRACE("picture " + std::to_string(tip.n));
     const ParsedXpm p = parseXpm(tip.xpm);
@@ -106,8 +101,7 @@ TEST(TipPictures, NothingDrawnOnTheBorder)
   }
 }
 
-TEST(TipPictures, EveryPictureDiffersFromTheOthers)
-{
+TEST(TipPictures, EveryPictureDiffersFromTheOthers) {
   for (const TipCase& a : kTips) {
     for (const TipCase& b : kTips) {
       if (a.n < b.n && a.width == b.width && a.height == b.height) {
@@ -117,27 +111,23 @@ TEST(TipPictures, EveryPictureDiffersFromTheOthers)
   }
 }
 
-TEST(TipPictures, AccessorGivesPictureByNumber)
-{
+TEST(TipPictures, AccessorGivesPictureByNumber) {
   for (const TipCase& tip : kTips)
     EXPECT_EQ(edtG_tipPictureXpm(tip.n), tip.xpm) << "picture " << tip.n;
 }
 
-TEST(TipPictures, AccessorRejectsNumbersOutOfRange)
-{
+TEST(TipPictures, AccessorRejectsNumbersOutOfRange) {
   for (const int n : {0, 13, -1, 100, INT_MIN, INT_MAX})
     EXPECT_EQ(edtG_tipPictureXpm(n), nullptr) << "n = " << n;
 }
 
-TEST(ToolboxIcon, SizeRowsAndSixColourTable)
-{
+TEST(ToolboxIcon, SizeRowsAndSixColourTable) {
   const ParsedXpm p = parseXpm(edtG_toolboxIconXpm);
   expectShape(p, 24, 24,
               {"  c Gray0", ". c Gray100", "$ c #3f3f3f", "= c #c51616", "- c #f3ec95", "X c None"});
 }
 
-TEST(ToolboxIcon, PaintsBlackRedYellowAndTransparentOnly)
-{
+TEST(ToolboxIcon, PaintsBlackRedYellowAndTransparentOnly) {
   const ParsedXpm p = parseXpm(edtG_toolboxIconXpm);
   EXPECT_EQ(pixelsUsed(p), (std::set<char>{' ', '=', '-', 'X'}));
 }

@@ -9,6 +9,7 @@ namespace {
 // Each glyph is kDigitHeight rows of kDigitWidth columns; '#' is ink.
 // Strokes are two pixels wide so the numbers stay legible next to the
 // two-pixel edges of the pictures.
+// clang-format off
 const char* const kGlyphs[10][kDigitHeight] = {
     {"..####..",
      ".######.",
@@ -131,29 +132,28 @@ const char* const kGlyphs[10][kDigitHeight] = {
      ".######.",
      "..####.."},
 };
+// clang-format on
 
 } // namespace
 
-int textWidth(const std::string& digits)
-{
-    if (digits.empty())
-        return 0;
-    const int n = static_cast<int>(digits.size());
-    return n * kDigitWidth + (n - 1) * kDigitSpacing;
+int textWidth(const std::string& digits) {
+  if (digits.empty())
+    return 0;
+  const int n = static_cast<int>(digits.size());
+  return n * kDigitWidth + (n - 1) * kDigitSpacing;
 }
 
-void drawText(Bitmap& target, int x, int y, const std::string& digits)
-{
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            throw std::invalid_argument(std::string("no glyph for character '") + c + "'");
-        const auto& glyph = kGlyphs[c - '0'];
-        for (int row = 0; row < kDigitHeight; ++row)
-            for (int col = 0; col < kDigitWidth; ++col)
-                if (glyph[row][col] == '#')
-                    target.set(x + col, y + row);
-        x += kDigitWidth + kDigitSpacing;
-    }
+void drawText(Bitmap& target, int x, int y, const std::string& digits) {
+  for (const char c : digits) {
+    if (c < '0' || c > '9')
+      throw std::invalid_argument(std::string("no glyph for character '") + c + "'");
+    const auto& glyph = kGlyphs[c - '0'];
+    for (int row = 0; row < kDigitHeight; ++row)
+      for (int col = 0; col < kDigitWidth; ++col)
+        if (glyph[row][col] == '#')
+          target.set(x + col, y + row);
+    x += kDigitWidth + kDigitSpacing;
+  }
 }
 
 } // namespace xpmgen

@@ -9,7 +9,7 @@ namespace xpmgen {
 
 constexpr int kDigitWidth = 8;
 constexpr int kDigitHeight = 12;
-constexpr int kDigitSpacing = 2;
+constexpr int kDigitSpacing = 1;
 
 // Size of the rendered text; only '0'..'9' are allowed.
 int textWidth(const std::string& digits);

@@ -10,7 +10,7 @@
 namespace xpmgen {
 
 struct Rgb {
-    std::uint8_t r, g, b;
+  std::uint8_t r, g, b;
 };
 
 // Writes `image` enlarged `scale` times, each key painted with its colour

@@ -11,8 +11,8 @@
 namespace xpmgen {
 
 struct Vec2 {
-    double x = 0.0;
-    double y = 0.0;
+  double x = 0.0;
+  double y = 0.0;
 };
 
 inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
@@ -44,38 +44,37 @@ std::vector<Polyline> dashes(const Polyline& line, double on, double off);
 
 class Bitmap {
 public:
-    Bitmap() = default;
-    Bitmap(int width, int height);
+  Bitmap() = default;
+  Bitmap(int width, int height);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    bool get(int x, int y) const { return inside(x, y) && bits_[index(x, y)] != 0; }
-    void set(int x, int y, bool on = true);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool get(int x, int y) const { return inside(x, y) && bits_[index(x, y)] != 0; }
+  void set(int x, int y, bool on = true);
 
-    // Drags a square pen of pen x pen pixels along the polyline. A square
-    // pen keeps horizontal and vertical runs exactly `pen` pixels thick
-    // wherever the line lies.
-    void stroke(const Polyline& line, int pen);
-    void strokeDashed(const Polyline& line, int pen, double on, double off);
-    // Inks every pixel whose centre lies within `radius` of `centre`.
-    void fillDisc(Vec2 centre, double radius);
-    void fillRect(int x0, int y0, int w, int h);
-    // Copies every inked pixel of `other`, offset by (dx, dy).
-    void blend(const Bitmap& other, int dx = 0, int dy = 0);
+  // Drags a square pen of pen x pen pixels along the polyline. A square
+  // pen keeps horizontal and vertical runs exactly `pen` pixels thick
+  // wherever the line lies.
+  void stroke(const Polyline& line, int pen);
+  void strokeDashed(const Polyline& line, int pen, double on, double off);
+  // Inks every pixel whose centre lies within `radius` of `centre`.
+  void fillDisc(Vec2 centre, double radius);
+  void fillRect(int x0, int y0, int w, int h);
+  // Copies every inked pixel of `other`, offset by (dx, dy).
+  void blend(const Bitmap& other, int dx = 0, int dy = 0);
 
-    int count() const;
+  int count() const;
 
 private:
-    std::size_t index(int x, int y) const
-    {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
-    }
-    void stamp(Vec2 p, int pen);
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+  }
+  void stamp(Vec2 p, int pen);
 
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> bits_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> bits_;
 };
 
 // Pixels reachable from the border of `walls` without crossing an inked
@@ -86,14 +85,14 @@ Bitmap outsideOf(const Bitmap& walls);
 // counted in constant time.
 class InkCounter {
 public:
-    explicit InkCounter(const Bitmap& bitmap);
-    // Number of inked pixels in [x0, x1) x [y0, y1), clipped to the bitmap.
-    int count(int x0, int y0, int x1, int y1) const;
+  explicit InkCounter(const Bitmap& bitmap);
+  // Number of inked pixels in [x0, x1) x [y0, y1), clipped to the bitmap.
+  int count(int x0, int y0, int x1, int y1) const;
 
 private:
-    int width_;
-    int height_;
-    std::vector<int> sums_;
+  int width_;
+  int height_;
+  std::vector<int> sums_;
 };
 
 } // namespace xpmgen

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Raster.h"
+#include "Scene.h"
 
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 namespace xpmgen {
 
 constexpr int kTipPictureCount = 12;
+
+// What picture n, 1..kTipPictureCount, shows; std::out_of_range for
+// another n.
+Scene tipScene(int n);
 
 // Picture n, 1..kTipPictureCount. Layout problems throw, unless
 // `problems` is given to collect them (for previews of unfinished work).
