@@ -1,5 +1,6 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 
+#include "editmesh/edtG_EditMeshForm.h"
 #include "elemtip/edtG_CreateElemTipForm.h"
 #include "elemtip/edtG_ToolboxIcon.h"
 
@@ -51,6 +52,7 @@ edtG_EditMeshToolsetGui::edtG_EditMeshToolsetGui()
       offsetShellMeshInstaller(EDTG_INSTALLER(15)) {
   omi_Singleton<mmgG_ModeFactory>::Instance().RegisterFactory(cow_String("edt"), &modeFactory);
   // The forms are created here, each with this toolset as owner; a failed allocation leaves null.
+  editMeshForm = new (std::nothrow) edtG_EditMeshForm(this);
   createElemTipForm = new (std::nothrow) edtG_CreateElemTipForm(this);
   buildToolbox();
 }
@@ -62,13 +64,15 @@ void edtG_EditMeshToolsetGui::buildToolbox() {
   KUIAliasMap::instance()->setPrefix(group, "Edit Mesh Toolbox");
   toolboxIcon = new (std::nothrow) FXXPMIcon(KUIApp::getKUIApp(), edtG_toolboxIconXpm);
   KUIToolButton* button = new KUIToolButton(group, atr_String::Format("%s", "\tEdit Mesh"), toolboxIcon,
-                                            reinterpret_cast<FXObject*>(editMeshForm), 0, true);
+                                            editMeshForm, 0, true);
   KUIAliasMap::instance()->setName(button, "Edit Mesh");
 }
 
 edtG_EditMeshToolsetGui::~edtG_EditMeshToolsetGui() {
   delete createElemTipForm;
   createElemTipForm = nullptr;
+  delete editMeshForm;
+  editMeshForm = nullptr;
   delete toolboxIcon;
   toolboxIcon = nullptr;
   // The installers go next, last to first, then the mode factory and the toolkit base.
@@ -77,7 +81,7 @@ edtG_EditMeshToolsetGui::~edtG_EditMeshToolsetGui() {
 void edtG_EditMeshToolsetGui::createMenuItems(FXComposite* menuPane) {
   if (!menuPane) return;
   KUIMenuCommand* command = new KUIMenuCommand(this, menuPane, atr_String::Format("%s", "&Edit..."), nullptr,
-                                               reinterpret_cast<FXObject*>(editMeshForm), 0);
+                                               editMeshForm, 0);
   KUIAliasMap::instance()->setName(command, "Edit Mesh Tools");
 }
 
