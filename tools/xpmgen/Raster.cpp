@@ -49,24 +49,6 @@ Polyline flattenQuadratic(Vec2 p0, Vec2 control, Vec2 p1, double step) {
       step);
 }
 
-Polyline flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p1, double step) {
-  return sampleCurve(
-      [&](double t) {
-        const double u = 1.0 - t;
-        return (u * u * u) * p0 + (3.0 * u * u * t) * c1 + (3.0 * u * t * t) * c2 + (t * t * t) * p1;
-      },
-      step);
-}
-
-Polyline flattenArc(Vec2 centre, double radius, double a0, double a1, double step) {
-  return sampleCurve(
-      [&](double t) {
-        const double a = a0 + t * (a1 - a0);
-        return centre + Vec2{radius * std::cos(a), radius * std::sin(a)};
-      },
-      step);
-}
-
 Polyline quadraticThrough(Vec2 p0, Vec2 through, Vec2 p1, double step) {
   // B(1/2) = (p0 + 2c + p1) / 4 = through  =>  c = 2 through - (p0 + p1) / 2
   const Vec2 control = 2.0 * through - 0.5 * (p0 + p1);
@@ -187,17 +169,6 @@ void Bitmap::fillRect(int x0, int y0, int w, int h) {
   for (int y = y0; y < y0 + h; ++y)
     for (int x = x0; x < x0 + w; ++x)
       set(x, y);
-}
-
-void Bitmap::blend(const Bitmap& other, int dx, int dy) {
-  for (int y = 0; y < other.height(); ++y)
-    for (int x = 0; x < other.width(); ++x)
-      if (other.get(x, y))
-        set(x + dx, y + dy);
-}
-
-int Bitmap::count() const {
-  return static_cast<int>(std::count(bits_.begin(), bits_.end(), std::uint8_t{1}));
 }
 
 Bitmap outsideOf(const Bitmap& walls) {

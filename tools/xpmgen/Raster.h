@@ -24,13 +24,9 @@ Vec2 normalized(Vec2 a);
 
 using Polyline = std::vector<Vec2>;
 
-// Curves are flattened into polylines whose pieces are at most `step` long.
+// Curves are flattened into polylines with pieces about `step` long.
 Polyline flattenLine(Vec2 p0, Vec2 p1, double step = 0.5);
 Polyline flattenQuadratic(Vec2 p0, Vec2 control, Vec2 p1, double step = 0.5);
-Polyline flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p1, double step = 0.5);
-// Circular arc from angle a0 to a1 (radians, measured on screen from +x
-// towards +y).
-Polyline flattenArc(Vec2 centre, double radius, double a0, double a1, double step = 0.5);
 
 // The quadratic Bezier curve from p0 to p1 that passes through `through`
 // at its parameter midpoint.
@@ -61,10 +57,6 @@ public:
   // Inks every pixel whose centre lies within `radius` of `centre`.
   void fillDisc(Vec2 centre, double radius);
   void fillRect(int x0, int y0, int w, int h);
-  // Copies every inked pixel of `other`, offset by (dx, dy).
-  void blend(const Bitmap& other, int dx = 0, int dy = 0);
-
-  int count() const;
 
 private:
   std::size_t index(int x, int y) const {

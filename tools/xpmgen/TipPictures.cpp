@@ -22,9 +22,9 @@ Vec2 centreOf(const std::map<int, Vec2>& nodes, std::initializer_list<int> which
 }
 
 // Adds the midside node `mid` on edge a-b, bowed away from `centre`.
-void addMid(Scene& s, int a, int b, int mid, Vec2 centre, double bow, bool hidden = false) {
+void addMid(Scene& s, int a, int b, int mid, Vec2 centre, double bow) {
   s.nodes[mid] = bowedMidpoint(s.nodes.at(a), s.nodes.at(b), centre, bow);
-  s.edges.push_back({a, b, mid, hidden});
+  s.edges.push_back({a, b, mid, false});
 }
 
 // Solids are modelled in 3-D, bowed there and projected.
@@ -56,7 +56,7 @@ Scene line2() {
   Scene s;
   s.width = 175;
   s.height = 125;
-  s.margins = {28, 30, 28, 30};
+  s.margins = {22, 22, 22, 22};
   s.nodes = {{1, {0.0, 0.0}}, {2, {1.0, 1.0}}};
   s.edges = {{1, 2, 0, false}};
   return s;
