@@ -92,6 +92,7 @@ void edtG_EditMeshDB::fillList(KUIList* list, bool restricted, int category) {
 }
 
 void edtG_EditMeshDB::fillMethodLists() {
+  if (!methodSwitcher) return;  // made by the class registry: no contents
   bool restricted = form && form->hasRestrictedMethods();
   fillList(nodeList, restricted, edtG_MethodChoice::NODE);
   fillList(elementList, restricted, edtG_MethodChoice::ELEMENT);
