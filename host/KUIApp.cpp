@@ -1,4 +1,5 @@
 #include "KUIApp.h"
+#include "KUIActionRecorder.h"
 #include "KUIDataDialog.h"
 
 #include <X11/Xlib.h>
@@ -41,7 +42,9 @@ FXMainWindow* KUIApp::holder() {
 bool KUIApp::dispatchEvent(FXRawEvent& ev) {
   bool handled = false;
   try {
+    KUIActionRecorder::eventBegins(this, ev);
     handled = FXApp::dispatchEvent(ev);
+    KUIActionRecorder::eventEnds(ev);
     if (FXWindow* window = findWindowWithId(ev.xany.window)) KUIDataDialog::updateDialogOf(window);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zorhost: an event handler failed: %s\n", e.what());

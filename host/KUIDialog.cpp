@@ -1,4 +1,5 @@
 #include "KUIDialog.h"
+#include "KUIActionRecorder.h"
 #include "KUIAliasMap.h"
 #include "KUIApp.h"
 #include "KUIText.h"
@@ -95,7 +96,8 @@ FXuint KUIDialog::buttonOfSelector(FXSelector sel) {
   return 0;
 }
 
-long KUIDialog::onCmdActionButton(FXObject*, FXSelector sel, void*) {
+long KUIDialog::onCmdActionButton(FXObject* sender, FXSelector sel, void*) {
+  KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
   actionPressed(buttonOfSelector(sel));
   return 1;
 }
@@ -103,6 +105,7 @@ long KUIDialog::onCmdActionButton(FXObject*, FXSelector sel, void*) {
 long KUIDialog::onCmdEscape(FXObject*, FXSelector, void*) {
   for (FXuint bit : {BUTTON_CANCEL, BUTTON_NO, BUTTON_DISMISS}) {
     if (getActionButton(bit)) {
+      KUIActionRecorder::notify(getActionButton(bit), KUIActionRecorder::PRESS);
       actionPressed(bit);
       return 1;
     }

@@ -1,4 +1,5 @@
 #include "KUIForm.h"
+#include "KUIActionRecorder.h"
 #include "KUIDialog.h"
 #include "KUIGuiObjectManager.h"
 
@@ -23,7 +24,8 @@ KUIForm::~KUIForm() {
   if (owner) owner->removeForm(this);
 }
 
-long KUIForm::onCmdActivate(FXObject*, FXSelector, void*) {
+long KUIForm::onCmdActivate(FXObject* sender, FXSelector, void*) {
+  KUIActionRecorder::notify(sender, KUIActionRecorder::ACTIVATE);
   activate();
   return 1;
 }

@@ -1,0 +1,44 @@
+#ifndef KUIACTIONRECORDER_H
+#define KUIACTIONRECORDER_H
+
+#include <fx.h>
+
+#include <functional>
+
+// Tells an observer (a session recorder) what the user does to widgets, one action at a time.
+//
+// Command widgets are reported by the toolkit handlers they reach: a menu entry or tool
+// button activating a form (ACTIVATE), an action button of a dialog (PRESS). Widgets with a
+// state are reported by the change an input reaches them with, whatever their target: the
+// event loop brackets every press and release (mouse button or key) with pressBegins and
+// releaseEnds, and a check button whose check (TOGGLE, "on" or "off"), a radio button that
+// became checked (CHOOSE), a list whose current item (CHOOSE, the item's text) or a text
+// field whose text (TYPE, the whole text) changed in between is reported. Anything that
+// synthesizes input for a widget brackets it the same way.
+//
+// Nothing is watched while no observer is set.
+class KUIActionRecorder {
+public:
+  enum Action { ACTIVATE, PRESS, CHOOSE, TOGGLE, TYPE };
+  typedef std::function<void(FXWindow* widget, Action what, const FXString& value)> Observer;
+
+  static void setObserver(Observer observer);
+  static bool isObserving();
+
+  // A toolkit handler reports an action on widget (ignored when widget is no window).
+  static void notify(FXObject* widget, Action what, const FXString& value = FXString::null);
+
+  // A press (mouse button or key) is about to reach window: remembers its state.
+  static void pressBegins(FXWindow* window);
+  // A release has been handled: reports the widgets whose state changed since their press.
+  static void releaseEnds();
+
+  // The same two brackets around one raw event of the event loop: the window that gets it is
+  // the event's window for the mouse and the focus widget of its top window for keys.
+  static void eventBegins(FXApp* app, const FXRawEvent& event);
+  static void eventEnds(const FXRawEvent& event);
+
+  static const char* actionName(Action what);
+};
+
+#endif
