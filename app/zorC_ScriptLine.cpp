@@ -1,0 +1,181 @@
+#include "zorC_ScriptLine.h"
+#include "zorC_ScriptError.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+struct VerbRule {
+  zorC_ScriptLine::Verb verb;
+  const char* name;
+  size_t minArgs;
+  size_t maxArgs;
+  const char* usage;
+};
+
+const VerbRule rules[] = {
+    {zorC_ScriptLine::ACTIVATE, "activate", 1, 1, "activate PATH"},
+    {zorC_ScriptLine::CHOOSE, "choose", 1, 2, "choose PATH [ITEM]"},
+    {zorC_ScriptLine::TYPE, "type", 2, 2, "type PATH TEXT"},
+    {zorC_ScriptLine::TOGGLE, "toggle", 1, 2, "toggle PATH [on|off]"},
+    {zorC_ScriptLine::PRESS, "press", 1, 1, "press PATH"},
+    {zorC_ScriptLine::ANSWER, "answer", 1, 1, "answer BUTTON"},
+    {zorC_ScriptLine::DISPLAY, "display", 1, 1, "display TYPE"},
+    {zorC_ScriptLine::ORPHAN_MESH, "orphan-mesh", 1, 1, "orphan-mesh on|off"},
+    {zorC_ScriptLine::SHAPE, "shape", 1, 1, "shape N"},
+    {zorC_ScriptLine::SNAP, "snap", 1, 1, "snap NAME.png"},
+};
+
+const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
+  for (const VerbRule& r : rules)
+    if (r.verb == verb) return r;
+  return rules[0];
+}
+
+std::string quoted(const std::string& word) { return zorC_ScriptLine::quote(word); }
+
+void requireOnOff(const char* verb, const std::string& value) {
+  if (value != "on" && value != "off")
+    throw zorC_ScriptError(std::string("\"") + verb + "\" takes on or off, not " + quoted(value));
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+}
+
+zorC_ScriptLine::zorC_ScriptLine(Verb verb, std::vector<std::string> args) : action(verb), words(std::move(args)) {}
+
+const char* zorC_ScriptLine::verbName(Verb verb) { return ruleOf(verb).name; }
+
+const std::vector<std::string>& zorC_ScriptLine::displayTypes() {
+  static const std::vector<std::string> types = {"Part", "Assembly", "Sketch", "ODB", "XYPlot", "None"};
+  return types;
+}
+
+std::vector<std::string> zorC_ScriptLine::split(const std::string& text) {
+  std::vector<std::string> out;
+  size_t i = 0, n = text.size();
+  while (true) {
+    while (i < n && isBlank(text[i])) ++i;
+    if (i >= n) break;
+    std::string word;
+    if (text[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        char c = text[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c != '\\') {
+          word += c;
+          continue;
+        }
+        if (i >= n) break;
+        char e = text[i++];
+        switch (e) {
+          case '"': word += '"'; break;
+          case '\\': word += '\\'; break;
+          case 'n': word += '\n'; break;
+          case 't': word += '\t'; break;
+          default: throw zorC_ScriptError(std::string("unknown escape \"\\") + e + "\" in quotes");
+        }
+      }
+      if (!closed) throw zorC_ScriptError("a quote is not closed");
+      if (i < n && !isBlank(text[i])) throw zorC_ScriptError("a closing quote must end its word");
+    } else {
+      while (i < n && !isBlank(text[i])) {
+        if (text[i] == '"') throw zorC_ScriptError("a quote inside a word; quote the whole word");
+        word += text[i++];
+      }
+    }
+    out.push_back(word);
+  }
+  return out;
+}
+
+std::string zorC_ScriptLine::quote(const std::string& word) {
+  bool plain = !word.empty() && word[0] != '#';
+  for (char c : word)
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '"' || c == '\\') plain = false;
+  if (plain) return word;
+  std::string out = "\"";
+  for (char c : word) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
+  const VerbRule& rule = ruleOf(verb);
+  if (args.size() < rule.minArgs || args.size() > rule.maxArgs)
+    throw zorC_ScriptError(std::string("\"") + rule.name + "\" is written " + rule.usage + ", with " +
+                           (rule.minArgs == rule.maxArgs ? std::to_string(rule.minArgs)
+                                                         : std::to_string(rule.minArgs) + " or " +
+                                                               std::to_string(rule.maxArgs)) +
+                           (rule.maxArgs == 1 ? " argument" : " arguments") + ", not " + std::to_string(args.size()));
+  switch (verb) {
+    case TOGGLE:
+      if (args.size() == 2) requireOnOff(rule.name, args[1]);
+      break;
+    case ORPHAN_MESH:
+      requireOnOff(rule.name, args[0]);
+      break;
+    case DISPLAY: {
+      bool known = false;
+      for (const std::string& t : displayTypes()) known = known || t == args[0];
+      if (!known)
+        throw zorC_ScriptError("\"display\" takes Part, Assembly, Sketch, ODB, XYPlot or None, not " + quoted(args[0]));
+      break;
+    }
+    case SHAPE: {
+      const std::string& s = args[0];
+      char* end = nullptr;
+      long n = std::strtol(s.c_str(), &end, 10);
+      bool digits = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+      if (!digits || *end || n < 1 || n > 12)
+        throw zorC_ScriptError("\"shape\" takes a number from 1 to 12, not " + quoted(s));
+      break;
+    }
+    case SNAP: {
+      const std::string& s = args[0];
+      if (s.size() <= 4 || s.compare(s.size() - 4, 4, ".png") != 0)
+        throw zorC_ScriptError("\"snap\" takes a file name ending in .png, not " + quoted(s));
+      if (s.find('/') != std::string::npos)
+        throw zorC_ScriptError("\"snap\" takes a file name without a folder, not " + quoted(s));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool zorC_ScriptLine::parse(const std::string& text, zorC_ScriptLine& out) {
+  size_t first = 0;
+  while (first < text.size() && isBlank(text[first])) ++first;
+  if (first >= text.size() || text[first] == '#') return false;
+  std::vector<std::string> parts = split(text);
+  const std::string& name = parts[0];
+  for (const VerbRule& rule : rules) {
+    if (name != rule.name) continue;
+    std::vector<std::string> args(parts.begin() + 1, parts.end());
+    check(rule.verb, args);
+    out = zorC_ScriptLine(rule.verb, std::move(args));
+    return true;
+  }
+  std::string known;
+  for (const VerbRule& rule : rules) known += std::string(known.empty() ? "" : ", ") + rule.name;
+  throw zorC_ScriptError("unknown action " + quoted(name) + " (actions: " + known + ")");
+}
+
+std::string zorC_ScriptLine::toText() const {
+  std::string out = verbName(action);
+  for (const std::string& w : words) out += " " + quote(w);
+  return out;
+}

@@ -1,0 +1,63 @@
+#ifndef ZORC_SCRIPTLINE_H
+#define ZORC_SCRIPTLINE_H
+
+#include <string>
+#include <vector>
+
+// One action of a zorhost script, and its text.
+//
+// A line is an action word followed by its arguments, separated by blanks. An argument with
+// blanks, quotes or backslashes, or an empty one, is written in double quotes, inside which
+// \" \\ \n and \t stand for a quote, a backslash, a newline and a tab. Blank lines and lines
+// whose first non-blank character is # say nothing.
+//
+//   activate PATH            the menu entry or tool button with that alias path
+//   choose PATH [ITEM]       a radio button, or the item of a list shown as ITEM
+//   type PATH TEXT           the text of a text field, typed key by key, then Enter
+//   toggle PATH [on|off]     a check button: click it (only when it is not already so)
+//   press PATH               a push button, such as a dialog's OK
+//   answer BUTTON            a button of the message dialog on top: OK, Yes, No
+//   display TYPE             what the current viewport displays: Part, Assembly, Sketch,
+//                            ODB, XYPlot or None
+//   orphan-mesh on|off       whether the current part is an orphan mesh
+//   shape N                  the element shape (1 to 12) for creating elements
+//   snap NAME.png            a picture of the dialog on top, or of the main window
+class zorC_ScriptLine {
+public:
+  enum Verb { ACTIVATE, CHOOSE, TYPE, TOGGLE, PRESS, ANSWER, DISPLAY, ORPHAN_MESH, SHAPE, SNAP };
+
+  zorC_ScriptLine() = default;
+  zorC_ScriptLine(Verb verb, std::vector<std::string> args);
+
+  // Reads a line into out; false for a line that says nothing. Throws zorC_ScriptError with
+  // the reason for a malformed line.
+  static bool parse(const std::string& text, zorC_ScriptLine& out);
+  // The line as it is written (parse gives it back).
+  std::string toText() const;
+
+  // Splits a line into words, quotes removed; throws zorC_ScriptError for a bad quote.
+  static std::vector<std::string> split(const std::string& text);
+  // A word as it is written: quoted when it must be.
+  static std::string quote(const std::string& word);
+
+  static const char* verbName(Verb verb);
+  // The display types "display" takes, in the order of the display panel.
+  static const std::vector<std::string>& displayTypes();
+
+  Verb verb() const { return action; }
+  const std::vector<std::string>& args() const { return words; }
+  const std::string& arg(size_t i) const { return words.at(i); }
+  size_t argCount() const { return words.size(); }
+
+  friend bool operator==(const zorC_ScriptLine& a, const zorC_ScriptLine& b) {
+    return a.action == b.action && a.words == b.words;
+  }
+
+private:
+  static void check(Verb verb, const std::vector<std::string>& args);
+
+  Verb action = ACTIVATE;
+  std::vector<std::string> words;
+};
+
+#endif

@@ -1,0 +1,67 @@
+#include "zorC_TrafficLog.h"
+
+#include <utility>
+
+namespace {
+std::string formName(const std::string& form, bool found) { return found ? form : form + " (no such form)"; }
+}
+
+void zorC_TrafficLog::addSink(Sink sink) {
+  if (sink) sinks.push_back(std::move(sink));
+}
+
+void zorC_TrafficLog::add(const std::string& line) {
+  entries.push_back(line);
+  for (const Sink& sink : sinks) sink(line);
+}
+
+std::string zorC_TrafficLog::startLine(const std::string& procedure, const std::string& toolset, bool remote) {
+  std::string line = "start " + procedure;
+  if (!toolset.empty()) line += " on " + toolset;
+  if (!remote) line += " (local mode)";
+  return line;
+}
+
+std::string zorC_TrafficLog::endLine(const std::string& procedure) { return "end " + procedure; }
+
+std::string zorC_TrafficLog::activateLine(const std::string& form, bool found) {
+  return "activate " + formName(form, found);
+}
+
+std::string zorC_TrafficLog::dataLine(const std::string& form, bool found, const std::string& tuple) {
+  return "data " + formName(form, found) + " " + tuple;
+}
+
+std::string zorC_TrafficLog::replyLine(const std::string& form, int code, const std::string& tuple) {
+  return "reply " + form + " " + std::to_string(code) + " " + tuple;
+}
+
+std::string zorC_TrafficLog::cancelLine(const std::string& mode) { return "cancel " + mode; }
+
+std::string zorC_TrafficLog::messageLine(const std::string& kind, const std::string& text) {
+  return "message " + kind + " " + quoted(text);
+}
+
+std::string zorC_TrafficLog::answerLine(const std::string& button) { return "message answer " + button; }
+
+std::string zorC_TrafficLog::settingLine(const std::string& setting, const std::string& value) {
+  return "set " + setting + " " + value;
+}
+
+std::string zorC_TrafficLog::unknownProcedureLine(const std::string& procedure) {
+  return "unknown procedure " + procedure;
+}
+
+std::string zorC_TrafficLog::quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}

@@ -1,0 +1,50 @@
+#ifndef ZORC_TRAFFICLOG_H
+#define ZORC_TRAFFICLOG_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What passes between the GUI and the kernel, one readable line per event, handed to every
+// sink (the log pane, the --log file) as it happens.
+//
+//   start edtK_CreateElement on Mesh Editor      a procedure started, with its toolset
+//   start mrfG_MeshRefinerForm on Mesh Refiner (local mode)
+//   end edtK_DeleteNode                          a procedure finished
+//   activate edtG_CreateElemTipForm5             the kernel activated a form by name
+//   data edtG_EditNodesForm (0, 3, 7, ...)       the kernel handed a form a tuple
+//   reply edtG_EditNodesForm 57 (0, 1.5, ...)    a form sent a tuple, with its code
+//   cancel edtK_CreateElement                    a mode was cancelled
+//   message warning "Cancel it and quit?"        a message dialog came up with its text
+//   message answer No                            the user answered it
+//   set display Assembly                         the host's session changed
+//   unknown procedure edtK_Foo                   a start the kernel has no procedure for
+//
+// A form the kernel asks for but cannot find gets " (no such form)" after its name.
+class zorC_TrafficLog {
+public:
+  typedef std::function<void(const std::string& line)> Sink;
+
+  void addSink(Sink sink);
+  void add(const std::string& line);
+  const std::vector<std::string>& lines() const { return entries; }
+
+  static std::string startLine(const std::string& procedure, const std::string& toolset, bool remote);
+  static std::string endLine(const std::string& procedure);
+  static std::string activateLine(const std::string& form, bool found);
+  static std::string dataLine(const std::string& form, bool found, const std::string& tuple);
+  static std::string replyLine(const std::string& form, int code, const std::string& tuple);
+  static std::string cancelLine(const std::string& mode);
+  static std::string messageLine(const std::string& kind, const std::string& text);
+  static std::string answerLine(const std::string& button);
+  static std::string settingLine(const std::string& setting, const std::string& value);
+  static std::string unknownProcedureLine(const std::string& procedure);
+  // text in double quotes, with \" \\ \n \t for a quote, a backslash, a newline and a tab.
+  static std::string quoted(const std::string& text);
+
+private:
+  std::vector<std::string> entries;
+  std::vector<Sink> sinks;
+};
+
+#endif

@@ -1,0 +1,48 @@
+#ifndef ZORG_DISPLAYPANEL_H
+#define ZORG_DISPLAYPANEL_H
+
+#include <fx.h>
+
+class KUIIntTarget;
+class zorC_TrafficLog;
+class zorK_SampleModel;
+
+// What the session's current viewport shows: the type of object it displays, whether the
+// current part is an orphan mesh, and the model. Each change goes into the session state
+// at once and the shown data dialogs follow it right away; it is logged as "set ...".
+//
+// Alias names (under the main window's prefix): "Part", "Assembly", "Sketch", "ODB",
+// "XYPlot", "None" for the display types, "Orphan Mesh" and "Model".
+class zorG_DisplayPanel : public FXGroupBox {
+  FXDECLARE(zorG_DisplayPanel)
+public:
+  enum { ID_DISPLAY = FXGroupBox::ID_LAST, ID_ORPHAN_MESH, ID_MODEL, ID_MODEL_REJECTED, ID_LAST };
+
+  static const char* const ORPHAN_MESH_ALIAS;
+  static const char* const MODEL_ALIAS;
+
+  zorG_DisplayPanel(FXComposite* parent, zorC_TrafficLog& log, const zorK_SampleModel& model);
+  ~zorG_DisplayPanel() override;
+
+  long onCmdDisplay(FXObject*, FXSelector, void*);
+  long onCmdOrphanMesh(FXObject*, FXSelector, void*);
+  long onCmdModel(FXObject*, FXSelector, void*);
+  long onCmdModelRejected(FXObject*, FXSelector, void*);
+
+protected:
+  zorG_DisplayPanel() = default;
+
+private:
+  void buildDisplayChoice();
+  void buildPartFlag();
+  void buildModelField();
+  void sessionChanged();
+
+  zorC_TrafficLog* log = nullptr;
+  const zorK_SampleModel* model = nullptr;
+  KUIIntTarget* displayTarget = nullptr;
+  FXCheckButton* orphanMeshButton = nullptr;
+  FXTextField* modelField = nullptr;
+};
+
+#endif

@@ -1,0 +1,55 @@
+#include "zorG_ElementShapeChoice.h"
+#include "zorC_TrafficLog.h"
+#include "zorK_Kernel.h"
+
+#include "KUIAliasMap.h"
+#include "KUIIntTarget.h"
+#include "KUIList.h"
+#include "atr_String.h"
+
+#include <string>
+
+FXDEFMAP(zorG_ElementShapeChoice) zorG_ElementShapeChoiceMap[] = {
+    FXMAPFUNC(SEL_COMMAND, zorG_ElementShapeChoice::ID_SHAPE, zorG_ElementShapeChoice::onCmdShape),
+};
+
+FXIMPLEMENT(zorG_ElementShapeChoice, FXGroupBox, zorG_ElementShapeChoiceMap, ARRAYNUMBER(zorG_ElementShapeChoiceMap))
+
+const char* const zorG_ElementShapeChoice::ALIAS = "Element Shape";
+
+namespace {
+const char* const shapeNames[zorG_ElementShapeChoice::SHAPE_COUNT] = {
+    "Two-node line",         "Three-node line",         "Three-node triangle",     "Six-node triangle",
+    "Four-node quadrilateral", "Eight-node quadrilateral", "Four-node tetrahedron",  "Ten-node tetrahedron",
+    "Six-node wedge",        "Fifteen-node wedge",      "Eight-node hexahedron",   "Twenty-node hexahedron",
+};
+}
+
+const char* zorG_ElementShapeChoice::shapeName(int n) {
+  return n >= 1 && n <= SHAPE_COUNT ? shapeNames[n - 1] : nullptr;
+}
+
+zorG_ElementShapeChoice::zorG_ElementShapeChoice(FXComposite* parent, zorC_TrafficLog& l, zorK_Kernel& k)
+    : FXGroupBox(parent, "Element shape", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
+                 6, 6, 4, 6, 4, 2),
+      log(&l),
+      kernel(&k) {
+  shapeTarget = new KUIIntTarget(kernel->elementShape(), this, ID_SHAPE);
+  FXVerticalFrame* frame = new FXVerticalFrame(this, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0,
+                                               0, 0, 0, 0, 0, 0);
+  // Identifier 0: the list selects the item whose data is the shape.
+  shapeList = new KUIList(frame, shapeTarget, 0, LIST_BROWSESELECT | LAYOUT_FILL_X | LAYOUT_FILL_Y, 6);
+  for (int n = 1; n <= SHAPE_COUNT; ++n)
+    shapeList->appendItem(atr_String::Format("%d  %s", n, shapeNames[n - 1]), nullptr, (void*)(FXival)n);
+  KUIAliasMap::instance()->setName(shapeList, ALIAS);
+}
+
+zorG_ElementShapeChoice::~zorG_ElementShapeChoice() { delete shapeTarget; }
+
+long zorG_ElementShapeChoice::onCmdShape(FXObject*, FXSelector, void*) {
+  int n = shapeTarget->getValue();
+  if (!shapeName(n)) return 1;
+  kernel->setElementShape(n);
+  log->add(zorC_TrafficLog::settingLine("shape", std::to_string(n)));
+  return 1;
+}

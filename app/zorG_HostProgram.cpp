@@ -1,0 +1,137 @@
+#include "zorG_HostProgram.h"
+#include "zorC_HostOptions.h"
+#include "zorC_Script.h"
+#include "zorC_ScriptError.h"
+#include "zorC_TrafficLog.h"
+#include "zorG_HostWindow.h"
+#include "zorG_ScriptPlayer.h"
+#include "zorG_ScriptRecorder.h"
+#include "zorG_Snapshot.h"
+#include "zorK_Kernel.h"
+
+#include "frame/edtG_EditMeshToolsetGui.h"
+#include "frame/edtG_Initialize.h"
+
+#include "KUIApp.h"
+#include "KUIMessageDialog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace {
+const int EXIT_SCRIPT_ERROR = 2;
+
+// The traffic log's file: one line per event, written at once.
+bool openLogFile(zorC_TrafficLog& log, const std::string& path, std::shared_ptr<std::ofstream>& file) {
+  file = std::make_shared<std::ofstream>(path, std::ios::trunc);
+  if (!*file) return false;
+  std::shared_ptr<std::ofstream> out = file;
+  log.addSink([out](const std::string& line) { *out << line << '\n' << std::flush; });
+  return true;
+}
+
+void logMessageDialogs(zorC_TrafficLog& log) {
+  KUIMessageDialog::setObserver([&log](const KUIMessageDialog& dialog, KUIMessageDialog::Event event) {
+    if (event == KUIMessageDialog::SHOWN) {
+      log.add(zorC_TrafficLog::messageLine(dialog.getKind() == KUIMessageDialog::KIND_ERROR ? "error" : "warning",
+                                           dialog.getText().text()));
+      return;
+    }
+    FXButton* button = dialog.getActionButton(dialog.getAnswer());
+    log.add(zorC_TrafficLog::answerLine(button ? button->getText().text() : "?"));
+  });
+}
+
+bool hasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+}
+
+int zorG_HostProgram::run(int argc, char** argv) {
+  zorC_HostOptions options;
+  int early = options.parse(argc, argv, std::cout, std::cerr);
+  if (early >= 0) return early;
+  if (!hasDisplay()) {
+    std::fprintf(stderr, "zorhost: no display (DISPLAY is not set); run it under Xvfb, as scripts/run does\n");
+    return 1;
+  }
+
+  zorC_TrafficLog log;
+  std::shared_ptr<std::ofstream> logFile;
+  if (!options.log.empty() && !openLogFile(log, options.log, logFile)) {
+    std::fprintf(stderr, "zorhost: cannot write the log %s\n", options.log.c_str());
+    return 1;
+  }
+  zorC_Script script;
+  if (!options.play.empty()) {
+    try {
+      script = zorC_Script::load(options.play);
+    } catch (const zorC_ScriptError& e) {
+      std::fprintf(stderr, "zorhost: %s\n", e.what());
+      return EXIT_SCRIPT_ERROR;
+    }
+  }
+
+  int status = 0;
+  KUIApp* app = new KUIApp("zorhost", "ZOR");
+  int foxArgc = 1;
+  app->init(foxArgc, argv);
+
+  zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard());
+  kernel.install();
+  logMessageDialogs(log);
+
+  zorG_HostWindow* window = new zorG_HostWindow(app, log, kernel);
+  app->setMainWindow(window);
+  app->setToolboxArea(window->getToolboxArea());
+
+  // The module, as a host loads a plug-in.
+  int libraries = 0;
+  edtG_initialize(libraries);
+  edtG_EditMeshToolsetGui& toolset = omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
+  toolset.createMenuItems(window->getMeshMenu());
+  toolset.activate();
+
+  app->create();
+  window->show(PLACEMENT_SCREEN);
+  app->settle();
+
+  try {
+    std::unique_ptr<zorG_ScriptRecorder> recorder;
+    if (!options.record.empty()) {
+      recorder.reset(new zorG_ScriptRecorder(options.record));
+      if (!recorder->ok()) throw std::runtime_error("cannot write the recording " + options.record);
+    }
+    if (!options.snapshot.empty()) {
+      std::string error;
+      if (!zorG_Snapshot::write(app, window, options.snapshot, error)) throw std::runtime_error(error);
+    } else {
+      if (!options.play.empty()) {
+        zorG_ScriptPlayer player(*app, *window, options.snapshotDir, options.delayMs);
+        player.play(script);
+      }
+      if ((options.play.empty() || options.stay) && !window->quitRequested()) app->run();
+    }
+  } catch (const zorC_ScriptError& e) {
+    std::fprintf(stderr, "zorhost: %s\n", e.what());
+    status = EXIT_SCRIPT_ERROR;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zorhost: %s\n", e.what());
+    status = 1;
+  }
+
+  // Down in reverse order: the kernel's runs, the module, the window, the application.
+  kernel.shutdown();
+  toolset.deactivate();
+  edtG_finalize(libraries);
+  KUIMessageDialog::setObserver(nullptr);
+  KUIMessageDialog::releaseIcons();
+  delete window;
+  delete app;
+  return status;
+}

@@ -1,0 +1,112 @@
+#include "zorG_HostWindow.h"
+#include "zorC_TrafficLog.h"
+#include "zorG_DisplayPanel.h"
+#include "zorG_ElementShapeChoice.h"
+#include "zorG_PromptArea.h"
+#include "zorG_TrafficLogPane.h"
+#include "zorK_Kernel.h"
+
+#include "KUIActionRecorder.h"
+#include "KUIAliasMap.h"
+#include "KUIApp.h"
+#include "KUIMessageDialog.h"
+#include "atr_String.h"
+#include "mmgG_ModeStack.h"
+
+FXDEFMAP(zorG_HostWindow) zorG_HostWindowMap[] = {
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_QUIT, zorG_HostWindow::onCmdQuit),
+    FXMAPFUNC(SEL_CLOSE, 0, zorG_HostWindow::onCmdClose),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_QUIT_REPLY, zorG_HostWindow::onCmdQuitReply),
+};
+
+FXIMPLEMENT(zorG_HostWindow, FXMainWindow, zorG_HostWindowMap, ARRAYNUMBER(zorG_HostWindowMap))
+
+const char* const zorG_HostWindow::ALIAS_PREFIX = "zorhost";
+const char* const zorG_HostWindow::QUIT_ALIAS = "Quit";
+
+zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel)
+    : FXMainWindow(app, "zorhost", nullptr, nullptr, DECOR_ALL, 0, 0, 980, 660) {
+  KUIAliasMap::instance()->setPrefix(this, ALIAS_PREFIX);
+  buildMenus();
+  new zorG_PromptArea(this);
+  buildWorkArea(log, kernel);
+}
+
+zorG_HostWindow::~zorG_HostWindow() {
+  delete meshMenu;
+  delete fileMenu;
+}
+
+void zorG_HostWindow::buildMenus() {
+  menuBar = new FXMenuBar(this, LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
+  fileMenu = new FXMenuPane(this);
+  new FXMenuTitle(menuBar, "&File", nullptr, fileMenu);
+  FXMenuCommand* quitEntry = new FXMenuCommand(fileMenu, "&Quit", nullptr, this, ID_QUIT);
+  KUIAliasMap::instance()->setName(quitEntry, QUIT_ALIAS);
+  meshMenu = new FXMenuPane(this);
+  new FXMenuTitle(menuBar, "&Mesh", nullptr, meshMenu);
+}
+
+void zorG_HostWindow::buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel) {
+  FXHorizontalFrame* body = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 6, 6, 6, 6, 6, 0);
+  FXVerticalFrame* column =
+      new FXVerticalFrame(body, LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, 300, 0, 0, 0, 0, 0, 0, 6);
+  buildToolbox(column);
+  new zorG_DisplayPanel(column, log, kernel.model());
+  new zorG_ElementShapeChoice(column, log, kernel);
+  buildLogPane(body, log);
+}
+
+void zorG_HostWindow::buildToolbox(FXComposite* column) {
+  FXGroupBox* box = new FXGroupBox(column, "Toolbox", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X, 0, 0, 0, 0, 6, 6,
+                                   4, 6, 0, 0);
+  toolboxArea = new FXHorizontalFrame(box, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2);
+}
+
+void zorG_HostWindow::buildLogPane(FXComposite* body, zorC_TrafficLog& log) {
+  FXGroupBox* box = new FXGroupBox(body, "Traffic log", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y,
+                                   0, 0, 0, 0, 6, 6, 4, 6, 0, 0);
+  FXVerticalFrame* frame = new FXVerticalFrame(box, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0,
+                                               0, 0, 0, 0, 0, 0);
+  logPane = new zorG_TrafficLogPane(frame);
+  KUIAliasMap::instance()->setName(logPane, "Traffic Log");
+  zorG_TrafficLogPane* pane = logPane;
+  log.addSink([pane](const std::string& line) { pane->appendLine(line); });
+}
+
+long zorG_HostWindow::onCmdQuit(FXObject* sender, FXSelector, void*) {
+  KUIActionRecorder::notify(sender, KUIActionRecorder::ACTIVATE);
+  requestQuit();
+  return 1;
+}
+
+long zorG_HostWindow::onCmdClose(FXObject*, FXSelector, void*) {
+  requestQuit();
+  return 1;
+}
+
+// With a procedure running, the person is asked first.
+void zorG_HostWindow::requestQuit() {
+  mmgG_ModeStack& stack = mmgG_ModeStack::Instance();
+  if (stack.Depth() == 0) {
+    quit();
+    return;
+  }
+  KUIMessageDialog::warning(this,
+                            atr_String::Format("%s is still running.\nCancel it and quit?", stack.TopModeName().CStr()),
+                            KUIMessageDialog::BUTTON_YES | KUIMessageDialog::BUTTON_NO, this, ID_QUIT_REPLY);
+}
+
+long zorG_HostWindow::onCmdQuitReply(FXObject*, FXSelector, void* ptr) {
+  if ((FXuval)ptr != KUIMessageDialog::REPLY_YES) return 1;
+  mmgG_ModeStack& stack = mmgG_ModeStack::Instance();
+  while (stack.Depth() > 0)
+    if (!stack.CancelTopMode()) break;
+  quit();
+  return 1;
+}
+
+void zorG_HostWindow::quit() {
+  quitting = true;
+  getApp()->exit(0);
+}

@@ -1,0 +1,263 @@
+#include "zorG_ScriptPlayer.h"
+#include "zorC_ScriptError.h"
+#include "zorG_DisplayPanel.h"
+#include "zorG_ElementShapeChoice.h"
+#include "zorG_HostWindow.h"
+#include "zorG_Snapshot.h"
+#include "zorG_WidgetDriver.h"
+
+#include "KUIAliasMap.h"
+#include "KUIApp.h"
+#include "KUIMessageDialog.h"
+
+#include <cstdlib>
+#include <exception>
+#include <set>
+
+namespace {
+const char* const MESSAGE_PREFIX = "KUIMessageDialog";
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+std::string describe(FXWindow* w) {
+  const char* kind = "a widget";
+  if (dynamic_cast<FXMenuCommand*>(w))
+    kind = "a menu entry";
+  else if (dynamic_cast<FXButton*>(w))
+    kind = "a push button";
+  else if (dynamic_cast<FXRadioButton*>(w))
+    kind = "a radio button";
+  else if (dynamic_cast<FXCheckButton*>(w))
+    kind = "a check button";
+  else if (dynamic_cast<FXList*>(w))
+    kind = "a list";
+  else if (dynamic_cast<FXTextField*>(w))
+    kind = "a text field";
+  else if (dynamic_cast<FXTopWindow*>(w))
+    kind = "a window";
+  return std::string(kind) + " (" + w->getClassName() + ")";
+}
+
+// The names that live widgets have under the prefix of path, for a message.
+std::string namesNear(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string names;
+  for (const std::string& p : KUIAliasMap::instance()->paths()) {
+    if (prefix.empty() ? p.find('/') != std::string::npos : p.compare(0, prefix.size(), prefix) != 0) continue;
+    names += (names.empty() ? "" : ", ") + inQuotes(p.substr(prefix.size()));
+  }
+  if (names.empty())
+    return prefix.empty() ? std::string() : " (no window with the prefix " + inQuotes(path.substr(0, slash)) + " is up)";
+  return " (" + (prefix.empty() ? std::string("names without a prefix") : "under " + inQuotes(path.substr(0, slash))) +
+         ": " + names + ")";
+}
+
+void requireEnabled(FXWindow* w, const std::string& path) {
+  if (!w->isEnabled()) throw zorC_ScriptError(inQuotes(path) + " is disabled");
+}
+
+void collectTopWindows(FXWindow* root, std::set<FXWindow*>& out) {
+  for (FXWindow* w = root->getFirst(); w; w = w->getNext())
+    if (dynamic_cast<FXTopWindow*>(w) && w->shown()) out.insert(w);
+}
+}
+
+zorG_ScriptPlayer::zorG_ScriptPlayer(KUIApp& a, zorG_HostWindow& w, const std::string& dir, int delay)
+    : app(a), window(w), snapshotDir(dir.empty() ? std::string(".") : dir), delayMs(delay) {}
+
+void zorG_ScriptPlayer::play(const zorC_Script& script) {
+  trackShownWindows();
+  for (const zorC_Script::Step& step : script.steps()) {
+    try {
+      perform(step.action);
+    } catch (const zorC_ScriptError& e) {
+      throw e.at(script.file(), step.line);
+    } catch (const std::exception& e) {
+      throw zorC_ScriptError(script.file(), step.line, std::string("the action failed: ") + e.what());
+    }
+    if (window.quitRequested()) return;
+  }
+}
+
+void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
+  const std::vector<std::string>& a = action.args();
+  switch (action.verb()) {
+    case zorC_ScriptLine::ACTIVATE:
+      activate(a[0]);
+      break;
+    case zorC_ScriptLine::CHOOSE:
+      choose(a[0], a.size() > 1 ? &a[1] : nullptr);
+      break;
+    case zorC_ScriptLine::TYPE:
+      type(a[0], a[1]);
+      break;
+    case zorC_ScriptLine::TOGGLE:
+      toggle(a[0], a.size() > 1 ? &a[1] : nullptr);
+      break;
+    case zorC_ScriptLine::PRESS:
+      press(a[0]);
+      break;
+    case zorC_ScriptLine::ANSWER:
+      answer(a[0]);
+      break;
+    case zorC_ScriptLine::DISPLAY:
+      choose(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + a[0], nullptr);
+      break;
+    case zorC_ScriptLine::ORPHAN_MESH:
+      toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_DisplayPanel::ORPHAN_MESH_ALIAS, &a[0]);
+      break;
+    case zorC_ScriptLine::SHAPE: {
+      std::string path = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_ElementShapeChoice::ALIAS;
+      FXList* list = findAs<FXList>(path, "shape", "a list");
+      int n = std::atoi(a[0].c_str());
+      chooseItem(list, path, list->getItemText(n - 1).text());
+      break;
+    }
+    case zorC_ScriptLine::SNAP:
+      snap(a[0]);
+      return;  // a picture changes nothing
+  }
+  settle();
+}
+
+FXWindow* zorG_ScriptPlayer::find(const std::string& path, bool mayBeUnposted) const {
+  FXWindow* w = KUIAliasMap::instance()->resolve(path);
+  if (!w) throw zorC_ScriptError("no widget has the alias path " + inQuotes(path) + namesNear(path));
+  // A menu entry is reached through its menu, which the player need not open.
+  FXWindow* stop = mayBeUnposted ? w->getParent() : w->getRoot();
+  for (FXWindow* v = w; v && v != stop && v != w->getRoot(); v = v->getParent())
+    if (!v->shown()) throw zorC_ScriptError(inQuotes(path) + " is not shown");
+  return w;
+}
+
+template <class W>
+W* zorG_ScriptPlayer::findAs(const std::string& path, const char* verb, const char* kind, bool mayBeUnposted) const {
+  FXWindow* w = find(path, mayBeUnposted);
+  W* typed = dynamic_cast<W*>(w);
+  if (!typed)
+    throw zorC_ScriptError(std::string("\"") + verb + "\" needs " + kind + ", but " + inQuotes(path) + " is " +
+                           describe(w));
+  return typed;
+}
+
+void zorG_ScriptPlayer::activate(const std::string& path) {
+  FXWindow* w = KUIAliasMap::instance()->resolve(path);
+  if (auto* entry = dynamic_cast<FXMenuCommand*>(w)) {
+    find(path, true);
+    requireEnabled(entry, path);
+    zorG_WidgetDriver::chooseMenuEntry(entry);
+    return;
+  }
+  FXButton* button = findAs<FXButton>(path, "activate", "a menu entry or a push button");
+  requireEnabled(button, path);
+  zorG_WidgetDriver::click(button);
+}
+
+void zorG_ScriptPlayer::choose(const std::string& path, const std::string* item) {
+  FXWindow* w = find(path);
+  if (auto* list = dynamic_cast<FXList*>(w)) {
+    if (!item) throw zorC_ScriptError("\"choose\" on the list " + inQuotes(path) + " needs the item to choose");
+    chooseItem(list, path, *item);
+    return;
+  }
+  auto* radio = dynamic_cast<FXRadioButton*>(w);
+  if (!radio) throw zorC_ScriptError("\"choose\" needs a radio button or a list, but " + inQuotes(path) + " is " + describe(w));
+  if (item)
+    throw zorC_ScriptError("\"choose\" takes an item only for a list, but " + inQuotes(path) + " is " + describe(w));
+  requireEnabled(radio, path);
+  zorG_WidgetDriver::click(radio);
+}
+
+void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const std::string& item) {
+  requireEnabled(list, path);
+  FXint index = -1;
+  std::string items;
+  for (FXint i = 0; i < list->getNumItems(); ++i) {
+    std::string text = list->getItemText(i).text();
+    if (text == item && index < 0) index = i;
+    items += (items.empty() ? "" : ", ") + zorC_ScriptLine::quote(text);
+  }
+  if (index < 0)
+    throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_ScriptLine::quote(item) +
+                           " (items: " + items + ")");
+  if (!list->isItemEnabled(index))
+    throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(item) + " of " + inQuotes(path) + " is disabled");
+  if (!zorG_WidgetDriver::clickItem(list, index))
+    throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(item) + " of " + inQuotes(path) + " cannot be reached");
+}
+
+void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
+  FXTextField* field = findAs<FXTextField>(path, "type", "a text field");
+  requireEnabled(field, path);
+  if (!field->isEditable()) throw zorC_ScriptError(inQuotes(path) + " is read-only");
+  zorG_WidgetDriver::typeText(field, text);
+}
+
+void zorG_ScriptPlayer::toggle(const std::string& path, const std::string* state) {
+  FXCheckButton* check = findAs<FXCheckButton>(path, "toggle", "a check button");
+  requireEnabled(check, path);
+  if (state && (check->getCheck() == TRUE) == (*state == "on")) return;
+  zorG_WidgetDriver::click(check);
+}
+
+void zorG_ScriptPlayer::press(const std::string& path) {
+  FXButton* button = findAs<FXButton>(path, "press", "a push button");
+  requireEnabled(button, path);
+  zorG_WidgetDriver::click(button);
+}
+
+void zorG_ScriptPlayer::answer(const std::string& name) {
+  if (KUIMessageDialog::shownCount() == 0) throw zorC_ScriptError("no message dialog is shown");
+  std::string path = std::string(MESSAGE_PREFIX) + "/" + name;
+  FXWindow* w = KUIAliasMap::instance()->resolve(path);
+  FXButton* button = dynamic_cast<FXButton*>(w);
+  if (!button || !button->shown() || !button->getShell()->shown())
+    throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::quote(name));
+  requireEnabled(button, path);
+  zorG_WidgetDriver::click(button);
+}
+
+void zorG_ScriptPlayer::snap(const std::string& name) {
+  std::string error;
+  if (!zorG_Snapshot::write(&app, activeWindow(), snapshotDir + "/" + name, error)) throw zorC_ScriptError(error);
+}
+
+void zorG_ScriptPlayer::settle() {
+  app.settle();
+  layoutShownWindows();
+  app.settle();
+  if (delayMs > 0) {
+    FXlong until = FXThread::time() + (FXlong)delayMs * 1000000;
+    while (FXThread::time() < until && !window.quitRequested())
+      if (!app.runOneEvent(false)) FXThread::sleep(5000000);
+    app.settle();
+  }
+  trackShownWindows();
+}
+
+// The layout FOX does when it is idle, done now: a switcher shows its new page, a dialog
+// its new rows, before the next action looks for them.
+void zorG_ScriptPlayer::layoutShownWindows() {
+  std::set<FXWindow*> shownNow;
+  collectTopWindows(app.getRootWindow(), shownNow);
+  for (FXWindow* w : shownNow) w->layout();
+}
+
+void zorG_ScriptPlayer::trackShownWindows() {
+  std::set<FXWindow*> shownNow;
+  collectTopWindows(app.getRootWindow(), shownNow);
+  shownNow.erase(&window);
+  for (auto it = shownOrder.begin(); it != shownOrder.end();) it = shownNow.count(*it) ? it + 1 : shownOrder.erase(it);
+  for (FXWindow* w = app.getRootWindow()->getFirst(); w; w = w->getNext()) {
+    if (!shownNow.count(w)) continue;
+    bool known = false;
+    for (FXWindow* o : shownOrder) known = known || o == w;
+    if (!known) shownOrder.push_back(w);
+  }
+}
+
+FXWindow* zorG_ScriptPlayer::activeWindow() {
+  trackShownWindows();
+  return shownOrder.empty() ? static_cast<FXWindow*>(&window) : shownOrder.back();
+}

@@ -1,0 +1,56 @@
+#ifndef ZORG_SCRIPTPLAYER_H
+#define ZORG_SCRIPTPLAYER_H
+
+#include "zorC_Script.h"
+
+#include <fx.h>
+
+#include <string>
+#include <vector>
+
+class KUIApp;
+class zorG_HostWindow;
+
+// Plays a script against the running host: each action finds its widget by alias path and
+// works it through its own FOX messages (zorG_WidgetDriver), then lets the application
+// settle. A path no live widget has, a widget of the wrong kind, one that is hidden or
+// disabled, or a list item that is not there stops the play with a zorC_ScriptError naming
+// the file, the line and the reason.
+class zorG_ScriptPlayer {
+public:
+  zorG_ScriptPlayer(KUIApp& app, zorG_HostWindow& window, const std::string& snapshotDir, int delayMs = 0);
+
+  // Plays every step; stops early, without error, when the host has been quit.
+  void play(const zorC_Script& script);
+  // One action; throws zorC_ScriptError with the reason alone.
+  void perform(const zorC_ScriptLine& action);
+
+  // The top window a snap pictures now: the dialog shown last that is still up, else the
+  // main window.
+  FXWindow* activeWindow();
+
+private:
+  FXWindow* find(const std::string& path, bool mayBeUnposted = false) const;
+  template <class W>
+  W* findAs(const std::string& path, const char* verb, const char* kind, bool mayBeUnposted = false) const;
+
+  void activate(const std::string& path);
+  void choose(const std::string& path, const std::string* item);
+  void chooseItem(FXList* list, const std::string& path, const std::string& item);
+  void type(const std::string& path, const std::string& text);
+  void toggle(const std::string& path, const std::string* state);
+  void press(const std::string& path);
+  void answer(const std::string& button);
+  void snap(const std::string& name);
+  void settle();
+  void layoutShownWindows();
+  void trackShownWindows();
+
+  KUIApp& app;
+  zorG_HostWindow& window;
+  std::string snapshotDir;
+  int delayMs;
+  std::vector<FXWindow*> shownOrder;  // top windows in the order they came up
+};
+
+#endif

@@ -1,0 +1,87 @@
+#include "zorG_ScriptRecorder.h"
+#include "zorC_ScriptLine.h"
+#include "zorG_DisplayPanel.h"
+#include "zorG_ElementShapeChoice.h"
+#include "zorG_HostWindow.h"
+
+#include "KUIAliasMap.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+const std::string HEADER = "# Recorded by zorhost; replay it with: zorhost --play FILE";
+const std::string MESSAGE_PREFIX = "KUIMessageDialog/";
+
+std::string hostPath(const char* name) { return std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + name; }
+
+std::string line(zorC_ScriptLine::Verb verb, std::vector<std::string> args) {
+  return zorC_ScriptLine(verb, std::move(args)).toText();
+}
+
+bool isDisplayType(const std::string& name) {
+  for (const std::string& t : zorC_ScriptLine::displayTypes())
+    if (t == name) return true;
+  return false;
+}
+}
+
+zorG_ScriptRecorder::zorG_ScriptRecorder(const std::string& path) : file(path) {
+  script.push_back(HEADER);
+  write();
+  KUIActionRecorder::setObserver([this](FXWindow* widget, KUIActionRecorder::Action what, const FXString& value) {
+    record(KUIAliasMap::instance()->pathOf(widget), what, value.text(), widget->getClassName());
+  });
+}
+
+zorG_ScriptRecorder::~zorG_ScriptRecorder() {
+  KUIActionRecorder::setObserver(nullptr);
+  write();
+}
+
+std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecorder::Action what,
+                                         const std::string& value, const std::string& widgetClass) {
+  if (path.empty())
+    return std::string("# not recorded: ") + KUIActionRecorder::actionName(what) + " on a " + widgetClass +
+           " without an alias name";
+  const std::string host = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/";
+  switch (what) {
+    case KUIActionRecorder::ACTIVATE:
+      return line(zorC_ScriptLine::ACTIVATE, {path});
+    case KUIActionRecorder::PRESS:
+      if (path.compare(0, MESSAGE_PREFIX.size(), MESSAGE_PREFIX) == 0)
+        return line(zorC_ScriptLine::ANSWER, {path.substr(MESSAGE_PREFIX.size())});
+      return line(zorC_ScriptLine::PRESS, {path});
+    case KUIActionRecorder::CHOOSE:
+      if (path.compare(0, host.size(), host) == 0 && value.empty() && isDisplayType(path.substr(host.size())))
+        return line(zorC_ScriptLine::DISPLAY, {path.substr(host.size())});
+      if (path == hostPath(zorG_ElementShapeChoice::ALIAS) && std::atoi(value.c_str()) > 0)
+        return line(zorC_ScriptLine::SHAPE, {std::to_string(std::atoi(value.c_str()))});
+      if (value.empty()) return line(zorC_ScriptLine::CHOOSE, {path});
+      return line(zorC_ScriptLine::CHOOSE, {path, value});
+    case KUIActionRecorder::TOGGLE:
+      if (path == hostPath(zorG_DisplayPanel::ORPHAN_MESH_ALIAS)) return line(zorC_ScriptLine::ORPHAN_MESH, {value});
+      return line(zorC_ScriptLine::TOGGLE, {path, value});
+    case KUIActionRecorder::TYPE:
+      return line(zorC_ScriptLine::TYPE, {path, value});
+  }
+  return std::string();
+}
+
+void zorG_ScriptRecorder::record(const std::string& path, KUIActionRecorder::Action what, const std::string& value,
+                                 const std::string& widgetClass) {
+  std::string text = lineFor(path, what, value, widgetClass);
+  bool typing = what == KUIActionRecorder::TYPE && !path.empty();
+  if (typing && typingPath == path && !script.empty())
+    script.back() = text;  // the same field still: the line holds the whole text
+  else
+    script.push_back(text);
+  typingPath = typing ? path : std::string();
+  write();
+}
+
+void zorG_ScriptRecorder::write() {
+  std::ofstream out(file, std::ios::trunc);
+  for (const std::string& l : script) out << l << '\n';
+  writable = static_cast<bool>(out);
+}

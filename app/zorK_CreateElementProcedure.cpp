@@ -1,0 +1,15 @@
+#include "zorK_CreateElementProcedure.h"
+#include "zorK_Kernel.h"
+
+std::string zorK_CreateElementProcedure::tipFormName(int shape) {
+  return "edtG_CreateElemTipForm" + std::to_string(shape);
+}
+
+void zorK_CreateElementProcedure::start(zorK_Kernel& kernel) {
+  tipForm = tipFormName(kernel.elementShape());
+  kernel.activateForm(tipForm);
+}
+
+void zorK_CreateElementProcedure::cancelled(zorK_Kernel& kernel) {
+  if (!tipForm.empty()) kernel.deactivateForm(tipForm);
+}

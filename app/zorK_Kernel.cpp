@@ -1,0 +1,126 @@
+#include "zorK_Kernel.h"
+#include "zorC_TrafficLog.h"
+
+#include "KUIForm.h"
+#include "mmgG_ModeStack.h"
+
+#include <utility>
+
+namespace {
+// Counts a call into a procedure for as long as it lasts.
+struct Busy {
+  explicit Busy(int& counter) : count(counter) { ++count; }
+  ~Busy() { --count; }
+  int& count;
+};
+}
+
+zorK_Kernel::zorK_Kernel(zorC_TrafficLog& l, zorK_ProcedureRegistry r, zorK_SampleModel m)
+    : log(l), registry(std::move(r)), sampleModel(std::move(m)) {}
+
+zorK_Kernel::~zorK_Kernel() { shutdown(); }
+
+void zorK_Kernel::install() { kerC_Kernel::Install(this); }
+
+void zorK_Kernel::procedureStarted(const cow_String& procedure, const cow_String& toolset, bool remote) {
+  mmgG_ModeStack& stack = mmgG_ModeStack::Instance();
+  // The new procedure takes the place of the one that runs.
+  stack.Pop(procedure);
+  cancelRunning();
+  stack.Push(procedure);
+  log.add(zorC_TrafficLog::startLine(procedure.Str(), toolset.Str(), remote));
+  if (!remote) return;  // a local mode runs in the GUI
+  std::unique_ptr<zorK_Procedure> run = registry.make(procedure.Str());
+  if (!run) {
+    log.add(zorC_TrafficLog::unknownProcedureLine(procedure.Str()));
+    stack.Pop(procedure);
+    return;
+  }
+  runs.push_back({std::move(run), false});
+  zorK_Procedure* started = runs.back().procedure.get();
+  {
+    Busy guard(busy);
+    started->start(*this);
+  }
+  sweep();
+}
+
+void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& data) {
+  log.add(zorC_TrafficLog::replyLine(form.getClassName(), code, data.ToText()));
+  for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+    if (it->done) continue;
+    zorK_Procedure* receiver = it->procedure.get();
+    {
+      Busy guard(busy);
+      receiver->receive(*this, form, code, data);
+    }
+    break;
+  }
+  sweep();
+}
+
+void zorK_Kernel::modeCancelled(const cow_String& mode) {
+  log.add(zorC_TrafficLog::cancelLine(mode.Str()));
+  for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+    if (it->done || it->procedure->name() != mode.Str()) continue;
+    it->done = true;
+    zorK_Procedure* gone = it->procedure.get();
+    {
+      Busy guard(busy);
+      gone->cancelled(*this);
+    }
+    break;
+  }
+  sweep();
+}
+
+void zorK_Kernel::cancelRunning() {
+  mmgG_ModeStack& stack = mmgG_ModeStack::Instance();
+  while (stack.Depth() > 0)
+    if (!stack.CancelTopMode()) break;
+}
+
+bool zorK_Kernel::handData(const std::string& formName, const omu_PrimTuple& data) {
+  bool found = kerC_Kernel::PutProcedureData(formName.c_str(), data);
+  log.add(zorC_TrafficLog::dataLine(formName, found, data.ToText()));
+  return found;
+}
+
+bool zorK_Kernel::activateForm(const std::string& formName) {
+  bool found = kerC_Kernel::FindForm(formName.c_str()) != nullptr;
+  log.add(zorC_TrafficLog::activateLine(formName, found));
+  return found && kerC_Kernel::ActivateForm(formName.c_str());
+}
+
+void zorK_Kernel::deactivateForm(const std::string& formName) {
+  if (KUIForm* form = kerC_Kernel::FindForm(formName.c_str()))
+    if (form->isActive()) form->deactivate();
+}
+
+void zorK_Kernel::finish(zorK_Procedure& procedure) {
+  for (Run& run : runs) {
+    if (run.procedure.get() != &procedure || run.done) continue;
+    run.done = true;
+    mmgG_ModeStack::Instance().Pop(procedure.name());
+    log.add(zorC_TrafficLog::endLine(procedure.name()));
+    return;
+  }
+}
+
+std::vector<std::string> zorK_Kernel::running() const {
+  std::vector<std::string> names;
+  for (const Run& run : runs)
+    if (!run.done) names.push_back(run.procedure->name());
+  return names;
+}
+
+// Runs are dropped only when no procedure's code is on the call stack.
+void zorK_Kernel::sweep() {
+  if (busy > 0) return;
+  for (auto it = runs.begin(); it != runs.end();) it = it->done ? runs.erase(it) : it + 1;
+}
+
+void zorK_Kernel::shutdown() {
+  runs.clear();
+  mmgG_ModeStack::Instance().Clear();
+}

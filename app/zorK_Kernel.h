@@ -1,0 +1,71 @@
+#ifndef ZORK_KERNEL_H
+#define ZORK_KERNEL_H
+
+#include "zorK_ProcedureRegistry.h"
+#include "zorK_SampleModel.h"
+
+#include "kerC_Kernel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class zorC_TrafficLog;
+
+// The simulated kernel behind the host's kernel seam. It logs what the GUI hands it and
+// runs the procedures it starts, one class per procedure kind (zorK_ProcedureRegistry), on
+// the host's mode stack and against a sample model.
+//
+// A procedure runs under its name on the mode stack; starting another one cancels the one
+// that runs. A reply goes to the procedure that runs.
+class zorK_Kernel : public kerC_Kernel {
+public:
+  zorK_Kernel(zorC_TrafficLog& log, zorK_ProcedureRegistry registry, zorK_SampleModel model);
+  ~zorK_Kernel() override;
+
+  // Installs this kernel behind the seam (the destructor takes it out again).
+  void install();
+
+  void procedureStarted(const cow_String& procedure, const cow_String& toolset, bool remote) override;
+  void procedureData(KUIForm& form, int code, const omu_PrimTuple& data) override;
+  void modeCancelled(const cow_String& mode) override;
+
+  // Services for the procedures. Each one that reaches the GUI is logged.
+  // Puts data into the named form's procedure data; false when there is no such form.
+  bool handData(const std::string& formName, const omu_PrimTuple& data);
+  // Activates the named form; false when there is no such form.
+  bool activateForm(const std::string& formName);
+  // Closes the named form, if it exists and is up.
+  void deactivateForm(const std::string& formName);
+  // The procedure is done: its mode leaves the stack and the procedure is dropped.
+  void finish(zorK_Procedure& procedure);
+
+  const zorK_SampleModel& model() const { return sampleModel; }
+  zorK_SampleModel& model() { return sampleModel; }
+  // The element shape (1 to 12) chosen in the host, for edtK_CreateElement.
+  int elementShape() const { return shape; }
+  void setElementShape(int n) { shape = n; }
+
+  // Names of the procedures that run now, the oldest first.
+  std::vector<std::string> running() const;
+
+  // Drops the running procedures without a word (the program ends).
+  void shutdown();
+
+private:
+  struct Run {
+    std::unique_ptr<zorK_Procedure> procedure;
+    bool done;
+  };
+  void cancelRunning();
+  void sweep();
+
+  zorC_TrafficLog& log;
+  zorK_ProcedureRegistry registry;
+  zorK_SampleModel sampleModel;
+  int shape = 1;
+  std::vector<Run> runs;  // the newest last
+  int busy = 0;           // calls into procedures under way
+};
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef ZORK_PROCEDURE_H
+#define ZORK_PROCEDURE_H
+
+#include <string>
+
+class KUIForm;
+class omu_PrimTuple;
+class zorK_Kernel;
+
+// One run of a kernel procedure in the simulated kernel. The kernel makes one when the GUI
+// starts the procedure (its mode is then on the mode stack under the procedure's name) and
+// drops it when the procedure ends (zorK_Kernel::finish) or its mode is cancelled.
+class zorK_Procedure {
+public:
+  explicit zorK_Procedure(const std::string& name);
+  virtual ~zorK_Procedure();
+
+  const std::string& name() const { return procedureName; }
+
+  // The procedure begins.
+  virtual void start(zorK_Kernel& kernel) = 0;
+  // A form sent data to the procedure: 57 commits, 61 keeps the dialog open. Ignored unless
+  // the procedure asked for data.
+  virtual void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data);
+  // The procedure's mode was cancelled; the procedure is dropped after this.
+  virtual void cancelled(zorK_Kernel& kernel);
+
+private:
+  std::string procedureName;
+};
+
+#endif

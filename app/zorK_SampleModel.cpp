@@ -1,0 +1,90 @@
+#include "zorK_SampleModel.h"
+
+#include <utility>
+
+namespace {
+// A flat grid of nodes nx by ny at spacing d in the plane z, labelled row by row from 1,
+// with one four-node element per cell, counter-clockwise from the lower left.
+void grid(zorK_SampleModel::Part& part, int nx, int ny, double d, double z, const char* type) {
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) part.nodes.push_back({j * nx + i + 1, i * d, j * d, z});
+  int label = 1;
+  for (int j = 0; j + 1 < ny; ++j)
+    for (int i = 0; i + 1 < nx; ++i) {
+      int n1 = j * nx + i + 1;
+      part.elements.push_back({label++, type, {n1, n1 + 1, n1 + nx + 1, n1 + nx}});
+    }
+}
+
+zorK_SampleModel::Model threeDimensional() {
+  zorK_SampleModel::Model model;
+  model.name = "Model-1";
+
+  zorK_SampleModel::Part plate{"Plate", true, 3, {}, {}, {}, {}, {}};
+  grid(plate, 3, 3, 5.0, 0.0, "S4R");
+  plate.nodeSets = {{"Corners", {1, 3, 7, 9}, ""}, {"Left-Edge", {1, 4, 7}, ""}};
+  plate.elementSets = {{"All-Shells", {1, 2, 3, 4}, ""}};
+  plate.surfaces = {{"Top", {1, 2, 3, 4}, ""}};
+  model.parts.push_back(plate);
+
+  zorK_SampleModel::Part block{"Block", false, 3, {}, {}, {}, {}, {}};
+  const double corners[8][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0},
+                                {0, 0, 4}, {10, 0, 4}, {10, 10, 4}, {0, 10, 4}};
+  for (int i = 0; i < 8; ++i) block.nodes.push_back({i + 1, corners[i][0], corners[i][1], corners[i][2]});
+  block.elements.push_back({1, "C3D8R", {1, 2, 3, 4, 5, 6, 7, 8}});
+  block.nodeSets = {{"Base", {1, 2, 3, 4}, ""}};
+  block.elementSets = {{"Solid", {1}, ""}};
+  block.surfaces = {{"Outer", {1}, ""}};
+  model.parts.push_back(block);
+
+  model.rootAssembly.instances = {{"Plate-1", "Plate", {0, 0, 0}}, {"Block-1", "Block", {0, 0, 10}}};
+  model.rootAssembly.sets = {{"Fixed", {1, 4, 7}, "Plate-1"}, {"Set-1", {9}, "Plate-1"}};
+  model.rootAssembly.surfaces = {{"Contact", {1}, "Block-1"}};
+  model.rootAssembly.csys = {{"Datum csys-1", zorK_SampleModel::CARTESIAN, {5, 0, 0}},
+                             {"Datum csys-2", zorK_SampleModel::CYLINDRICAL, {0, 0, 0}},
+                             {"Datum csys-3", zorK_SampleModel::SPHERICAL, {5, 5, 10}}};
+  return model;
+}
+
+zorK_SampleModel::Model planar() {
+  zorK_SampleModel::Model model;
+  model.name = "Model-2";
+  zorK_SampleModel::Part section{"Section", true, 2, {}, {}, {}, {}, {}};
+  grid(section, 3, 2, 2.5, 0.0, "CPS4R");
+  section.nodeSets = {{"Support", {1, 4}, ""}};
+  section.elementSets = {{"All-Plane", {1, 2}, ""}};
+  model.parts.push_back(section);
+  model.rootAssembly.instances = {{"Section-1", "Section", {0, 0, 0}}};
+  model.rootAssembly.csys = {{"Datum csys-1", zorK_SampleModel::CARTESIAN, {1, 1, 0}}};
+  return model;
+}
+}
+
+zorK_SampleModel zorK_SampleModel::standard() {
+  zorK_SampleModel sample;
+  sample.addModel(threeDimensional());
+  sample.addModel(planar());
+  return sample;
+}
+
+void zorK_SampleModel::addModel(Model model) { modelList.push_back(std::move(model)); }
+
+const zorK_SampleModel::Model* zorK_SampleModel::findModel(const std::string& name) const {
+  for (const Model& m : modelList)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
+const zorK_SampleModel::Part* zorK_SampleModel::findPart(const std::string& model, const std::string& part) const {
+  const Model* m = findModel(model);
+  if (!m) return nullptr;
+  for (const Part& p : m->parts)
+    if (p.name == part) return &p;
+  return nullptr;
+}
+
+std::vector<std::string> zorK_SampleModel::modelNames() const {
+  std::vector<std::string> names;
+  for (const Model& m : modelList) names.push_back(m.name);
+  return names;
+}

@@ -1,0 +1,76 @@
+#ifndef ZORK_SAMPLEMODEL_H
+#define ZORK_SAMPLEMODEL_H
+
+#include <string>
+#include <vector>
+
+// The small model database the simulated kernel's procedures act on: models with parts
+// (nodes, elements, node and element sets, surfaces), a root assembly of part instances
+// with its own sets and surfaces, and datum coordinate systems.
+class zorK_SampleModel {
+public:
+  struct Node {
+    int label;
+    double x, y, z;
+  };
+  struct Element {
+    int label;
+    std::string type;        // "S4R", "C3D8R", "CPS4R", ...
+    std::vector<int> nodes;  // node labels in the element's numbering order
+  };
+  // A named set or surface of labels (nodes for node sets, elements otherwise); in the
+  // assembly the labels are those of one instance's part.
+  struct Region {
+    std::string name;
+    std::vector<int> labels;
+    std::string instance;  // empty in a part
+  };
+  struct Part {
+    std::string name;
+    bool orphanMesh;  // mesh only, no geometry
+    int dimensions;   // 2 planar, 3 three-dimensional
+    std::vector<Node> nodes;
+    std::vector<Element> elements;
+    std::vector<Region> nodeSets;
+    std::vector<Region> elementSets;
+    std::vector<Region> surfaces;  // element faces, by element label
+  };
+  struct Instance {
+    std::string name;
+    std::string part;
+    double offset[3];  // translation of the part in the assembly
+  };
+  enum CsysKind { CARTESIAN = 1, CYLINDRICAL = 2, SPHERICAL = 3 };
+  struct Csys {
+    std::string name;
+    CsysKind kind;
+    double origin[3];
+  };
+  struct Assembly {
+    std::vector<Instance> instances;
+    std::vector<Region> sets;      // node sets
+    std::vector<Region> surfaces;
+    std::vector<Csys> csys;
+  };
+  struct Model {
+    std::string name;
+    std::vector<Part> parts;
+    Assembly rootAssembly;
+  };
+
+  // The model the host starts with: "Model-1" (three-dimensional: an orphan-mesh plate and a
+  // meshed block) and "Model-2" (a planar orphan-mesh section).
+  static zorK_SampleModel standard();
+
+  const std::vector<Model>& models() const { return modelList; }
+  const Model* findModel(const std::string& name) const;
+  const Part* findPart(const std::string& model, const std::string& part) const;
+  std::vector<std::string> modelNames() const;
+
+  void addModel(Model model);
+
+private:
+  std::vector<Model> modelList;
+};
+
+#endif
