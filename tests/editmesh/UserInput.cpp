@@ -2,30 +2,6 @@
 
 #include <X11/Xlib.h>
 
-namespace {
-
-void send(FXWindow* window, int type, FXint x, FXint y, unsigned int state) {
-  Display* display = (Display*)window->getApp()->getDisplay();
-  FXint rootX = 0, rootY = 0;
-  window->translateCoordinatesTo(rootX, rootY, window->getApp()->getRootWindow(), x, y);
-  XEvent event{};
-  event.xbutton.type = type;
-  event.xbutton.display = display;
-  event.xbutton.window = (Window)window->id();
-  event.xbutton.root = DefaultRootWindow(display);
-  event.xbutton.subwindow = None;
-  event.xbutton.time = CurrentTime;
-  event.xbutton.x = x;
-  event.xbutton.y = y;
-  event.xbutton.x_root = rootX;
-  event.xbutton.y_root = rootY;
-  event.xbutton.state = state;
-  event.xbutton.button = Button1;
-  event.xbutton.same_screen = True;
-  XSendEvent(display, event.xbutton.window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
-}
-}  // namespace
-
 void UserInput::handlePendingEvents(FXApp* app) {
   Display* display = (Display*)app->getDisplay();
   XSync(display, False);
@@ -35,14 +11,22 @@ void UserInput::handlePendingEvents(FXApp* app) {
 
 bool UserInput::click(FXWindow* window, FXint x, FXint y) {
   if (!window || !window->id()) return false;
-  FXApp* app = window->getApp();
-  // The pointer goes there first, as a user's would: FOX follows it with enter and leave events.
-  XWarpPointer((Display*)app->getDisplay(), None, (Window)window->id(), 0, 0, 0, 0, x, y);
-  handlePendingEvents(app);
-  send(window, ButtonPress, x, y, 0);
-  handlePendingEvents(app);
-  send(window, ButtonRelease, x, y, Button1Mask);
-  handlePendingEvents(app);
+  FXEvent event{};
+  event.win_x = event.last_x = event.click_x = x;
+  event.win_y = event.last_y = event.click_y = y;
+  window->translateCoordinatesTo(event.root_x, event.root_y, window->getApp()->getRootWindow(), x, y);
+  event.rootclick_x = event.root_x;
+  event.rootclick_y = event.root_y;
+  event.code = event.click_button = LEFTBUTTON;
+  event.click_count = 1;
+  // The pointer arrives first: menu entries, for one, act only on a release after an enter.
+  event.type = SEL_ENTER;
+  window->handle(window, FXSEL(SEL_ENTER, 0), &event);
+  event.type = SEL_LEFTBUTTONPRESS;
+  window->handle(window, FXSEL(SEL_LEFTBUTTONPRESS, 0), &event);
+  event.type = SEL_LEFTBUTTONRELEASE;
+  event.state = LEFTBUTTONMASK;
+  window->handle(window, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &event);
   return true;
 }
 

@@ -3,9 +3,9 @@
 
 #include <fx.h>
 
-// Mouse clicks as a user makes them: button press and release events are sent to the
-// widget's X window through the X server and come back through the application's event
-// loop (KUIApp::dispatchEvent), so FOX's own handlers and the toolkit's updates run.
+// Mouse clicks as FOX delivers them: the pointer's enter, a left button press and a release,
+// with the position in the widget, handed to the widget's own handlers. The X pointer is left alone:
+// test programs run side by side on one display and share it.
 class UserInput {
 public:
   // Handles everything the X server has sent so far. FXApp::runWhileEvents stops at the

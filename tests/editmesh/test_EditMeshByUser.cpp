@@ -90,6 +90,21 @@ TEST_F(EditMeshByUser, EveryMethodOfBothSetsStartsItsProcedureWhenChosenAndCommi
   }
 }
 
+TEST_F(EditMeshByUser, TheMenuEntryOpensTheChooser) {
+  FXMenuPane pane(zorTestApp().getDialogOwner());
+  toolset->createMenuItems(&pane);
+  pane.create();
+  pane.popup(nullptr, 100, 100);
+  settleAll();
+  ASSERT_TRUE(UserInput::click(widget<FXMenuCommand>("Edit Mesh Tools")));
+  settleAll();
+  edtG_EditMeshDB* dialog = dynamic_cast<edtG_EditMeshDB*>(form->currentDialog());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->shown());
+  EXPECT_TRUE(form->isActive());
+  EXPECT_FALSE(pane.shown());  // choosing the entry closed the menu
+}
+
 TEST_F(EditMeshByUser, ChoosingACategoryBringsItsListToTheFront) {
   edtG_EditMeshDB* dialog = openFromToolbox();
   ASSERT_NE(dialog, nullptr);
