@@ -1,0 +1,97 @@
+// A script error stops zorhost with exit status 2 and a message naming the file, the line
+// and the reason. A malformed line stops it before anything is played; an action that
+// cannot be done stops it there, and nothing after it is played.
+#include "ZorhostRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ErrorCase {
+  const char* name;
+  const char* script;
+  int line;
+  const char* reason;
+};
+
+
+// Actions that cannot be done: the alias path, the kind of widget, its state.
+const ErrorCase runtimeCases[] = {
+    {"unknown_alias", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/NoSuchCat\n", 3,
+     "no widget has the alias path \"edtG_EditMeshDB/NoSuchCat\" (under \"edtG_EditMeshDB\": "},
+    {"unknown_prefix", "press Nowhere/OK\n", 1,
+     "no widget has the alias path \"Nowhere/OK\" (no window with the prefix \"Nowhere\" is up)"},
+    {"dialog_not_up", "press edtG_EditMeshDB/OK\n", 1, "no widget has the alias path \"edtG_EditMeshDB/OK\""},
+    {"press_a_list", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\npress edtG_EditMeshDB/Node\n", 3,
+     "\"press\" needs a push button, but \"edtG_EditMeshDB/Node\" is a list (KUIList)"},
+    {"choose_a_button", "choose \"zorhost/Cancel Procedure\"\n", 1,
+     "\"choose\" needs a radio button or a list, but \"zorhost/Cancel Procedure\" is a push button (FXButton)"},
+    {"type_into_a_radio", "type zorhost/Part text\n", 1,
+     "\"type\" needs a text field, but \"zorhost/Part\" is a radio button (FXRadioButton)"},
+    {"toggle_a_list", "toggle \"zorhost/Element Shape\"\n", 1,
+     "\"toggle\" needs a check button, but \"zorhost/Element Shape\" is a list (KUIList)"},
+    {"activate_a_check_button", "activate \"zorhost/Orphan Mesh\"\n", 1,
+     "\"activate\" needs a menu entry or a push button, but \"zorhost/Orphan Mesh\" is a check button (FXCheckButton)"},
+    {"choose_a_list_without_item", "choose \"zorhost/Element Shape\"\n", 1,
+     "\"choose\" on the list \"zorhost/Element Shape\" needs the item to choose"},
+    {"choose_a_radio_with_item", "choose zorhost/Part Assembly\n", 1,
+     "\"choose\" takes an item only for a list, but \"zorhost/Part\" is a radio button (FXRadioButton)"},
+    {"no_such_item", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/Node Remesh\n", 3,
+     "the list \"edtG_EditMeshDB/Node\" has no item Remesh (items: Create, Edit, Delete, Merge, \"Adjust midside\")"},
+    {"hidden_in_the_restricted_set", "display Assembly\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/MeshCat\n",
+     3, "\"edtG_EditMeshDB/MeshCat\" is not shown"},
+    {"hidden_page", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/Mesh \"Remesh\"\n", 3,
+     "\"edtG_EditMeshDB/Mesh\" is not shown"},
+    {"disabled", "press \"zorhost/Cancel Procedure\"\n", 1, "\"zorhost/Cancel Procedure\" is disabled"},
+    {"no_message_dialog", "answer OK\n", 1, "no message dialog is shown"},
+    {"no_such_answer", "type zorhost/Model Model-9\nanswer Yes\n", 2, "the message dialog has no button Yes"},
+};
+
+// Malformed lines.
+const ErrorCase malformedCases[] = {
+    {"unknown_action", "orphan-mesh on\nclick zorhost/Part\n", 2,
+     "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, shape, snap)"},
+    {"open_quote", "orphan-mesh on\n\n# a comment\nactivate \"zorhost/Edit Mesh Tools\n", 4, "a quote is not closed"},
+    {"quote_inside_a_word", "press zorhost/\"Quit\"\n", 1, "a quote inside a word; quote the whole word"},
+    {"unknown_escape", "type zorhost/Model \"a\\qb\"\n", 1, "unknown escape \"\\q\" in quotes"},
+    {"too_many_arguments", "press edtG_EditMeshDB/OK edtG_EditMeshDB/Apply\n", 1,
+     "\"press\" is written press PATH, with 1 argument, not 2"},
+    {"missing_argument", "type zorhost/Model\n", 1, "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
+    {"bad_display_type", "display Viewport\n", 1,
+     "\"display\" takes Part, Assembly, Sketch, ODB, XYPlot or None, not Viewport"},
+    {"bad_shape", "shape 13\n", 1, "\"shape\" takes a number from 1 to 12, not 13"},
+    {"bad_toggle_state", "toggle \"zorhost/Orphan Mesh\" yes\n", 1, "\"toggle\" takes on or off, not yes"},
+    {"bad_snap_name", "snap picture.jpg\n", 1, "\"snap\" takes a file name ending in .png, not picture.jpg"},
+};
+
+void expectStopsAt(const ErrorCase& c, const std::string& script, bool malformed) {
+  SCOPED_TRACE(c.name);
+  const std::string dir = freshWorkDir(std::string("error-") + c.name);
+  const std::string file = dir + "/" + c.name + ".zor";
+  writeFile(file, script);
+  const std::string log = dir + "/traffic.log";
+  ZorhostRun run = ZorhostRun::start({"--play", file, "--log", log, "--snapshots", dir});
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("zorhost: " + file + ":" + std::to_string(c.line) + ": " + c.reason), std::string::npos)
+      << run.err;
+  if (malformed)
+    EXPECT_EQ(readFile(log), "") << "nothing is played from a script with a malformed line";
+  else
+    EXPECT_EQ(readFile(log).find("set display None"), std::string::npos) << "the action after the error was played";
+}
+
+TEST(ScriptErrors, AnActionThatCannotBeDoneStopsThePlayThere) {
+  for (const ErrorCase& c : runtimeCases) expectStopsAt(c, std::string(c.script) + "display None\n", false);
+}
+
+TEST(ScriptErrors, AMalformedLineStopsThePlayBeforeItBegins) {
+  for (const ErrorCase& c : malformedCases) expectStopsAt(c, c.script, true);
+}
+
+TEST(ScriptErrors, AScriptThatCannotBeReadIsRefusedOnTheCommandLine) {
+  ZorhostRun run = ZorhostRun::start({"--play", std::string(ZOR_E2E_WORK_DIR) + "/no-such-script.zor"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("--play"), std::string::npos) << run.err;
+}
+
+}  // namespace
