@@ -55,8 +55,14 @@ bool KUIApp::dispatchEvent(FXRawEvent& ev) {
 }
 
 void KUIApp::settle() {
-  runWhileEvents();
+  drainEvents();
   KUIDataDialog::updateShownDialogs();
   forceRefresh();
-  runWhileEvents();
+  drainEvents();
+}
+
+// runWhileEvents returns early on some events (repaints); go on until the queue is empty.
+void KUIApp::drainEvents() {
+  for (int round = 0; round < 1000 && peekEvent(); ++round) runWhileEvents();
+  repaint();
 }

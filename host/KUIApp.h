@@ -27,6 +27,8 @@ public:
 
   // Runs whatever is pending, the GUI update pass included, and the data dialogs' updates.
   void settle();
+  // Handles every event already queued, repaints included.
+  void drainEvents();
 
 private:
   FXMainWindow* holder();

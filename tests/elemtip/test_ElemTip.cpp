@@ -156,42 +156,42 @@ TEST_F(ElemTip, IconsHaveTheSizesOfTheirPictures) {
   }
 }
 
-// Reads back what the screen shows of a window.
-FXColor pixelOnScreen(FXWindow* window, FXint x, FXint y) {
-  FXImage image(window->getApp(), nullptr, IMAGE_KEEP, window->getWidth(), window->getHeight());
+// Draws icon into image the way a label does, over a background of colour back, and reads the
+// pixels back. Off screen, so windows of other programs on the display cannot cover it.
+void drawOver(FXImage& image, FXIcon* icon, FXColor back) {
   image.create();
   {
     FXDCWindow dc(&image);
-    dc.clipChildren(FALSE);
-    dc.setFunction(BLT_SRC);
-    dc.drawArea(window, 0, 0, window->getWidth(), window->getHeight(), 0, 0);
+    dc.setForeground(back);
+    dc.fillRectangle(0, 0, icon->getWidth(), icon->getHeight());
+    dc.drawIcon(icon, 0, 0);
   }
   image.restore();
-  return image.getPixel(x, y);
 }
 
 TEST_F(ElemTip, TransparentPixelsShowTheDialogBackgroundAndDrawnPixelsAreBlack) {
   form->setTipNumber(5);
   edtG_CreateElemTipDB* dialog = activate();
   FXLabel* label = dialog->getPictureLabel();
-  dialog->raise();
-  zorTestApp().repaint();
-  zorTestApp().flush(true);
-  settle();
-  // Find one transparent and one black pixel of the picture; the icon sits after the padding.
+  FXIcon* icon = label->getIcon();
+  FXImage image(icon->getApp(), nullptr, IMAGE_KEEP, icon->getWidth(), icon->getHeight());
+  drawOver(image, icon, label->getBackColor());
   const char** xpm = edtG_tipPictureXpm(5);
-  FXint iconX = (label->getWidth() - 175) / 2, iconY = (label->getHeight() - 125) / 2;
-  int tx = -1, ty = -1, bx = -1, by = -1;
-  for (int y = 0; y < 125 && (tx < 0 || bx < 0); ++y)
-    for (int x = 0; x < 175; ++x) {
-      char c = xpm[3 + y][x];
-      if (c == '.' && tx < 0) tx = x, ty = y;
-      if (c == ' ' && bx < 0) bx = x, by = y;
+  int transparent = 0, black = 0;
+  for (int y = 0; y < icon->getHeight(); ++y)
+    for (int x = 0; x < icon->getWidth(); ++x) {
+      FXColor shown = image.getPixel(x, y) & 0xffffff;
+      if (xpm[3 + y][x] == '.') {
+        EXPECT_EQ(shown, label->getBackColor() & 0xffffff) << x << "," << y;
+        ++transparent;
+      } else {
+        EXPECT_EQ(shown, FXRGB(0, 0, 0) & 0xffffff) << x << "," << y;
+        ++black;
+      }
+      if (HasFailure()) return;
     }
-  ASSERT_GE(tx, 0);
-  ASSERT_GE(bx, 0);
-  EXPECT_EQ(pixelOnScreen(label, iconX + tx, iconY + ty) & 0xffffff, label->getBackColor() & 0xffffff);
-  EXPECT_EQ(pixelOnScreen(label, iconX + bx, iconY + by) & 0xffffff, FXRGB(0, 0, 0) & 0xffffff);
+  EXPECT_GT(transparent, 0);
+  EXPECT_GT(black, 0);
 }
 
 }  // namespace
