@@ -3,7 +3,9 @@
 #include <utility>
 
 namespace {
-std::string formName(const std::string& form, bool found) { return found ? form : form + " (no such form)"; }
+std::string formName(const std::string& form, bool found, const char* missing = " (no such form)") {
+  return found ? form : form + missing;
+}
 }
 
 void zorC_TrafficLog::addSink(Sink sink) {
@@ -29,7 +31,7 @@ std::string zorC_TrafficLog::activateLine(const std::string& form, bool found) {
 }
 
 std::string zorC_TrafficLog::dataLine(const std::string& form, bool found, const std::string& tuple) {
-  return "data " + formName(form, found) + " " + tuple;
+  return "data " + formName(form, found, " (no such procedure form)") + " " + tuple;
 }
 
 std::string zorC_TrafficLog::replyLine(const std::string& form, int code, const std::string& tuple) {

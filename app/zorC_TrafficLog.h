@@ -20,7 +20,8 @@
 //   set display Assembly                         the host's session changed
 //   unknown procedure edtK_Foo                   a start the kernel has no procedure for
 //
-// A form the kernel asks for but cannot find gets " (no such form)" after its name.
+// A form the kernel asks for but cannot find gets " (no such form)" after its name, or
+// " (no such procedure form)" when the kernel hands data to a form that takes none.
 class zorC_TrafficLog {
 public:
   typedef std::function<void(const std::string& line)> Sink;

@@ -1,0 +1,142 @@
+// Reading and writing script lines.
+#include "zorC_Script.h"
+#include "zorC_ScriptError.h"
+#include "zorC_ScriptLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+typedef zorC_ScriptLine L;
+
+TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
+  struct Case {
+    const char* text;
+    L::Verb verb;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"activate \"zorhost/Edit Mesh Tools\"", L::ACTIVATE, {"zorhost/Edit Mesh Tools"}},
+      {"choose edtG_EditMeshDB/NodeCat", L::CHOOSE, {"edtG_EditMeshDB/NodeCat"}},
+      {"choose edtG_EditMeshDB/Element \"Collapse edge (tri/quad)\"", L::CHOOSE,
+       {"edtG_EditMeshDB/Element", "Collapse edge (tri/quad)"}},
+      {"type zorhost/Model \"\"", L::TYPE, {"zorhost/Model", ""}},
+      {"type zorhost/Model \"two\\nlines \\\"quoted\\\" \\\\ \\t\"", L::TYPE, {"zorhost/Model", "two\nlines \"quoted\" \\ \t"}},
+      {"toggle \"zorhost/Orphan Mesh\"", L::TOGGLE, {"zorhost/Orphan Mesh"}},
+      {"toggle \"zorhost/Orphan Mesh\" off", L::TOGGLE, {"zorhost/Orphan Mesh", "off"}},
+      {"press edtG_EditMeshDB/OK", L::PRESS, {"edtG_EditMeshDB/OK"}},
+      {"answer Yes", L::ANSWER, {"Yes"}},
+      {"display XYPlot", L::DISPLAY, {"XYPlot"}},
+      {"orphan-mesh on", L::ORPHAN_MESH, {"on"}},
+      {"shape 12", L::SHAPE, {"12"}},
+      {"snap tip-01.png", L::SNAP, {"tip-01.png"}},
+      {"  \tpress   a/b  \r", L::PRESS, {"a/b"}},
+      {"type a/b x#y", L::TYPE, {"a/b", "x#y"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    L line;
+    ASSERT_TRUE(L::parse(c.text, line));
+    EXPECT_EQ(line.verb(), c.verb);
+    EXPECT_EQ(line.args(), c.args);
+  }
+}
+
+TEST(ScriptLine, BlankLinesAndCommentsSayNothing) {
+  for (const char* text : {"", "   ", "\t", "# a comment", "   # indented comment \"open"}) {
+    L line;
+    EXPECT_FALSE(L::parse(text, line)) << text;
+  }
+}
+
+TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
+                    "shape, snap)"},
+      {"Press a/b", "unknown action Press (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
+                    "shape, snap)"},
+      {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
+      {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
+      {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
+      {"toggle a/b maybe", "\"toggle\" takes on or off, not maybe"},
+      {"toggle a/b on off", "\"toggle\" is written toggle PATH [on|off], with 1 or 2 arguments, not 3"},
+      {"orphan-mesh yes", "\"orphan-mesh\" takes on or off, not yes"},
+      {"orphan-mesh", "\"orphan-mesh\" is written orphan-mesh on|off, with 1 argument, not 0"},
+      {"display part", "\"display\" takes Part, Assembly, Sketch, ODB, XYPlot or None, not part"},
+      {"shape 0", "\"shape\" takes a number from 1 to 12, not 0"},
+      {"shape 13", "\"shape\" takes a number from 1 to 12, not 13"},
+      {"shape +5", "\"shape\" takes a number from 1 to 12, not +5"},
+      {"shape 5x", "\"shape\" takes a number from 1 to 12, not 5x"},
+      {"snap picture", "\"snap\" takes a file name ending in .png, not picture"},
+      {"snap .png", "\"snap\" takes a file name ending in .png, not .png"},
+      {"snap docs/picture.png", "\"snap\" takes a file name without a folder, not docs/picture.png"},
+      {"press \"a/b", "a quote is not closed"},
+      {"press \"a/b\\", "a quote is not closed"},
+      {"press \"a\"b", "a closing quote must end its word"},
+      {"press a\"b\"", "a quote inside a word; quote the whole word"},
+      {"type a \"\\x\"", "unknown escape \"\\x\" in quotes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    L line;
+    try {
+      L::parse(c.text, line);
+      ADD_FAILURE() << "read without complaint";
+    } catch (const zorC_ScriptError& e) {
+      EXPECT_EQ(e.reason(), c.reason);
+      EXPECT_STREQ(e.what(), c.reason) << "without a file the message is the reason";
+    }
+  }
+}
+
+TEST(ScriptLine, WritesLinesThatReadBackTheSame) {
+  const std::vector<std::string> words = {"plain", "with blank", "", "\"quoted\"", "back\\slash",
+                                          "two\nlines", "tab\there", "#hash", "a#b", "Create"};
+  for (const std::string& w : words) {
+    SCOPED_TRACE(w);
+    L written(L::TYPE, {"path/with space", w});
+    L read;
+    ASSERT_TRUE(L::parse(written.toText(), read)) << written.toText();
+    EXPECT_EQ(read, written) << written.toText();
+  }
+  EXPECT_EQ(L(L::PRESS, {"edtG_EditMeshDB/OK"}).toText(), "press edtG_EditMeshDB/OK");
+  EXPECT_EQ(L(L::ACTIVATE, {"Edit Mesh Toolbox/Edit Mesh"}).toText(), "activate \"Edit Mesh Toolbox/Edit Mesh\"");
+  EXPECT_EQ(L(L::TYPE, {"a", "say \"hi\""}).toText(), "type a \"say \\\"hi\\\"\"");
+}
+
+TEST(Script, KeepsTheLineNumberOfEveryAction) {
+  std::istringstream in("# heading\n\norphan-mesh on\n  # note\nshape 3\n");
+  zorC_Script script = zorC_Script::read(in, "demo.zor");
+  ASSERT_EQ(script.steps().size(), 2u);
+  EXPECT_EQ(script.steps()[0].line, 3);
+  EXPECT_EQ(script.steps()[0].action, L(L::ORPHAN_MESH, {"on"}));
+  EXPECT_EQ(script.steps()[1].line, 5);
+  EXPECT_EQ(script.file(), "demo.zor");
+}
+
+TEST(Script, AMalformedLineFailsTheWholeReadWithFileAndLine) {
+  std::istringstream in("orphan-mesh on\n\nshape 99\npress a/b\n");
+  try {
+    zorC_Script::read(in, "bad.zor");
+    ADD_FAILURE() << "read without complaint";
+  } catch (const zorC_ScriptError& e) {
+    EXPECT_EQ(e.file(), "bad.zor");
+    EXPECT_EQ(e.line(), 3);
+    EXPECT_STREQ(e.what(), "bad.zor:3: \"shape\" takes a number from 1 to 12, not 99");
+  }
+}
+
+TEST(Script, AFileThatCannotBeReadIsNamed) {
+  try {
+    zorC_Script::load("/nonexistent/folder/script.zor");
+    ADD_FAILURE() << "loaded without complaint";
+  } catch (const zorC_ScriptError& e) {
+    EXPECT_STREQ(e.what(), "/nonexistent/folder/script.zor: cannot be read");
+  }
+}
+
+}  // namespace

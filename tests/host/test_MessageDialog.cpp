@@ -1,0 +1,166 @@
+// Message dialogs: their buttons, the reply each button sends, the observer, the icons.
+#include "zor_test_support.h"
+
+#include "KUIActionRecorder.h"
+#include "KUIAliasMap.h"
+#include "KUIMessageDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Takes the replies the dialogs send.
+class ReplyCatcher : public FXObject {
+  FXDECLARE(ReplyCatcher)
+public:
+  enum { ID_REPLY = 7 };
+  long onReply(FXObject* sender, FXSelector, void* ptr) {
+    replies.push_back((FXuint)(FXuval)ptr);
+    senders.push_back(sender);
+    return 1;
+  }
+  std::vector<FXuint> replies;
+  std::vector<FXObject*> senders;
+};
+FXDEFMAP(ReplyCatcher) ReplyCatcherMap[] = {FXMAPFUNC(SEL_COMMAND, ReplyCatcher::ID_REPLY, ReplyCatcher::onReply)};
+FXIMPLEMENT(ReplyCatcher, FXObject, ReplyCatcherMap, ARRAYNUMBER(ReplyCatcherMap))
+
+void click(FXWindow* w) {
+  ASSERT_NE(w, nullptr);
+  FXEvent ev;
+  ev.type = SEL_LEFTBUTTONPRESS;
+  ev.code = LEFTBUTTON;
+  ev.click_count = 1;
+  w->handle(w, FXSEL(SEL_LEFTBUTTONPRESS, 0), &ev);
+  ev.type = SEL_LEFTBUTTONRELEASE;
+  w->handle(w, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &ev);
+}
+
+std::vector<std::string> buttonTexts(KUIMessageDialog* d) {
+  std::vector<std::string> texts;
+  for (FXuint bit : {KUIDialog::BUTTON_OK, KUIDialog::BUTTON_APPLY, KUIDialog::BUTTON_YES, KUIDialog::BUTTON_NO,
+                     KUIDialog::BUTTON_CANCEL, KUIDialog::BUTTON_DISMISS})
+    if (FXButton* b = d->getActionButton(bit)) texts.push_back(b->getText().text());
+  return texts;
+}
+
+TEST(MessageDialog, ErrorShowsItsTextWithOneOkButtonAndIsNotModal) {
+  ReplyCatcher catcher;
+  KUIMessageDialog* d = KUIMessageDialog::error(nullptr, atr_String::Format("%s", "100% \"wrong\"\nreally"), &catcher,
+                                                ReplyCatcher::ID_REPLY);
+  settle();
+  EXPECT_TRUE(d->shown());
+  EXPECT_EQ(zorTestApp().getModalWindow(), nullptr);
+  EXPECT_EQ(d->getKind(), KUIMessageDialog::KIND_ERROR);
+  EXPECT_STREQ(d->getTitle().text(), "Error");
+  EXPECT_STREQ(d->getText().text(), "100% \"wrong\"\nreally");
+  FXLabel* message = dynamic_cast<FXLabel*>(KUIAliasMap::instance()->resolve("KUIMessageDialog/Message"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_STREQ(message->getText().text(), "100% \"wrong\"\nreally");
+  EXPECT_EQ(buttonTexts(d), std::vector<std::string>{"OK"});
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 1);
+
+  click(KUIAliasMap::instance()->resolve("KUIMessageDialog/OK"));
+  EXPECT_EQ(catcher.replies, std::vector<FXuint>{KUIMessageDialog::REPLY_YES});
+  EXPECT_EQ(catcher.senders, std::vector<FXObject*>{d});
+  settle();
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 0);
+  EXPECT_EQ(KUIAliasMap::instance()->resolve("KUIMessageDialog/OK"), nullptr) << "the dialog is gone";
+}
+
+TEST(MessageDialog, EachButtonOfAWarningRepliesWithItsIdentifier) {
+  struct Case {
+    FXuint buttons;
+    std::vector<std::string> texts;
+    const char* pressed;
+    FXuint reply;
+  } cases[] = {
+      {0xA0, {"Yes", "No"}, "Yes", 59},
+      {0xA0, {"Yes", "No"}, "No", 60},
+      {0x42, {"OK", "Cancel"}, "OK", 59},
+      {0x42, {"OK", "Cancel"}, "Cancel", 61},
+      {0, {"OK"}, "OK", 59},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pressed);
+    ReplyCatcher catcher;
+    KUIMessageDialog* d = KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Go on?"), c.buttons, &catcher,
+                                                    ReplyCatcher::ID_REPLY);
+    settle();
+    EXPECT_STREQ(d->getTitle().text(), "Warning");
+    EXPECT_EQ(buttonTexts(d), c.texts);
+    click(KUIAliasMap::instance()->resolve(std::string("KUIMessageDialog/") + c.pressed));
+    EXPECT_EQ(catcher.replies, std::vector<FXuint>{c.reply});
+    settle();
+    EXPECT_EQ(KUIMessageDialog::shownCount(), 0);
+  }
+}
+
+TEST(MessageDialog, EscapeAndTheCloseBoxAnswerNoOrElseOk) {
+  struct Case {
+    bool warning;
+    FXSelector how;
+    FXuint reply;
+  } cases[] = {
+      {true, FXSEL(SEL_CLOSE, 0), KUIMessageDialog::REPLY_NO},
+      {true, FXSEL(SEL_COMMAND, FXDialogBox::ID_CANCEL), KUIMessageDialog::REPLY_NO},
+      {false, FXSEL(SEL_CLOSE, 0), KUIMessageDialog::REPLY_YES},
+  };
+  for (const Case& c : cases) {
+    ReplyCatcher catcher;
+    KUIMessageDialog* d =
+        c.warning ? KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Sure?"), 0xA0, &catcher,
+                                              ReplyCatcher::ID_REPLY)
+                  : KUIMessageDialog::error(nullptr, atr_String::Format("%s", "No."), &catcher, ReplyCatcher::ID_REPLY);
+    settle();
+    d->handle(d, c.how, nullptr);
+    d->handle(d, c.how, nullptr);  // a second close of an answered dialog sends nothing more
+    EXPECT_EQ(catcher.replies, std::vector<FXuint>{c.reply});
+    settle();
+    EXPECT_EQ(KUIMessageDialog::shownCount(), 0);
+  }
+}
+
+TEST(MessageDialog, TheObserverHearsEachDialogAndItsAnswerAndTheRecorderThePress) {
+  std::vector<std::string> heard;
+  KUIMessageDialog::setObserver([&](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
+    heard.push_back(std::string(e == KUIMessageDialog::SHOWN ? "shown " : "answered ") + d.getText().text() + " " +
+                    std::to_string(d.getAnswer()));
+  });
+  std::vector<std::string> recorded;
+  KUIActionRecorder::setObserver([&](FXWindow* w, KUIActionRecorder::Action what, const FXString&) {
+    recorded.push_back(std::string(KUIActionRecorder::actionName(what)) + " " + KUIAliasMap::instance()->pathOf(w));
+  });
+  KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Quit?"), 0xA0, nullptr, 0);  // no target: no reply
+  click(KUIAliasMap::instance()->resolve("KUIMessageDialog/No"));
+  settle();
+  KUIMessageDialog::setObserver(nullptr);
+  KUIActionRecorder::setObserver(nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"shown Quit? 0", "answered Quit? 128"}));
+  EXPECT_EQ(recorded, std::vector<std::string>{"press KUIMessageDialog/No"});
+}
+
+TEST(MessageDialog, IconsAreMadeOnceUntilReleasedAndReleaseClosesWhatIsLeft) {
+  FXIcon* warning = KUIMessageDialog::getWarningIcon();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->getWidth(), 32);
+  EXPECT_EQ(warning->getHeight(), 32);
+  EXPECT_EQ(KUIMessageDialog::getWarningIcon(), warning);
+  EXPECT_NE(KUIMessageDialog::getErrorIcon(), warning);
+  // The corner is transparent, the middle of the triangle is not.
+  EXPECT_EQ(warning->getPixel(0, 0), warning->getTransparentColor());
+  EXPECT_NE(warning->getPixel(16, 20), warning->getTransparentColor());
+
+  KUIMessageDialog::error(nullptr, atr_String::Format("%s", "left open"), nullptr, 0);
+  settle();
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 1);
+  KUIMessageDialog::releaseIcons();
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 0);
+  EXPECT_NE(KUIMessageDialog::getWarningIcon(), nullptr) << "made again on the next use";
+  KUIMessageDialog::releaseIcons();
+}
+
+}  // namespace
