@@ -98,7 +98,10 @@ std::string zorC_ScriptLine::quote(const std::string& word) {
   bool plain = !word.empty() && word[0] != '#';
   for (char c : word)
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '"' || c == '\\') plain = false;
-  if (plain) return word;
+  return plain ? word : inQuotes(word);
+}
+
+std::string zorC_ScriptLine::inQuotes(const std::string& word) {
   std::string out = "\"";
   for (char c : word) {
     switch (c) {

@@ -39,6 +39,8 @@ public:
   static std::vector<std::string> split(const std::string& text);
   // A word as it is written: quoted when it must be.
   static std::string quote(const std::string& word);
+  // A word in quotes, with \" \\ \n \t escaped as the parser reads them.
+  static std::string inQuotes(const std::string& word);
 
   static const char* verbName(Verb verb);
   // The display types "display" takes, in the order of the display panel.

@@ -1,4 +1,5 @@
 #include "zorC_TrafficLog.h"
+#include "zorC_ScriptLine.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ std::string zorC_TrafficLog::replyLine(const std::string& form, int code, const 
 std::string zorC_TrafficLog::cancelLine(const std::string& mode) { return "cancel " + mode; }
 
 std::string zorC_TrafficLog::messageLine(const std::string& kind, const std::string& text) {
-  return "message " + kind + " " + quoted(text);
+  return "message " + kind + " " + zorC_ScriptLine::inQuotes(text);
 }
 
 std::string zorC_TrafficLog::answerLine(const std::string& button) { return "message answer " + button; }
@@ -54,16 +55,3 @@ std::string zorC_TrafficLog::unknownProcedureLine(const std::string& procedure) 
   return "unknown procedure " + procedure;
 }
 
-std::string zorC_TrafficLog::quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
-    }
-  }
-  return out + "\"";
-}

@@ -40,8 +40,6 @@ public:
   static std::string answerLine(const std::string& button);
   static std::string settingLine(const std::string& setting, const std::string& value);
   static std::string unknownProcedureLine(const std::string& procedure);
-  // text in double quotes, with \" \\ \n \t for a quote, a backslash, a newline and a tab.
-  static std::string quoted(const std::string& text);
 
 private:
   std::vector<std::string> entries;

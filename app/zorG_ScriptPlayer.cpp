@@ -4,7 +4,7 @@
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
 #include "zorG_Snapshot.h"
-#include "zorG_WidgetDriver.h"
+#include "KUIInputDriver.h"
 
 #include "KUIAliasMap.h"
 #include "KUIApp.h"
@@ -146,12 +146,12 @@ void zorG_ScriptPlayer::activate(const std::string& path) {
   if (auto* entry = dynamic_cast<FXMenuCommand*>(w)) {
     find(path, true);
     requireEnabled(entry, path);
-    zorG_WidgetDriver::chooseMenuEntry(entry);
+    KUIInputDriver::chooseMenuEntry(entry);
     return;
   }
   FXButton* button = findAs<FXButton>(path, "activate", "a menu entry or a push button");
   requireEnabled(button, path);
-  zorG_WidgetDriver::click(button);
+  KUIInputDriver::click(button);
 }
 
 void zorG_ScriptPlayer::choose(const std::string& path, const std::string* item) {
@@ -166,7 +166,7 @@ void zorG_ScriptPlayer::choose(const std::string& path, const std::string* item)
   if (item)
     throw zorC_ScriptError("\"choose\" takes an item only for a list, but " + inQuotes(path) + " is " + describe(w));
   requireEnabled(radio, path);
-  zorG_WidgetDriver::click(radio);
+  KUIInputDriver::click(radio);
 }
 
 void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const std::string& item) {
@@ -183,7 +183,7 @@ void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const 
                            " (items: " + items + ")");
   if (!list->isItemEnabled(index))
     throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(item) + " of " + inQuotes(path) + " is disabled");
-  if (!zorG_WidgetDriver::clickItem(list, index))
+  if (!KUIInputDriver::clickItem(list, index))
     throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(item) + " of " + inQuotes(path) + " cannot be reached");
 }
 
@@ -191,20 +191,20 @@ void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
   FXTextField* field = findAs<FXTextField>(path, "type", "a text field");
   requireEnabled(field, path);
   if (!field->isEditable()) throw zorC_ScriptError(inQuotes(path) + " is read-only");
-  zorG_WidgetDriver::typeText(field, text);
+  KUIInputDriver::typeText(field, text);
 }
 
 void zorG_ScriptPlayer::toggle(const std::string& path, const std::string* state) {
   FXCheckButton* check = findAs<FXCheckButton>(path, "toggle", "a check button");
   requireEnabled(check, path);
   if (state && (check->getCheck() == TRUE) == (*state == "on")) return;
-  zorG_WidgetDriver::click(check);
+  KUIInputDriver::click(check);
 }
 
 void zorG_ScriptPlayer::press(const std::string& path) {
   FXButton* button = findAs<FXButton>(path, "press", "a push button");
   requireEnabled(button, path);
-  zorG_WidgetDriver::click(button);
+  KUIInputDriver::click(button);
 }
 
 void zorG_ScriptPlayer::answer(const std::string& name) {
@@ -215,7 +215,7 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
   if (!button || !button->shown() || !button->getShell()->shown())
     throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::quote(name));
   requireEnabled(button, path);
-  zorG_WidgetDriver::click(button);
+  KUIInputDriver::click(button);
 }
 
 void zorG_ScriptPlayer::snap(const std::string& name) {
@@ -225,8 +225,6 @@ void zorG_ScriptPlayer::snap(const std::string& name) {
 
 void zorG_ScriptPlayer::settle() {
   app.settle();
-  layoutShownWindows();
-  app.settle();
   if (delayMs > 0) {
     FXlong until = FXThread::time() + (FXlong)delayMs * 1000000;
     while (FXThread::time() < until && !window.quitRequested())
@@ -234,14 +232,6 @@ void zorG_ScriptPlayer::settle() {
     app.settle();
   }
   trackShownWindows();
-}
-
-// The layout FOX does when it is idle, done now: a switcher shows its new page, a dialog
-// its new rows, before the next action looks for them.
-void zorG_ScriptPlayer::layoutShownWindows() {
-  std::set<FXWindow*> shownNow;
-  collectTopWindows(app.getRootWindow(), shownNow);
-  for (FXWindow* w : shownNow) w->layout();
 }
 
 void zorG_ScriptPlayer::trackShownWindows() {

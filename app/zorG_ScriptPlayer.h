@@ -43,7 +43,6 @@ private:
   void answer(const std::string& button);
   void snap(const std::string& name);
   void settle();
-  void layoutShownWindows();
   void trackShownWindows();
 
   KUIApp& app;

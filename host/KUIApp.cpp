@@ -58,11 +58,23 @@ void KUIApp::settle() {
   drainEvents();
   KUIDataDialog::updateShownDialogs();
   forceRefresh();
+  layoutShownWindows();
   drainEvents();
 }
 
-// runWhileEvents returns early on some events (repaints); go on until the queue is empty.
+// runWhileEvents stops at the first event that dispatches nothing (an expose) and leaves the
+// rest queued; go on until the X server has nothing more for us.
 void KUIApp::drainEvents() {
-  for (int round = 0; round < 1000 && peekEvent(); ++round) runWhileEvents();
+  Display* display = (Display*)getDisplay();
+  if (display) XSync(display, False);
+  for (int guard = 0; guard < 100000 && display && XPending(display) > 0; ++guard) runOneEvent(false);
+  runWhileEvents();
   repaint();
+}
+
+// The layout FOX does when it is idle, done now: a switcher shows its new page, a dialog its
+// new size, before whoever settled looks at them.
+void KUIApp::layoutShownWindows() {
+  for (FXWindow* w = getRootWindow()->getFirst(); w; w = w->getNext())
+    if (w->shown()) w->layout();
 }

@@ -32,6 +32,7 @@ public:
 
 private:
   FXMainWindow* holder();
+  void layoutShownWindows();
   FXMainWindow* mainWindow = nullptr;
   FXComposite* toolboxArea = nullptr;
   FXMainWindow* toolboxHolder = nullptr;

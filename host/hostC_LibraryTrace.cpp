@@ -48,20 +48,9 @@ int hostC_LibraryTrace::Depth(const char* library) {
   return it == depths().end() ? 0 : it->second;
 }
 
-#define HOSTC_LIBRARY(prefix)                                 \
-  static Library prefix##_library{#prefix};                   \
+#define HOSTC_DEFINE_LIBRARY(prefix)                                              \
+  static Library prefix##_library{#prefix};                                       \
   void prefix##_initialize(int& count) { prefix##_library.initialize(count); } \
   void prefix##_finalize(int& count) { prefix##_library.finalize(count); }
-
-HOSTC_LIBRARY(mem)
-HOSTC_LIBRARY(atr)
-HOSTC_LIBRARY(Foxfox)
-HOSTC_LIBRARY(omu)
-HOSTC_LIBRARY(sesC)
-HOSTC_LIBRARY(gsl)
-HOSTC_LIBRARY(kuicom)
-HOSTC_LIBRARY(modC)
-HOSTC_LIBRARY(kuiwid)
-HOSTC_LIBRARY(kuiinf)
-HOSTC_LIBRARY(mmgG)
-HOSTC_LIBRARY(rgnG)
+HOSTC_LIBRARIES(HOSTC_DEFINE_LIBRARY)
+#undef HOSTC_DEFINE_LIBRARY

@@ -18,25 +18,15 @@ public:
   static int Depth(const char* library);
 };
 
-// The host libraries' entry points. Only the first initialize and the balancing finalize of
-// each library do work; the shared tally is passed along and left to its owner.
-#define HOSTC_LIBRARY(prefix)         \
+// The host libraries, in the order a plug-in initializes them.
+#define HOSTC_LIBRARIES(X) X(mem) X(atr) X(Foxfox) X(omu) X(sesC) X(gsl) X(kuicom) X(modC) X(kuiwid) X(kuiinf) X(mmgG) X(rgnG)
+
+// Their entry points. Only the first initialize and the balancing finalize of each library
+// do work; the shared tally is passed along and left to its owner.
+#define HOSTC_DECLARE_LIBRARY(prefix)   \
   void prefix##_initialize(int& count); \
   void prefix##_finalize(int& count);
-
-HOSTC_LIBRARY(mem)
-HOSTC_LIBRARY(atr)
-HOSTC_LIBRARY(Foxfox)
-HOSTC_LIBRARY(omu)
-HOSTC_LIBRARY(sesC)
-HOSTC_LIBRARY(gsl)
-HOSTC_LIBRARY(kuicom)
-HOSTC_LIBRARY(modC)
-HOSTC_LIBRARY(kuiwid)
-HOSTC_LIBRARY(kuiinf)
-HOSTC_LIBRARY(mmgG)
-HOSTC_LIBRARY(rgnG)
-
-#undef HOSTC_LIBRARY
+HOSTC_LIBRARIES(HOSTC_DECLARE_LIBRARY)
+#undef HOSTC_DECLARE_LIBRARY
 
 #endif

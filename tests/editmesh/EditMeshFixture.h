@@ -2,7 +2,7 @@
 #define EDITMESHFIXTURE_H
 
 #include "RecordingKernel.h"
-#include "UserInput.h"
+#include "KUIInputDriver.h"
 #include "zor_test_support.h"
 
 #include "editmesh/edtG_EditMeshDB.h"
@@ -37,7 +37,6 @@ protected:
   // Runs the toolkit's updates and every event pending, so none pile up between tests.
   static void settleAll() {
     settle();
-    UserInput::handlePendingEvents(&zorTestApp());
   }
 
   // What the current viewport displays, and the current part's orphan-mesh flag.

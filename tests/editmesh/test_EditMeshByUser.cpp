@@ -1,6 +1,6 @@
 // The chooser driven as a user drives it: clicks on the widgets found by their alias names.
 #include "EditMeshFixture.h"
-#include "UserInput.h"
+#include "KUIInputDriver.h"
 
 #include "KUIList.h"
 
@@ -10,7 +10,7 @@ class EditMeshByUser : public EditMeshFixture {
 protected:
   // Opens the chooser with a click on the Edit Mesh tool button.
   edtG_EditMeshDB* openFromToolbox() {
-    EXPECT_TRUE(UserInput::click(widget<FXButton>("Edit Mesh Toolbox/Edit Mesh")));
+    EXPECT_TRUE(KUIInputDriver::click(widget<FXButton>("Edit Mesh Toolbox/Edit Mesh")));
     settleAll();
     edtG_EditMeshDB* dialog = dynamic_cast<edtG_EditMeshDB*>(form->currentDialog());
     EXPECT_TRUE(dialog && dialog->shown());
@@ -19,13 +19,13 @@ protected:
   // Clicks the category, then the method in the list of that category.
   void choose(const char* categoryAlias, const char* listAlias, int item) {
     std::string prefix = "edtG_EditMeshDB/";
-    ASSERT_TRUE(UserInput::click(widget<FXRadioButton>((prefix + categoryAlias).c_str()))) << categoryAlias;
+    ASSERT_TRUE(KUIInputDriver::click(widget<FXRadioButton>((prefix + categoryAlias).c_str()))) << categoryAlias;
     settleAll();
-    ASSERT_TRUE(UserInput::clickItem(widget<KUIList>((prefix + listAlias).c_str()), item)) << listAlias << item;
+    ASSERT_TRUE(KUIInputDriver::clickItem(widget<KUIList>((prefix + listAlias).c_str()), item)) << listAlias << item;
     settleAll();
   }
   void press(const char* button) {
-    ASSERT_TRUE(UserInput::click(widget<FXButton>((std::string("edtG_EditMeshDB/") + button).c_str()))) << button;
+    ASSERT_TRUE(KUIInputDriver::click(widget<FXButton>((std::string("edtG_EditMeshDB/") + button).c_str()))) << button;
     settleAll();
   }
 };
@@ -96,7 +96,7 @@ TEST_F(EditMeshByUser, TheMenuEntryOpensTheChooser) {
   pane.create();
   pane.popup(nullptr, 100, 100);
   settleAll();
-  ASSERT_TRUE(UserInput::click(widget<FXMenuCommand>("Edit Mesh Tools")));
+  ASSERT_TRUE(KUIInputDriver::click(widget<FXMenuCommand>("Edit Mesh Tools")));
   settleAll();
   edtG_EditMeshDB* dialog = dynamic_cast<edtG_EditMeshDB*>(form->currentDialog());
   ASSERT_NE(dialog, nullptr);
@@ -111,7 +111,7 @@ TEST_F(EditMeshByUser, ChoosingACategoryBringsItsListToTheFront) {
   const char* const categories[] = {"NodeCat", "ElementCat", "MeshCat", "RefinementCat"};
   const char* const lists[] = {"Node", "Element", "Mesh", "Refinement"};
   for (int order : {2, 0, 3, 1}) {
-    ASSERT_TRUE(UserInput::click(widget<FXRadioButton>((std::string("edtG_EditMeshDB/") + categories[order]).c_str())));
+    ASSERT_TRUE(KUIInputDriver::click(widget<FXRadioButton>((std::string("edtG_EditMeshDB/") + categories[order]).c_str())));
     settleAll();
     EXPECT_EQ(form->getCategoryTarget()->getValue(), order + 1);
     EXPECT_EQ(dialog->getMethodSwitcher()->getCurrent(), order);

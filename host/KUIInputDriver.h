@@ -1,19 +1,21 @@
-#ifndef ZORG_WIDGETDRIVER_H
-#define ZORG_WIDGETDRIVER_H
+#ifndef KUIINPUTDRIVER_H
+#define KUIINPUTDRIVER_H
 
 #include <fx.h>
 
 #include <string>
 
 // Works widgets the way the mouse and the keyboard do: it sends each widget the FOX messages
-// a click or a keystroke would bring it (button press and release at a point of the widget,
-// key press and release), bracketed for KUIActionRecorder like real input, so a session
-// recorder hears the played actions as it hears a person's.
-class zorG_WidgetDriver {
+// a click or a keystroke would bring it (the pointer's enter, button press and release at a
+// point of the widget, key press and release) through the widget's own handlers, bracketed for
+// KUIActionRecorder like real input, so a session recorder hears played actions as it hears a
+// person's. The X pointer is left alone: programs sharing a display do not fight over it.
+class KUIInputDriver {
 public:
   // A click with the left button at the centre of widget.
-  static void click(FXWindow* widget);
-  static void clickAt(FXWindow* widget, FXint x, FXint y);
+  // Both false when the widget is missing or not created.
+  static bool click(FXWindow* widget);
+  static bool clickAt(FXWindow* widget, FXint x, FXint y);
   // Scrolls the item into view and clicks it; false when it cannot be reached.
   static bool clickItem(FXList* list, FXint index);
   // One key: keysym (fxkeys.h), the text it types and the modifier state.

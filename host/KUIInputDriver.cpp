@@ -1,4 +1,4 @@
-#include "zorG_WidgetDriver.h"
+#include "KUIInputDriver.h"
 
 #include "KUIActionRecorder.h"
 
@@ -26,19 +26,27 @@ FXEvent buttonEvent(FXWindow* widget, FXuint type, FXint x, FXint y) {
 }
 }
 
-void zorG_WidgetDriver::click(FXWindow* widget) { clickAt(widget, widget->getWidth() / 2, widget->getHeight() / 2); }
+bool KUIInputDriver::click(FXWindow* widget) {
+  return widget && clickAt(widget, widget->getWidth() / 2, widget->getHeight() / 2);
+}
 
-void zorG_WidgetDriver::clickAt(FXWindow* widget, FXint x, FXint y) {
+bool KUIInputDriver::clickAt(FXWindow* widget, FXint x, FXint y) {
+  if (!widget || !widget->id()) return false;
+  // The pointer arrives first: menu entries, for one, act only on a release after an enter.
+  FXEvent enter = buttonEvent(widget, SEL_ENTER, x, y);
+  enter.state = 0;
+  widget->handle(widget, FXSEL(SEL_ENTER, 0), &enter);
   FXEvent press = buttonEvent(widget, SEL_LEFTBUTTONPRESS, x, y);
   KUIActionRecorder::pressBegins(widget);
   widget->handle(widget, FXSEL(SEL_LEFTBUTTONPRESS, 0), &press);
   FXEvent release = buttonEvent(widget, SEL_LEFTBUTTONRELEASE, x, y);
   widget->handle(widget, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &release);
   KUIActionRecorder::releaseEnds();
+  return true;
 }
 
-bool zorG_WidgetDriver::clickItem(FXList* list, FXint index) {
-  if (index < 0 || index >= list->getNumItems()) return false;
+bool KUIInputDriver::clickItem(FXList* list, FXint index) {
+  if (!list || index < 0 || index >= list->getNumItems()) return false;
   list->makeItemVisible(index);
   list->layout();
   FXint x = 4;
@@ -47,13 +55,12 @@ bool zorG_WidgetDriver::clickItem(FXList* list, FXint index) {
     // The middle of the item's row.
     FXint bottom = y;
     while (bottom + 1 < list->getViewportHeight() && list->getItemAt(x, bottom + 1) == index) ++bottom;
-    clickAt(list, x, (y + bottom) / 2);
-    return true;
+    return clickAt(list, x, (y + bottom) / 2);
   }
   return false;
 }
 
-void zorG_WidgetDriver::key(FXWindow* widget, FXuint keysym, const char* text, FXuint state) {
+void KUIInputDriver::key(FXWindow* widget, FXuint keysym, const char* text, FXuint state) {
   FXEvent ev;
   ev.type = SEL_KEYPRESS;
   ev.time = now();
@@ -67,7 +74,7 @@ void zorG_WidgetDriver::key(FXWindow* widget, FXuint keysym, const char* text, F
   KUIActionRecorder::releaseEnds();
 }
 
-void zorG_WidgetDriver::typeText(FXTextField* field, const std::string& text) {
+void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
   click(field);
   key(field, KEY_a, "a", CONTROLMASK);
   if (!field->getText().empty()) key(field, KEY_Delete, "");
@@ -83,6 +90,6 @@ void zorG_WidgetDriver::typeText(FXTextField* field, const std::string& text) {
   key(field, KEY_Return, "\r");
 }
 
-void zorG_WidgetDriver::chooseMenuEntry(FXMenuCommand* entry) {
+void KUIInputDriver::chooseMenuEntry(FXMenuCommand* entry) {
   entry->handle(entry, FXSEL(SEL_COMMAND, FXWindow::ID_ACCEL), nullptr);
 }
