@@ -8,6 +8,7 @@
 #include "frame/edtG_Initialize.h"
 
 #include "KUIAliasMap.h"
+#include "KUIInputDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,7 @@ TEST_F(ElemTip, AnOpenDialogSwitchesPictureAtOnceAndIsKeptAcrossActivations) {
 
   FXWindow* dismiss = KUIAliasMap::instance()->resolve("edtG_CreateElemTipDB/Dismiss");
   ASSERT_NE(dismiss, nullptr);
-  dismiss->handle(dismiss, FXSEL(SEL_LEFTBUTTONPRESS, 0), nullptr);
-  dismiss->handle(dismiss, FXSEL(SEL_LEFTBUTTONRELEASE, 0), nullptr);
+  ASSERT_TRUE(KUIInputDriver::click(dismiss));
   EXPECT_FALSE(dialog->shown());
 
   toolset->getForm("edtG_CreateElemTipForm11");

@@ -4,6 +4,7 @@
 #include "KUIAliasMap.h"
 #include "KUIDataDialog.h"
 #include "KUIForm.h"
+#include "KUIInputDriver.h"
 #include "KUIIntTarget.h"
 #include "KUIList.h"
 #include "KUIToolsetGui.h"
@@ -46,8 +47,7 @@ public:
 
 void press(FXWindow* w) {
   ASSERT_NE(w, nullptr);
-  w->handle(w, FXSEL(SEL_LEFTBUTTONPRESS, 0), nullptr);
-  w->handle(w, FXSEL(SEL_LEFTBUTTONRELEASE, 0), nullptr);
+  EXPECT_TRUE(KUIInputDriver::click(w));
 }
 
 TEST(IntTarget, RadioButtonsShowAndSetTheValueOfTheirIdentifier) {
