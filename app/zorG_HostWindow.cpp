@@ -40,11 +40,13 @@ zorG_HostWindow::~zorG_HostWindow() {
 void zorG_HostWindow::buildMenus() {
   menuBar = new FXMenuBar(this, LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
   fileMenu = new FXMenuPane(this);
-  new FXMenuTitle(menuBar, "&File", nullptr, fileMenu);
+  FXMenuTitle* fileTitle = new FXMenuTitle(menuBar, "&File", nullptr, fileMenu);
+  KUIAliasMap::instance()->setName(fileTitle, "File");
   FXMenuCommand* quitEntry = new FXMenuCommand(fileMenu, "&Quit", nullptr, this, ID_QUIT);
   KUIAliasMap::instance()->setName(quitEntry, QUIT_ALIAS);
   meshMenu = new FXMenuPane(this);
-  new FXMenuTitle(menuBar, "&Mesh", nullptr, meshMenu);
+  FXMenuTitle* meshTitle = new FXMenuTitle(menuBar, "&Mesh", nullptr, meshMenu);
+  KUIAliasMap::instance()->setName(meshTitle, "Mesh");
 }
 
 void zorG_HostWindow::buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel) {

@@ -146,10 +146,20 @@ void zorG_ScriptPlayer::activate(const std::string& path) {
   if (auto* entry = dynamic_cast<FXMenuCommand*>(w)) {
     find(path, true);
     requireEnabled(entry, path);
-    KUIInputDriver::chooseMenuEntry(entry);
+    // In an open menu the entry is clicked, which also closes the menu; else it is chosen.
+    if (entry->getParent()->shown())
+      KUIInputDriver::click(entry);
+    else
+      KUIInputDriver::chooseMenuEntry(entry);
     return;
   }
-  FXButton* button = findAs<FXButton>(path, "activate", "a menu entry or a push button");
+  if (auto* title = dynamic_cast<FXMenuTitle*>(w)) {
+    find(path);
+    requireEnabled(title, path);
+    KUIInputDriver::click(title);  // opens its menu, or closes it when it is open
+    return;
+  }
+  FXButton* button = findAs<FXButton>(path, "activate", "a menu entry, a menu title or a push button");
   requireEnabled(button, path);
   KUIInputDriver::click(button);
 }

@@ -1,6 +1,16 @@
 #include "zorG_Snapshot.h"
 
+#include "KUIApp.h"
+
 #include <FXPNGImage.h>
+
+namespace {
+bool popupShown(FXApp* app) {
+  for (FXWindow* w = app->getRootWindow()->getFirst(); w; w = w->getNext())
+    if (w->shown() && dynamic_cast<FXPopup*>(w)) return true;
+  return false;
+}
+}
 
 bool zorG_Snapshot::write(FXApp* app, FXWindow* window, const std::string& path, std::string& error) {
   if (!window || !window->id() || !window->shown()) {
@@ -8,10 +18,14 @@ bool zorG_Snapshot::write(FXApp* app, FXWindow* window, const std::string& path,
     return false;
   }
   // Everything drawn first, so the grab sees the window as it is.
-  app->runWhileEvents();
-  app->repaint();
-  app->flush(true);
-  app->runWhileEvents();
+  for (int pass = 0; pass < 2; ++pass) {
+    if (KUIApp* kui = dynamic_cast<KUIApp*>(app))
+      kui->drainEvents();
+    else
+      app->runWhileEvents();
+    app->repaint();
+    app->flush(true);
+  }
   FXint w = window->getWidth(), h = window->getHeight();
   FXPNGImage image(app, nullptr, IMAGE_KEEP, w, h);
   image.create();
@@ -19,7 +33,14 @@ bool zorG_Snapshot::write(FXApp* app, FXWindow* window, const std::string& path,
     FXDCWindow dc(&image);
     dc.clipChildren(FALSE);
     dc.setFunction(BLT_SRC);
-    dc.drawArea(window, 0, 0, w, h, 0, 0);
+    // An open menu (a popup saving what is under it) is only seen on the screen itself.
+    if (popupShown(app)) {
+      FXint rx = 0, ry = 0;
+      window->translateCoordinatesTo(rx, ry, app->getRootWindow(), 0, 0);
+      dc.drawArea(app->getRootWindow(), rx, ry, w, h, 0, 0);
+    } else {
+      dc.drawArea(window, 0, 0, w, h, 0, 0);
+    }
   }
   image.restore();
   FXFileStream out;

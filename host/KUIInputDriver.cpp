@@ -8,7 +8,7 @@ namespace {
 FXuint now() { return (FXuint)(FXThread::time() / 1000000); }
 
 FXEvent buttonEvent(FXWindow* widget, FXuint type, FXint x, FXint y) {
-  FXEvent ev;
+  FXEvent ev{};  // every field zero: moved, synthetic, rect
   ev.type = type;
   ev.time = now();
   ev.win_x = ev.last_x = ev.click_x = x;
@@ -61,7 +61,7 @@ bool KUIInputDriver::clickItem(FXList* list, FXint index) {
 }
 
 void KUIInputDriver::key(FXWindow* widget, FXuint keysym, const char* text, FXuint state) {
-  FXEvent ev;
+  FXEvent ev{};  // every field zero: moved, synthetic, rect
   ev.type = SEL_KEYPRESS;
   ev.time = now();
   ev.code = keysym;

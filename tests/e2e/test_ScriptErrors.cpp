@@ -31,7 +31,7 @@ const ErrorCase runtimeCases[] = {
     {"toggle_a_list", "toggle \"zorhost/Element Shape\"\n", 1,
      "\"toggle\" needs a check button, but \"zorhost/Element Shape\" is a list (KUIList)"},
     {"activate_a_check_button", "activate \"zorhost/Orphan Mesh\"\n", 1,
-     "\"activate\" needs a menu entry or a push button, but \"zorhost/Orphan Mesh\" is a check button (FXCheckButton)"},
+     "\"activate\" needs a menu entry, a menu title or a push button, but \"zorhost/Orphan Mesh\" is a check button (FXCheckButton)"},
     {"choose_a_list_without_item", "choose \"zorhost/Element Shape\"\n", 1,
      "\"choose\" on the list \"zorhost/Element Shape\" needs the item to choose"},
     {"choose_a_radio_with_item", "choose zorhost/Part Assembly\n", 1,
