@@ -76,8 +76,10 @@ void KUIInputDriver::key(FXWindow* widget, FXuint keysym, const char* text, FXui
 
 void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
   click(field);
-  key(field, KEY_a, "a", CONTROLMASK);
-  if (!field->getText().empty()) key(field, KEY_Delete, "");
+  // Emptied key by key: a select-all would rest on the X selection, which another program on
+  // the display may take away between the keys.
+  key(field, KEY_End, "");
+  for (FXint n = field->getText().length(); n > 0 && !field->getText().empty(); --n) key(field, KEY_BackSpace, "");
   for (char c : text) {
     char typed[2] = {c, 0};
     if (c == '\n')

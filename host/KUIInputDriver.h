@@ -20,7 +20,7 @@ public:
   static bool clickItem(FXList* list, FXint index);
   // One key: keysym (fxkeys.h), the text it types and the modifier state.
   static void key(FXWindow* widget, FXuint keysym, const char* text, FXuint state = 0);
-  // Clicks into the field, selects all, deletes it, types text key by key and presses Enter.
+  // Clicks into the field, empties it with End and Backspace, types text key by key and presses Enter.
   static void typeText(FXTextField* field, const std::string& text);
   // The command a menu entry sends when it is chosen (its accelerator message).
   static void chooseMenuEntry(FXMenuCommand* entry);
