@@ -46,6 +46,8 @@ void KUIForm::activate() {
     dialog->show();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: activation failed: %s\n", getClassName(), e.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: activation failed\n", getClassName());
   }
 }
 
@@ -61,6 +63,8 @@ bool KUIForm::commit(KUIDialog*, bool apply) {
     done = issueCommands();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: commit failed: %s\n", getClassName(), e.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: commit failed\n", getClassName());
   }
   applying = false;
   return done;
