@@ -12,20 +12,15 @@ bool popupShown(FXApp* app) {
 }
 }
 
-bool zorG_Snapshot::write(FXApp* app, FXWindow* window, const std::string& path, std::string& error) {
+bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path, std::string& error) {
   if (!window || !window->id() || !window->shown()) {
     error = "the window to picture is not shown";
     return false;
   }
   // Everything drawn first, so the grab sees the window as it is.
-  for (int pass = 0; pass < 2; ++pass) {
-    if (KUIApp* kui = dynamic_cast<KUIApp*>(app))
-      kui->drainEvents();
-    else
-      app->runWhileEvents();
-    app->repaint();
-    app->flush(true);
-  }
+  app->drainEvents();
+  app->flush(true);
+  app->drainEvents();
   FXint w = window->getWidth(), h = window->getHeight();
   FXPNGImage image(app, nullptr, IMAGE_KEEP, w, h);
   image.create();

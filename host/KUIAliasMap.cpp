@@ -10,6 +10,14 @@ void collect(FXWindow* w, std::set<FXWindow*>& out) {
     collect(w->getFirst(), out);
   }
 }
+
+// Every window that exists now: entries of windows deleted behind the map's back are never used.
+std::set<FXWindow*> liveWindows() {
+  std::set<FXWindow*> all;
+  FXApp* app = FXApp::instance();
+  if (app && app->getRootWindow()) collect(app->getRootWindow(), all);
+  return all;
+}
 }
 
 KUIAliasMap* KUIAliasMap::instance() {
@@ -46,10 +54,7 @@ std::string KUIAliasMap::path(const Entry& e) const {
 }
 
 FXWindow* KUIAliasMap::resolve(const std::string& wanted) const {
-  FXApp* app = FXApp::instance();
-  if (!app || !app->getRootWindow()) return nullptr;
-  std::set<FXWindow*> all;
-  collect(app->getRootWindow(), all);
+  const std::set<FXWindow*> all = liveWindows();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it)
     if (all.count(it->widget) && path(*it) == wanted) return it->widget;
   return nullptr;
@@ -63,10 +68,7 @@ std::string KUIAliasMap::pathOf(FXWindow* widget) const {
 
 std::vector<std::string> KUIAliasMap::paths() const {
   std::vector<std::string> out;
-  FXApp* app = FXApp::instance();
-  if (!app || !app->getRootWindow()) return out;
-  std::set<FXWindow*> all;
-  collect(app->getRootWindow(), all);
+  const std::set<FXWindow*> all = liveWindows();
   for (const Entry& e : entries)
     if (all.count(e.widget)) out.push_back(path(e));
   return out;

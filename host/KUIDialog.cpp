@@ -48,10 +48,6 @@ KUIDialog::KUIDialog(FXWindow* owner, const atr_String& title, FXuint buttons, F
     : FXDialogBox(ownerOrDefault(owner), KUIText::display(title.Text()), decorations(options), x, y, w, h, 8, 8, 8, 8,
                   4, 4) {
   ++live;
-  if ((buttons & 0xF3u) == 0) return;
-  actionRow = new FXHorizontalFrame(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0,
-                                    4, 0, 8, 0);
-  new FXHorizontalSeparator(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | SEPARATOR_GROOVE);
   bool defaultGiven = false;
   for (int i = 0; i < 6; ++i) {
     const ActionButton& a = actionTable[i];
@@ -73,10 +69,17 @@ FXButton* KUIDialog::appendActionButton(const atr_String& label, FXObject* targe
   return addButton(label, target, id, 0);
 }
 
+// The row of action buttons along the bottom, above it a separator; made with the first button.
 FXButton* KUIDialog::addButton(const atr_String& label, FXObject* target, FXSelector id, FXuint style) {
-  if (!actionRow)
+  if (!actionRow) {
     actionRow = new FXHorizontalFrame(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0,
                                       0, 4, 0, 8, 0);
+    FXHorizontalSeparator* line = new FXHorizontalSeparator(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | SEPARATOR_GROOVE);
+    if (this->id()) {
+      actionRow->create();
+      line->create();
+    }
+  }
   FXButton* b = new FXButton(actionRow, KUIText::display(label.Text()), nullptr, target, id,
                              BUTTON_NORMAL | LAYOUT_CENTER_X | style, 0, 0, 0, 0, 12, 12, 2, 2);
   if (actionRow->id()) b->create();

@@ -36,11 +36,14 @@ const omu_PrimTuple::Value& omu_PrimTuple::next(const char* wanted) const {
   return values[cursor];
 }
 
+void omu_PrimTuple::wrongKind(const char* wanted, const Value& found) const {
+  throw nex_Exception("omu_PrimTuple: expected " + std::string(wanted) + " at position " + std::to_string(cursor + 1) +
+                      ", found " + kindName(found.index()));
+}
+
 void omu_PrimTuple::Get(int& value) const {
   const Value& v = next("an integer");
-  if (!std::holds_alternative<int>(v))
-    throw nex_Exception("omu_PrimTuple: expected an integer at position " + std::to_string(cursor + 1) + ", found " +
-                        kindName(v.index()));
+  if (!std::holds_alternative<int>(v)) wrongKind("an integer", v);
   value = std::get<int>(v);
   ++cursor;
 }
@@ -52,25 +55,20 @@ void omu_PrimTuple::Get(double& value) const {
   else if (std::holds_alternative<int>(v))
     value = std::get<int>(v);
   else
-    throw nex_Exception("omu_PrimTuple: expected a real at position " + std::to_string(cursor + 1) + ", found " +
-                        kindName(v.index()));
+    wrongKind("a real", v);
   ++cursor;
 }
 
 void omu_PrimTuple::Get(bool& value) const {
   const Value& v = next("a boolean");
-  if (!std::holds_alternative<bool>(v))
-    throw nex_Exception("omu_PrimTuple: expected a boolean at position " + std::to_string(cursor + 1) + ", found " +
-                        kindName(v.index()));
+  if (!std::holds_alternative<bool>(v)) wrongKind("a boolean", v);
   value = std::get<bool>(v);
   ++cursor;
 }
 
 void omu_PrimTuple::Get(cow_String& value) const {
   const Value& v = next("a string");
-  if (!std::holds_alternative<std::string>(v))
-    throw nex_Exception("omu_PrimTuple: expected a string at position " + std::to_string(cursor + 1) + ", found " +
-                        kindName(v.index()));
+  if (!std::holds_alternative<std::string>(v)) wrongKind("a string", v);
   value = cow_String(std::get<std::string>(v));
   ++cursor;
 }

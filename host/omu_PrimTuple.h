@@ -38,6 +38,7 @@ public:
 private:
   using Value = std::variant<int, double, bool, std::string>;
   const Value& next(const char* wanted) const;
+  [[noreturn]] void wrongKind(const char* wanted, const Value& found) const;
 
   char opening;
   std::vector<Value> values;
