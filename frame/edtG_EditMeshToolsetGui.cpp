@@ -107,6 +107,6 @@ mmgG_RemoteModeInstaller* edtG_EditMeshToolsetGui::findInstaller(const char* pro
   };
   if (!procedure) return nullptr;
   for (mmgG_RemoteModeInstaller* installer : all)
-    if (installer->Name() == cow_String(procedure)) return installer;
+    if (installer->Name().Str() == procedure) return installer;
   return nullptr;
 }

@@ -46,6 +46,6 @@ void mrfG_MeshRefinerToolsetGui::deactivate() {
 mmgG_RemoteModeInstaller* mrfG_MeshRefinerToolsetGui::findInstaller(const char* procedure) {
   if (!procedure) return nullptr;
   for (mmgG_RemoteModeInstaller* installer : remoteInstallers())
-    if (installer->Name() == cow_String(procedure)) return installer;
+    if (installer->Name().Str() == procedure) return installer;
   return nullptr;
 }
