@@ -3,12 +3,12 @@
 #include "zorC_TrafficLog.h"
 #include "zorK_SampleModel.h"
 
-#include "KUIAliasMap.h"
-#include "KUIDataDialog.h"
-#include "KUIIntTarget.h"
-#include "KUIMessageDialog.h"
-#include "atr_String.h"
-#include "sesG_SessionState.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIDataDialog.h"
+#include "toolkit/KUIIntTarget.h"
+#include "toolkit/KUIMessageDialog.h"
+#include "values/atr_String.h"
+#include "session/sesG_SessionState.h"
 
 
 FXDEFMAP(zorG_DisplayPanel) zorG_DisplayPanelMap[] = {

@@ -2,10 +2,10 @@
 #include "zorC_TrafficLog.h"
 #include "zorK_Kernel.h"
 
-#include "KUIAliasMap.h"
-#include "KUIIntTarget.h"
-#include "KUIList.h"
-#include "atr_String.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIIntTarget.h"
+#include "toolkit/KUIList.h"
+#include "values/atr_String.h"
 
 #include <string>
 

@@ -12,8 +12,8 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
 
-#include "KUIApp.h"
-#include "KUIMessageDialog.h"
+#include "toolkit/KUIApp.h"
+#include "toolkit/KUIMessageDialog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,12 +6,12 @@
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
 
-#include "KUIActionRecorder.h"
-#include "KUIAliasMap.h"
-#include "KUIApp.h"
-#include "KUIMessageDialog.h"
-#include "atr_String.h"
-#include "mmgG_ModeStack.h"
+#include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIApp.h"
+#include "toolkit/KUIMessageDialog.h"
+#include "values/atr_String.h"
+#include "modes/mmgG_ModeStack.h"
 
 FXDEFMAP(zorG_HostWindow) zorG_HostWindowMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_QUIT, zorG_HostWindow::onCmdQuit),

@@ -1,8 +1,8 @@
 #include "zorG_PromptArea.h"
 
-#include "KUIActionRecorder.h"
-#include "KUIAliasMap.h"
-#include "mmgG_ModeStack.h"
+#include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIAliasMap.h"
+#include "modes/mmgG_ModeStack.h"
 
 FXDEFMAP(zorG_PromptArea) zorG_PromptAreaMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_PromptArea::ID_CANCEL_MODE, zorG_PromptArea::onCmdCancelMode),

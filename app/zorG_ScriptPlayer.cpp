@@ -4,11 +4,11 @@
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
 #include "zorG_Snapshot.h"
-#include "KUIInputDriver.h"
+#include "automation/KUIInputDriver.h"
 
-#include "KUIAliasMap.h"
-#include "KUIApp.h"
-#include "KUIMessageDialog.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIApp.h"
+#include "toolkit/KUIMessageDialog.h"
 
 #include <cstdlib>
 #include <exception>

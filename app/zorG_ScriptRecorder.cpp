@@ -4,7 +4,7 @@
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
 
-#include "KUIAliasMap.h"
+#include "toolkit/KUIAliasMap.h"
 
 #include <cstdlib>
 #include <fstream>

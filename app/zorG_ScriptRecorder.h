@@ -1,7 +1,7 @@
 #ifndef ZORG_SCRIPTRECORDER_H
 #define ZORG_SCRIPTRECORDER_H
 
-#include "KUIActionRecorder.h"
+#include "automation/KUIActionRecorder.h"
 
 #include <string>
 #include <vector>

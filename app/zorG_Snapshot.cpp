@@ -1,6 +1,6 @@
 #include "zorG_Snapshot.h"
 
-#include "KUIApp.h"
+#include "toolkit/KUIApp.h"
 
 #include <FXPNGImage.h>
 

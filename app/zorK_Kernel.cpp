@@ -1,8 +1,8 @@
 #include "zorK_Kernel.h"
 #include "zorC_TrafficLog.h"
 
-#include "KUIForm.h"
-#include "mmgG_ModeStack.h"
+#include "toolkit/KUIForm.h"
+#include "modes/mmgG_ModeStack.h"
 
 #include <utility>
 

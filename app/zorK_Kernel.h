@@ -4,7 +4,7 @@
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_SampleModel.h"
 
-#include "kerC_Kernel.h"
+#include "modes/kerC_Kernel.h"
 
 #include <memory>
 #include <string>

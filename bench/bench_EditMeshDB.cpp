@@ -6,8 +6,8 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
 
-#include "KUIApp.h"
-#include "sesG_SessionState.h"
+#include "toolkit/KUIApp.h"
+#include "session/sesG_SessionState.h"
 
 #include <benchmark/benchmark.h>
 

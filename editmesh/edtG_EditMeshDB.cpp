@@ -2,14 +2,14 @@
 #include "editmesh/edtG_EditMeshForm.h"
 #include "editmesh/edtG_MethodChoice.h"
 
-#include "KUIAliasMap.h"
-#include "KUIIntTarget.h"
-#include "KUIList.h"
-#include "KUIText.h"
-#include "atr_String.h"
-#include "omu_PrimType.h"
-#include "sesG_CurrentPartProxy.h"
-#include "sesG_SessionState.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIIntTarget.h"
+#include "toolkit/KUIList.h"
+#include "toolkit/KUIText.h"
+#include "values/atr_String.h"
+#include "values/omu_PrimType.h"
+#include "session/sesG_CurrentPartProxy.h"
+#include "session/sesG_SessionState.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 #ifndef EDTG_EDITMESHDB_H
 #define EDTG_EDITMESHDB_H
 
-#include "KUIDataDialog.h"
+#include "toolkit/KUIDataDialog.h"
 
 class KUIIntTarget;
 class KUIList;

@@ -4,7 +4,7 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
-#include "KUIIntTarget.h"
+#include "toolkit/KUIIntTarget.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 #ifndef EDTG_EDITMESHFORM_H
 #define EDTG_EDITMESHFORM_H
 
-#include "KUIForm.h"
+#include "toolkit/KUIForm.h"
 
 class KUIIntTarget;
 

@@ -1,6 +1,6 @@
 #include "editmesh/edtG_MethodChoice.h"
 
-#include "omu_PrimType.h"
+#include "values/omu_PrimType.h"
 
 namespace {
 

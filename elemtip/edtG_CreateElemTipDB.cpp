@@ -1,9 +1,9 @@
 #include "elemtip/edtG_CreateElemTipDB.h"
 #include "elemtip/edtG_TipPictures.h"
 
-#include "KUIAliasMap.h"
-#include "KUIApp.h"
-#include "atr_String.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIApp.h"
+#include "values/atr_String.h"
 
 FXIMPLEMENT(edtG_CreateElemTipDB, KUIDataDialog, nullptr, 0)
 

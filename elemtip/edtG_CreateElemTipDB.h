@@ -1,7 +1,7 @@
 #ifndef EDTG_CREATEELEMTIPDB_H
 #define EDTG_CREATEELEMTIPDB_H
 
-#include "KUIDataDialog.h"
+#include "toolkit/KUIDataDialog.h"
 
 // "Create Element Tip": one label showing the node numbering of an element shape,
 // picture 1 (two-node line) to 12 (twenty-node hexahedron).

@@ -1,7 +1,7 @@
 #ifndef EDTG_CREATEELEMTIPFORM_H
 #define EDTG_CREATEELEMTIPFORM_H
 
-#include "KUIForm.h"
+#include "toolkit/KUIForm.h"
 
 class edtG_CreateElemTipDB;
 

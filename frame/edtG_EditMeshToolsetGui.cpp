@@ -4,14 +4,14 @@
 #include "elemtip/edtG_CreateElemTipForm.h"
 #include "elemtip/edtG_ToolboxIcon.h"
 
-#include "KUIAliasMap.h"
-#include "KUIApp.h"
-#include "KUIForm.h"
-#include "KUIMenuCommand.h"
-#include "KUIToolButton.h"
-#include "KUIToolboxGroup.h"
-#include "atr_String.h"
-#include "mmgG_ModeFactory.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIApp.h"
+#include "toolkit/KUIForm.h"
+#include "toolkit/KUIMenuCommand.h"
+#include "toolkit/KUIToolButton.h"
+#include "toolkit/KUIToolboxGroup.h"
+#include "values/atr_String.h"
+#include "modes/mmgG_ModeFactory.h"
 
 #include <cstdio>
 #include <new>

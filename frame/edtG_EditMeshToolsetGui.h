@@ -4,9 +4,9 @@
 #include "frame/edtG_Export.h"
 #include "frame/edtG_ModeFactory.h"
 
-#include "KUIToolsetGui.h"
-#include "mmgG_RemoteModeInstaller.h"
-#include "omi_Singleton.h"
+#include "toolkit/KUIToolsetGui.h"
+#include "modes/mmgG_RemoteModeInstaller.h"
+#include "values/omi_Singleton.h"
 
 class edtG_EditMeshForm;
 class edtG_CreateElemTipForm;

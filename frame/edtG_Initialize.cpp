@@ -2,7 +2,7 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "refiner/mrfG_Initialize.h"
 
-#include "hostC_LibraryTrace.h"
+#include "automation/hostC_LibraryTrace.h"
 
 namespace {
 int initCount = 0;

@@ -1,7 +1,7 @@
 #ifndef EDTG_MODEFACTORY_H
 #define EDTG_MODEFACTORY_H
 
-#include "modG_ModeFactory.h"
+#include "modes/modG_ModeFactory.h"
 
 // The module's mode factory, registered under "edt". It makes nothing itself; its flag
 // follows the toolset's activation.

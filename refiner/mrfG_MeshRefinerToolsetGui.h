@@ -3,10 +3,10 @@
 
 #include "frame/edtG_Export.h"
 
-#include "KUIToolsetGui.h"
-#include "mmgG_ModeInstaller.h"
-#include "mmgG_RemoteModeInstaller.h"
-#include "omi_Singleton.h"
+#include "toolkit/KUIToolsetGui.h"
+#include "modes/mmgG_ModeInstaller.h"
+#include "modes/mmgG_RemoteModeInstaller.h"
+#include "values/omi_Singleton.h"
 
 #include <array>
 

@@ -12,9 +12,9 @@
 #include "frame/edtG_Initialize.h"
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
-#include "mmgG_ModeInstaller.h"
-#include "mmgG_ModeStack.h"
-#include "omu_PrimTuple.h"
+#include "modes/mmgG_ModeInstaller.h"
+#include "modes/mmgG_ModeStack.h"
+#include "values/omu_PrimTuple.h"
 
 #include <gtest/gtest.h>
 

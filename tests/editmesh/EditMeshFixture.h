@@ -2,7 +2,7 @@
 #define EDITMESHFIXTURE_H
 
 #include "RecordingKernel.h"
-#include "KUIInputDriver.h"
+#include "automation/KUIInputDriver.h"
 #include "zor_test_support.h"
 
 #include "editmesh/edtG_EditMeshDB.h"
@@ -10,10 +10,10 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
 
-#include "KUIAliasMap.h"
-#include "KUIIntTarget.h"
-#include "mmgG_ModeStack.h"
-#include "sesG_SessionState.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIIntTarget.h"
+#include "modes/mmgG_ModeStack.h"
+#include "session/sesG_SessionState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The chooser driven as a user drives it: clicks on the widgets found by their alias names.
 #include "EditMeshFixture.h"
-#include "KUIInputDriver.h"
+#include "automation/KUIInputDriver.h"
 
-#include "KUIList.h"
+#include "toolkit/KUIList.h"
 
 namespace {
 

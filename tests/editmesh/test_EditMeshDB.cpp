@@ -1,7 +1,7 @@
 // The Edit Mesh dialog: its widgets, and how it follows the session between the two method sets.
 #include "EditMeshFixture.h"
 
-#include "KUIList.h"
+#include "toolkit/KUIList.h"
 
 #include <string>
 #include <utility>

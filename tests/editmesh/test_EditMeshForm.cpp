@@ -4,8 +4,8 @@
 
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
-#include "KUIDialog.h"
-#include "sesG_CurrentPartProxy.h"
+#include "toolkit/KUIDialog.h"
+#include "session/sesG_CurrentPartProxy.h"
 
 namespace {
 

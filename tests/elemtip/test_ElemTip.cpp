@@ -7,8 +7,8 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
 
-#include "KUIAliasMap.h"
-#include "KUIInputDriver.h"
+#include "toolkit/KUIAliasMap.h"
+#include "automation/KUIInputDriver.h"
 
 #include <gtest/gtest.h>
 

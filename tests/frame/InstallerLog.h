@@ -1,7 +1,7 @@
 #ifndef INSTALLERLOG_H
 #define INSTALLERLOG_H
 
-#include "mmgG_ModeInstaller.h"
+#include "modes/mmgG_ModeInstaller.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // Loading the module declares its forms and dialogs to the toolkit's class registry.
-#include "KUIForm.h"
+#include "toolkit/KUIForm.h"
 
 #include <fx.h>
 #include <gtest/gtest.h>

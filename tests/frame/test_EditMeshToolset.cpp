@@ -5,11 +5,11 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
 
-#include "KUIAliasMap.h"
-#include "KUIForm.h"
-#include "KUIMenuCommand.h"
-#include "KUIToolButton.h"
-#include "mmgG_ModeFactory.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIForm.h"
+#include "toolkit/KUIMenuCommand.h"
+#include "toolkit/KUIToolButton.h"
+#include "modes/mmgG_ModeFactory.h"
 
 #include <gtest/gtest.h>
 

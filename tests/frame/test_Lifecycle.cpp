@@ -6,7 +6,7 @@
 #include "refiner/mrfG_Initialize.h"
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
-#include "hostC_LibraryTrace.h"
+#include "automation/hostC_LibraryTrace.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // actions, and what they leave out.
 #include "zor_test_support.h"
 
-#include "KUIActionRecorder.h"
-#include "KUIAliasMap.h"
-#include "KUIDataDialog.h"
-#include "KUIForm.h"
-#include "KUIToolsetGui.h"
+#include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIDataDialog.h"
+#include "toolkit/KUIForm.h"
+#include "toolkit/KUIToolsetGui.h"
 
 #include <gtest/gtest.h>
 

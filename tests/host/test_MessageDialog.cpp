@@ -1,9 +1,9 @@
 // Message dialogs: their buttons, the reply each button sends, the observer, the icons.
 #include "zor_test_support.h"
 
-#include "KUIActionRecorder.h"
-#include "KUIAliasMap.h"
-#include "KUIMessageDialog.h"
+#include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIMessageDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The toolkit layer over FOX: data targets, alias names, forms and their dialogs.
 #include "zor_test_support.h"
 
-#include "KUIAliasMap.h"
-#include "KUIDataDialog.h"
-#include "KUIForm.h"
-#include "KUIInputDriver.h"
-#include "KUIIntTarget.h"
-#include "KUIList.h"
-#include "KUIToolsetGui.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIDataDialog.h"
+#include "toolkit/KUIForm.h"
+#include "automation/KUIInputDriver.h"
+#include "toolkit/KUIIntTarget.h"
+#include "toolkit/KUIList.h"
+#include "toolkit/KUIToolsetGui.h"
 
 #include <fxkeys.h>
 #include <gtest/gtest.h>

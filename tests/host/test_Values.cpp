@@ -1,10 +1,10 @@
 // The host's value types: tuples, strings, the formatter, real comparison, display types.
-#include "KUIText.h"
-#include "atr_String.h"
-#include "gsl_RealEqual.h"
-#include "nex_Exception.h"
-#include "omu_PrimTuple.h"
-#include "omu_PrimType.h"
+#include "toolkit/KUIText.h"
+#include "values/atr_String.h"
+#include "values/gsl_RealEqual.h"
+#include "values/nex_Exception.h"
+#include "values/omu_PrimTuple.h"
+#include "values/omu_PrimType.h"
 
 #include <gtest/gtest.h>
 

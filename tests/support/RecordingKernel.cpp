@@ -1,5 +1,5 @@
 #include "RecordingKernel.h"
-#include "KUIForm.h"
+#include "toolkit/KUIForm.h"
 
 RecordingKernel::RecordingKernel() { kerC_Kernel::Install(this); }
 

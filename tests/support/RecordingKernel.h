@@ -1,7 +1,7 @@
 #ifndef RECORDINGKERNEL_H
 #define RECORDINGKERNEL_H
 
-#include "kerC_Kernel.h"
+#include "modes/kerC_Kernel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #ifndef ZOR_TEST_SUPPORT_H
 #define ZOR_TEST_SUPPORT_H
 
-#include "KUIApp.h"
+#include "toolkit/KUIApp.h"
 
 // The application every test program runs under (created by the shared main).
 KUIApp& zorTestApp();

@@ -1,0 +1,97 @@
+#include "automation/KUIInputDriver.h"
+
+#include "automation/KUIActionRecorder.h"
+
+#include <fxkeys.h>
+
+namespace {
+FXuint now() { return (FXuint)(FXThread::time() / 1000000); }
+
+FXEvent buttonEvent(FXWindow* widget, FXuint type, FXint x, FXint y) {
+  FXEvent ev{};  // every field zero: moved, synthetic, rect
+  ev.type = type;
+  ev.time = now();
+  ev.win_x = ev.last_x = ev.click_x = x;
+  ev.win_y = ev.last_y = ev.click_y = y;
+  FXint rx = 0, ry = 0;
+  if (widget->getParent()) widget->translateCoordinatesTo(rx, ry, widget->getRoot(), x, y);
+  ev.root_x = ev.rootclick_x = rx;
+  ev.root_y = ev.rootclick_y = ry;
+  ev.code = LEFTBUTTON;
+  ev.click_button = LEFTBUTTON;
+  ev.click_count = 1;
+  ev.click_time = ev.time;
+  ev.state = type == SEL_LEFTBUTTONRELEASE ? LEFTBUTTONMASK : 0;
+  return ev;
+}
+}
+
+bool KUIInputDriver::click(FXWindow* widget) {
+  return widget && clickAt(widget, widget->getWidth() / 2, widget->getHeight() / 2);
+}
+
+bool KUIInputDriver::clickAt(FXWindow* widget, FXint x, FXint y) {
+  if (!widget || !widget->id()) return false;
+  // The pointer arrives first: menu entries, for one, act only on a release after an enter.
+  FXEvent enter = buttonEvent(widget, SEL_ENTER, x, y);
+  enter.state = 0;
+  widget->handle(widget, FXSEL(SEL_ENTER, 0), &enter);
+  FXEvent press = buttonEvent(widget, SEL_LEFTBUTTONPRESS, x, y);
+  KUIActionRecorder::pressBegins(widget);
+  widget->handle(widget, FXSEL(SEL_LEFTBUTTONPRESS, 0), &press);
+  FXEvent release = buttonEvent(widget, SEL_LEFTBUTTONRELEASE, x, y);
+  widget->handle(widget, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &release);
+  KUIActionRecorder::releaseEnds();
+  return true;
+}
+
+bool KUIInputDriver::clickItem(FXList* list, FXint index) {
+  if (!list || index < 0 || index >= list->getNumItems()) return false;
+  list->makeItemVisible(index);
+  list->layout();
+  FXint x = 4;
+  for (FXint y = 0; y < list->getViewportHeight(); ++y) {
+    if (list->getItemAt(x, y) != index) continue;
+    // The middle of the item's row.
+    FXint bottom = y;
+    while (bottom + 1 < list->getViewportHeight() && list->getItemAt(x, bottom + 1) == index) ++bottom;
+    return clickAt(list, x, (y + bottom) / 2);
+  }
+  return false;
+}
+
+void KUIInputDriver::key(FXWindow* widget, FXuint keysym, const char* text, FXuint state) {
+  FXEvent ev{};  // every field zero: moved, synthetic, rect
+  ev.type = SEL_KEYPRESS;
+  ev.time = now();
+  ev.code = keysym;
+  ev.state = state;
+  ev.text = text ? text : "";
+  KUIActionRecorder::pressBegins(widget);
+  widget->handle(widget, FXSEL(SEL_KEYPRESS, 0), &ev);
+  ev.type = SEL_KEYRELEASE;
+  widget->handle(widget, FXSEL(SEL_KEYRELEASE, 0), &ev);
+  KUIActionRecorder::releaseEnds();
+}
+
+void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
+  click(field);
+  // Emptied key by key: a select-all would rest on the X selection, which another program on
+  // the display may take away between the keys.
+  key(field, KEY_End, "");
+  for (FXint n = field->getText().length(); n > 0 && !field->getText().empty(); --n) key(field, KEY_BackSpace, "");
+  for (char c : text) {
+    char typed[2] = {c, 0};
+    if (c == '\n')
+      key(field, KEY_Return, "\r");
+    else if (c == '\t')
+      key(field, KEY_Tab, "\t");
+    else
+      key(field, (FXuchar)c, typed, (c >= 'A' && c <= 'Z') ? SHIFTMASK : 0);
+  }
+  key(field, KEY_Return, "\r");
+}
+
+void KUIInputDriver::chooseMenuEntry(FXMenuCommand* entry) {
+  entry->handle(entry, FXSEL(SEL_COMMAND, FXWindow::ID_ACCEL), nullptr);
+}

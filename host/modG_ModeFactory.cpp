@@ -1,3 +1,0 @@
-#include "modG_ModeFactory.h"
-
-modG_ModeFactory::~modG_ModeFactory() = default;

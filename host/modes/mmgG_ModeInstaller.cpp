@@ -1,0 +1,54 @@
+#include "modes/mmgG_ModeInstaller.h"
+#include "modes/kerC_Kernel.h"
+#include "modes/mmgG_ModeStack.h"
+
+#include <utility>
+
+namespace {
+cow_String& registeringOwner() {
+  static cow_String owner;
+  return owner;
+}
+mmgG_ModeInstaller::Observer& observer() {
+  static mmgG_ModeInstaller::Observer fn;
+  return fn;
+}
+}
+
+mmgG_ModeInstaller::mmgG_ModeInstaller(const char* n, ModeTypeEnm t, Callback sc, void* sd, Callback ec, void* ed)
+    : mmgG_ModeInstaller(false, n, t, sc, sd, ec, ed) {}
+
+mmgG_ModeInstaller::mmgG_ModeInstaller(bool isRemote, const char* n, ModeTypeEnm t, Callback sc, void* sd, Callback ec,
+                                       void* ed)
+    : name(n), owner(registeringOwner()), type(t), startCallback(sc), startData(sd), endCallback(ec), endData(ed),
+      remote(isRemote) {
+  notify(Constructed);
+}
+
+mmgG_ModeInstaller::~mmgG_ModeInstaller() { notify(Destroyed); }
+
+void mmgG_ModeInstaller::start() {
+  mmgG_ModeStack::Instance().Push(name);
+  notify(Started);
+  if (startCallback) startCallback(startData);
+  if (kerC_Kernel* kernel = kerC_Kernel::Installed()) kernel->procedureStarted(name, owner, remote);
+}
+
+void mmgG_ModeInstaller::activate() {
+  active = true;
+  notify(Activated);
+}
+
+void mmgG_ModeInstaller::deactivate() {
+  active = false;
+  notify(Deactivated);
+  if (endCallback) endCallback(endData);
+}
+
+void mmgG_ModeInstaller::SetRegisteringOwner(const cow_String& toolsetName) { registeringOwner() = toolsetName; }
+
+void mmgG_ModeInstaller::SetObserver(Observer fn) { observer() = std::move(fn); }
+
+void mmgG_ModeInstaller::notify(Event event) const {
+  if (observer()) observer()(event, *this);
+}

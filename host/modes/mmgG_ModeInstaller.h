@@ -1,0 +1,64 @@
+#ifndef MMGG_MODEINSTALLER_H
+#define MMGG_MODEINSTALLER_H
+
+#include "values/cow_String.h"
+
+#include <functional>
+
+// Registers a mode with the host's mode manager. A local mode runs in the GUI;
+// a remote mode (mmgG_RemoteModeInstaller) is a kernel procedure.
+class mmgG_ModeInstaller {
+public:
+  enum ModeTypeEnm {
+    ModeType_Procedure = 0,
+    ModeType_Selection = 1,
+    ModeType_Transient = 2,
+    ModeType_Viewing = 3,
+    ModeType_Query = 4,
+    ModeType_Sketch = 5,
+    ModeType_Dialog = 6,
+    ModeType_Local = 7
+  };
+  typedef void (*Callback)(void* clientData);
+
+  // What a mode installer reports to an observer of the mode manager.
+  enum Event { Constructed, Started, Activated, Deactivated, Destroyed };
+  typedef std::function<void(Event, const mmgG_ModeInstaller&)> Observer;
+
+  mmgG_ModeInstaller(const char* name, ModeTypeEnm type, Callback startCallback, void* startData,
+                     Callback endCallback, void* endData);
+  virtual ~mmgG_ModeInstaller();
+
+  virtual void start();
+  virtual void activate();
+  virtual void deactivate();
+
+  const cow_String& Name() const { return name; }
+  ModeTypeEnm Type() const { return type; }
+  bool IsActive() const { return active; }
+  bool IsRemote() const { return remote; }
+  // Name of the toolset that was being built when this installer was made (empty if none).
+  const cow_String& Owner() const { return owner; }
+
+  // The toolkit names the toolset whose members are being constructed.
+  static void SetRegisteringOwner(const cow_String& toolsetName);
+  static void SetObserver(Observer observer);
+
+protected:
+  mmgG_ModeInstaller(bool remote, const char* name, ModeTypeEnm type, Callback startCallback, void* startData,
+                     Callback endCallback, void* endData);
+  void notify(Event event) const;
+
+private:
+  cow_String name;
+  cow_String owner;
+  ModeTypeEnm type;
+  Callback startCallback;
+  void* startData;
+  Callback endCallback;
+  void* endData;
+  bool remote;
+  bool active = false;
+};
+
+#endif

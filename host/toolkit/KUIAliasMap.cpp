@@ -1,0 +1,84 @@
+#include "toolkit/KUIAliasMap.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+void collect(FXWindow* w, std::set<FXWindow*>& out) {
+  for (; w; w = w->getNext()) {
+    out.insert(w);
+    collect(w->getFirst(), out);
+  }
+}
+
+// Every window that exists now: entries of windows deleted behind the map's back are never used.
+std::set<FXWindow*> liveWindows() {
+  std::set<FXWindow*> all;
+  FXApp* app = FXApp::instance();
+  if (app && app->getRootWindow()) collect(app->getRootWindow(), all);
+  return all;
+}
+}
+
+KUIAliasMap* KUIAliasMap::instance() {
+  static KUIAliasMap map;
+  return &map;
+}
+
+void KUIAliasMap::setPrefix(FXWindow* window, const char* prefix) {
+  if (window && prefix) prefixes[window] = prefix;
+}
+
+void KUIAliasMap::setName(FXWindow* widget, const char* name) {
+  if (widget && name) entries.push_back({widget, name});
+}
+
+std::string KUIAliasMap::prefixFor(FXWindow* widget) const {
+  FXWindow* w = widget->getParent();
+  FXWindow* shell = widget;
+  while (w) {
+    auto it = prefixes.find(w);
+    if (it != prefixes.end()) return it->second;
+    shell = w;
+    w = w->getParent();
+    if (w && !w->getParent()) {  // reached the root: go on with the owner of the top window
+      w = shell->getOwner();
+    }
+  }
+  return std::string();
+}
+
+std::string KUIAliasMap::path(const Entry& e) const {
+  std::string prefix = prefixFor(e.widget);
+  return prefix.empty() ? e.name : prefix + "/" + e.name;
+}
+
+FXWindow* KUIAliasMap::resolve(const std::string& wanted) const {
+  const std::set<FXWindow*> all = liveWindows();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    if (all.count(it->widget) && path(*it) == wanted) return it->widget;
+  return nullptr;
+}
+
+std::string KUIAliasMap::pathOf(FXWindow* widget) const {
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    if (it->widget == widget) return path(*it);
+  return std::string();
+}
+
+std::vector<std::string> KUIAliasMap::paths() const {
+  std::vector<std::string> out;
+  const std::set<FXWindow*> all = liveWindows();
+  for (const Entry& e : entries)
+    if (all.count(e.widget)) out.push_back(path(e));
+  return out;
+}
+
+void KUIAliasMap::forgetTree(FXWindow* window) {
+  if (!window) return;
+  std::set<FXWindow*> doomed{window};
+  collect(window->getFirst(), doomed);
+  entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return doomed.count(e.widget); }),
+                entries.end());
+  for (FXWindow* w : doomed) prefixes.erase(w);
+}

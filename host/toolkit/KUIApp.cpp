@@ -1,0 +1,80 @@
+#include "toolkit/KUIApp.h"
+#include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIDataDialog.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <exception>
+
+FXIMPLEMENT(KUIApp, FXApp, nullptr, 0)
+
+namespace {
+KUIApp* theApp = nullptr;
+}
+
+KUIApp::KUIApp(const FXString& name, const FXString& vendor) : FXApp(name, vendor) { theApp = this; }
+
+KUIApp::~KUIApp() {
+  if (theApp == this) theApp = nullptr;
+}
+
+KUIApp* KUIApp::getKUIApp() { return theApp; }
+
+FXComposite* KUIApp::getToolboxArea() {
+  if (toolboxArea) return toolboxArea;
+  return holder();
+}
+
+FXWindow* KUIApp::getDialogOwner() {
+  if (mainWindow) return mainWindow;
+  return holder();
+}
+
+FXMainWindow* KUIApp::holder() {
+  if (!toolboxHolder) {
+    toolboxHolder = new FXMainWindow(this, "zorhost");
+    if (isInitialized()) toolboxHolder->create();
+  }
+  return toolboxHolder;
+}
+
+bool KUIApp::dispatchEvent(FXRawEvent& ev) {
+  bool handled = false;
+  try {
+    KUIActionRecorder::eventBegins(this, ev);
+    handled = FXApp::dispatchEvent(ev);
+    KUIActionRecorder::eventEnds(ev);
+    if (FXWindow* window = findWindowWithId(ev.xany.window)) KUIDataDialog::updateDialogOf(window);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zorhost: an event handler failed: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "zorhost: an event handler failed\n");
+  }
+  return handled;
+}
+
+void KUIApp::settle() {
+  drainEvents();
+  KUIDataDialog::updateShownDialogs();
+  forceRefresh();
+  layoutShownWindows();
+  drainEvents();
+}
+
+// runWhileEvents stops at the first event that dispatches nothing (an expose) and leaves the
+// rest queued; go on until the X server has nothing more for us.
+void KUIApp::drainEvents() {
+  Display* display = (Display*)getDisplay();
+  if (display) XSync(display, False);
+  for (int guard = 0; guard < 100000 && display && XPending(display) > 0; ++guard) runOneEvent(false);
+  runWhileEvents();
+  repaint();
+}
+
+// The layout FOX does when it is idle, done now: a switcher shows its new page, a dialog its
+// new size, before whoever settled looks at them.
+void KUIApp::layoutShownWindows() {
+  for (FXWindow* w = getRootWindow()->getFirst(); w; w = w->getNext())
+    if (w->shown()) w->layout();
+}

@@ -1,0 +1,44 @@
+#ifndef KUIDATADIALOG_H
+#define KUIDATADIALOG_H
+
+#include "toolkit/KUIDialog.h"
+
+class KUIGuiMode;
+
+// A dialog that works for a mode (a form). OK and Apply commit to the mode, Cancel,
+// No and Dismiss cancel it. While the dialog is shown the toolkit runs processUpdates
+// after every event the dialog handles and every 100 ms on a re-armed timeout.
+class KUIDataDialog : public KUIDialog {
+  FXDECLARE(KUIDataDialog)
+public:
+  enum { ID_UPDATE_TICK = KUIDialog::ID_LAST, ID_LAST };
+  static const FXuint UPDATE_PERIOD_MS = 100;
+
+  KUIDataDialog(KUIGuiMode* mode, const atr_String& title, FXuint buttons, FXuint options = 0, FXint x = 0,
+                FXint y = 0, FXint w = 0, FXint h = 0);
+  ~KUIDataDialog() override;
+
+  long onUpdateTick(FXObject*, FXSelector, void*);
+
+  virtual void processUpdates();
+
+  void actionPressed(FXuint button) override;
+
+  KUIGuiMode* getMode() const { return mode; }
+
+  // Runs processUpdates of this dialog now (never re-entered, exceptions kept in).
+  void runUpdates();
+  // Runs the updates of every shown data dialog; of the one window belongs to.
+  static void updateShownDialogs();
+  static void updateDialogOf(FXWindow* window);
+
+protected:
+  KUIDataDialog();
+  void shownChanged(bool shown) override;
+
+private:
+  KUIGuiMode* mode = nullptr;
+  bool updating = false;
+};
+
+#endif

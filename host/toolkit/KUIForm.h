@@ -1,0 +1,56 @@
+#ifndef KUIFORM_H
+#define KUIFORM_H
+
+#include "toolkit/KUIGuiMode.h"
+
+#include <vector>
+
+class KUIGuiObjectManager;
+
+// A form: activated by a menu entry, a tool button (message identifier 0) or by name,
+// it shows the dialog createFirstDialog returns; a commit runs issueCommands.
+// Dialogs the form made and no longer shows are deleted when the form shows another one,
+// and all of them by destroyDialogs.
+class KUIForm : public KUIGuiMode {
+  FXDECLARE_ABSTRACT(KUIForm)
+public:
+  ~KUIForm() override;
+
+  long onCmdActivate(FXObject*, FXSelector, void*);
+
+  void activate() override;
+  void deactivate() override;
+  bool commit(KUIDialog* dialog, bool apply) override;
+  long cancel(FXObject* sender, FXSelector sel) override;
+
+  virtual bool issueCommands();
+  virtual KUIDialog* createFirstDialog() = 0;
+  virtual KUIDialog* getNextDialog(KUIDialog* previous);
+
+  // Closes the form after a commit that asks for it (OK, not Apply).
+  void deactivateIfNeeded();
+  void destroyDialogs();
+
+  bool isActive() const { return active; }
+  KUIDialog* currentDialog() const { return current; }
+  int dialogCount() const { return static_cast<int>(dialogs.size()); }
+  KUIGuiObjectManager* getOwner() const { return owner; }
+
+  // Called by the owner when it goes first.
+  void ownerGone() { owner = nullptr; }
+
+protected:
+  KUIForm();
+  explicit KUIForm(KUIGuiObjectManager* owner);
+
+private:
+  void disposeClosedDialogs(KUIDialog* keep);
+
+  KUIGuiObjectManager* owner = nullptr;
+  std::vector<KUIDialog*> dialogs;
+  KUIDialog* current = nullptr;
+  bool active = false;
+  bool applying = false;
+};
+
+#endif

@@ -1,0 +1,71 @@
+#ifndef KUIMESSAGEDIALOG_H
+#define KUIMESSAGEDIALOG_H
+
+#include "toolkit/KUIDialog.h"
+
+#include <functional>
+
+// A message for the user: an icon, a text and a row of buttons; not modal.
+//
+// error shows the text with one OK button; warning shows it with the given action-button
+// set (0xA0: Yes and No). When the user presses a button the dialog goes away and, if it was
+// given a target, sends it SEL_COMMAND with the given selector and the pressed button's reply
+// identifier as data: REPLY_YES (59) for the affirmative button, Yes or OK; REPLY_NO for No,
+// REPLY_CANCEL for Cancel. Escape and the close box press No, Cancel or else OK.
+// Alias prefix "KUIMessageDialog"; the buttons are named by their texts, the text "Message".
+class KUIMessageDialog : public KUIDialog {
+  FXDECLARE(KUIMessageDialog)
+public:
+  enum Kind { KIND_ERROR, KIND_WARNING };
+  enum { REPLY_YES = 59, REPLY_NO = 60, REPLY_CANCEL = 61 };
+  enum { ID_DISPOSE = KUIDialog::ID_LAST, ID_LAST };
+
+  // What the observer hears: a dialog came up, or the user answered it (answer() is set).
+  enum Event { SHOWN, ANSWERED };
+  typedef std::function<void(const KUIMessageDialog& dialog, Event event)> Observer;
+
+  static KUIMessageDialog* error(FXWindow* owner, const atr_String& text, FXObject* target, FXSelector sel);
+  static KUIMessageDialog* warning(FXWindow* owner, const atr_String& text, FXuint buttons, FXObject* target,
+                                   FXSelector sel);
+
+  // The icons the dialogs show; made on first use. releaseIcons deletes the message dialogs
+  // that are left (unanswered) and the icons; the host calls it before the application goes.
+  static FXIcon* getWarningIcon();
+  static FXIcon* getErrorIcon();
+  static void releaseIcons();
+
+  static void setObserver(Observer observer);
+  // Reply identifier of an action-button bit (0 for none).
+  static FXuint replyOf(FXuint button);
+  // Number of message dialogs shown now.
+  static int shownCount();
+
+  ~KUIMessageDialog() override;
+
+  long onCmdClose(FXObject*, FXSelector, void*);
+  long onDispose(FXObject*, FXSelector, void*);
+
+  void actionPressed(FXuint button) override;
+
+  Kind getKind() const { return kind; }
+  const FXString& getText() const { return text; }
+  // The action-button bit the user pressed; 0 until answered.
+  FXuint getAnswer() const { return answer; }
+
+protected:
+  KUIMessageDialog() = default;
+
+private:
+  KUIMessageDialog(FXWindow* owner, Kind kind, const atr_String& text, FXuint buttons, FXObject* target,
+                   FXSelector sel);
+  void buildContent(const atr_String& message);
+  void open();
+
+  Kind kind = KIND_ERROR;
+  FXString text;
+  FXObject* replyTarget = nullptr;
+  FXSelector replySelector = 0;
+  FXuint answer = 0;
+};
+
+#endif
