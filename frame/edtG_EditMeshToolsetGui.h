@@ -20,8 +20,9 @@ extern template class EDTG_EXPORT omi_Singleton<edtG_EditMeshToolsetGui>;
 
 // The Edit Mesh toolset: registers the mesh-editing kernel procedures and the mode
 // factory "edt", owns the module's forms, and puts "&Edit..." in the host's menu and a
-// button in its toolbox.
-class edtG_EditMeshToolsetGui : public KUIToolsetGui, public omi_SingletonBase<edtG_EditMeshToolsetGui> {
+// button in its toolbox. The class is visible for its typeinfo, which a host checks casts
+// and calls against; frame/edtG_exports.map keeps its other members local.
+class EDTG_EXPORT edtG_EditMeshToolsetGui : public KUIToolsetGui, public omi_SingletonBase<edtG_EditMeshToolsetGui> {
   friend class omi_Singleton<edtG_EditMeshToolsetGui>;
 
 public:

@@ -3,9 +3,11 @@
 ZOR_PACKAGES=(g++ cmake make pkg-config libfox-1.6-dev libmuparser-dev libcli11-dev libgtest-dev libgmock-dev
               libbenchmark-dev xvfb xauth)
 
+# zor_install_packages [PACKAGE...]: the packages every build needs, and those given (what only
+# one script needs: valgrind for the leak check, clang for the fuzzers).
 zor_install_packages() {
   local missing=()
-  for p in "${ZOR_PACKAGES[@]}"; do
+  for p in "${ZOR_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -21,6 +23,12 @@ zor_build() {
   local build="$1"
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j"$(nproc)"
+}
+
+# zor_build_preset PRESET: configures and builds one of CMakePresets.json's builds.
+zor_build_preset() {
+  cmake --preset "$1" -S "$here" >/dev/null
+  cmake --build --preset "$1" -j"$(nproc)"
 }
 
 # Runs a command with a display: the one there is, or a private Xvfb.
