@@ -16,6 +16,7 @@ edtG_CreateElemTipDB::edtG_CreateElemTipDB(KUIGuiMode* form, int n)
     : KUIDataDialog(form, atr_String::Format("%s", "Create Element Tip"), TIP_BUTTONS, TIP_OPTIONS, 0, 0, 0, 0),
       tipNumber(n) {
   KUIAliasMap::instance()->setPrefix(this, getClassName());
+  setPeriodicUpdates(false);  // a picture changes only when the form asks for another
   buildContent();
   setTip(tipNumber);
 }

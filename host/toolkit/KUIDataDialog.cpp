@@ -52,8 +52,17 @@ void KUIDataDialog::runUpdates() {
 long KUIDataDialog::onUpdateTick(FXObject*, FXSelector, void*) {
   if (!shown()) return 1;
   runUpdates();
-  getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
+  if (periodicUpdates) getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
   return 1;
+}
+
+void KUIDataDialog::setPeriodicUpdates(bool on) {
+  periodicUpdates = on;
+  if (!getApp()) return;
+  if (on && shown())
+    getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
+  else if (!on)
+    getApp()->removeTimeout(this, ID_UPDATE_TICK);
 }
 
 void KUIDataDialog::shownChanged(bool nowShown) {
@@ -61,7 +70,7 @@ void KUIDataDialog::shownChanged(bool nowShown) {
     if (std::find(shownDialogs().begin(), shownDialogs().end(), this) == shownDialogs().end())
       shownDialogs().push_back(this);
     runUpdates();
-    getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
+    if (periodicUpdates) getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
   } else {
     forget(this);
     getApp()->removeTimeout(this, ID_UPDATE_TICK);

@@ -7,7 +7,8 @@ class KUIGuiMode;
 
 // A dialog that works for a mode (a form). OK and Apply commit to the mode, Cancel,
 // No and Dismiss cancel it. While the dialog is shown the toolkit runs processUpdates
-// after every event the dialog handles and every 100 ms on a re-armed timeout.
+// after every event the dialog handles and, unless the dialog turned periodic updates off,
+// every 100 ms on a re-armed timeout.
 class KUIDataDialog : public KUIDialog {
   FXDECLARE(KUIDataDialog)
 public:
@@ -32,13 +33,19 @@ public:
   static void updateShownDialogs();
   static void updateDialogOf(FXWindow* window);
 
+  bool hasPeriodicUpdates() const { return periodicUpdates; }
+
 protected:
   KUIDataDialog();
   void shownChanged(bool shown) override;
+  // A dialog with nothing that changes between events turns the 100 ms timeout off, so that
+  // an idle host does not wake up for it.
+  void setPeriodicUpdates(bool on);
 
 private:
   KUIGuiMode* mode = nullptr;
   bool updating = false;
+  bool periodicUpdates = true;
 };
 
 #endif
