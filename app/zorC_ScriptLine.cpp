@@ -32,7 +32,7 @@ const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
   return rules[0];
 }
 
-std::string quoted(const std::string& word) { return zorC_ScriptLine::quote(word); }
+std::string quoted(const std::string& word) { return zorC_ScriptLine::shown(word); }
 
 void requireOnOff(const char* verb, const std::string& value) {
   if (value != "on" && value != "off")
@@ -47,7 +47,7 @@ zorC_ScriptLine::zorC_ScriptLine(Verb verb, std::vector<std::string> args) : act
 const char* zorC_ScriptLine::verbName(Verb verb) { return ruleOf(verb).name; }
 
 const std::vector<std::string>& zorC_ScriptLine::displayTypes() {
-  static const std::vector<std::string> types = {"Part", "Assembly", "Sketch", "ODB", "XYPlot", "None"};
+  static const std::vector<std::string> types = {"Part", "Assembly", "Sketch", "Results", "Plot", "None"};
   return types;
 }
 
@@ -115,6 +115,29 @@ std::string zorC_ScriptLine::inQuotes(const std::string& word) {
   return out + "\"";
 }
 
+std::string zorC_ScriptLine::shown(const std::string& word, bool always) {
+  size_t keep = word.size();
+  if (keep > SHOWN_LIMIT) {
+    keep = SHOWN_HEAD;
+    while (keep > 0 && (static_cast<unsigned char>(word[keep]) & 0xC0) == 0x80) --keep;  // whole UTF-8 characters
+  }
+  std::string out;
+  const std::string head = word.substr(0, keep);
+  for (char c : always ? inQuotes(head) : quote(head)) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      static const char hex[] = "0123456789abcdef";
+      out += "\\x";
+      out += hex[u >> 4];
+      out += hex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  if (keep < word.size()) out += "... (" + std::to_string(word.size()) + " bytes)";
+  return out;
+}
+
 void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
   const VerbRule& rule = ruleOf(verb);
   if (args.size() < rule.minArgs || args.size() > rule.maxArgs)
@@ -134,7 +157,7 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       bool known = false;
       for (const std::string& t : displayTypes()) known = known || t == args[0];
       if (!known)
-        throw zorC_ScriptError("\"display\" takes Part, Assembly, Sketch, ODB, XYPlot or None, not " + quoted(args[0]));
+        throw zorC_ScriptError("\"display\" takes Part, Assembly, Sketch, Results, Plot or None, not " + quoted(args[0]));
       break;
     }
     case SHAPE: {

@@ -18,7 +18,7 @@
 //   press PATH               a push button, such as a dialog's OK
 //   answer BUTTON            a button of the message dialog on top: OK, Yes, No
 //   display TYPE             what the current viewport displays: Part, Assembly, Sketch,
-//                            ODB, XYPlot or None
+//                            Results, Plot or None
 //   orphan-mesh on|off       whether the current part is an orphan mesh
 //   shape N                  the element shape (1 to 12) for creating elements
 //   snap NAME.png            a picture of the dialog on top, or of the main window
@@ -41,6 +41,12 @@ public:
   static std::string quote(const std::string& word);
   // A word in quotes, with \" \\ \n \t escaped as the parser reads them.
   static std::string inQuotes(const std::string& word);
+  // A word for a message: as quote (or, when always, inQuotes) writes it, other control bytes
+  // as \xNN, and a word longer than SHOWN_LIMIT bytes cut to its first SHOWN_HEAD bytes and
+  // its length in bytes.
+  static std::string shown(const std::string& word, bool always = false);
+  static constexpr size_t SHOWN_LIMIT = 80;
+  static constexpr size_t SHOWN_HEAD = 40;
 
   static const char* verbName(Verb verb);
   // The display types "display" takes, in the order of the display panel.

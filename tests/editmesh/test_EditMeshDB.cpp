@@ -232,7 +232,7 @@ TEST_F(EditMeshDB, UpdatesSwitchBetweenTheFullAndTheRestrictedSetAsTheDisplayedT
     EXPECT_FALSE(form->hasRestrictedMethods());
     EXPECT_EQ(items(list("Node")), fullNodeItems);
   }
-  for (const char* type : {"None", "Sketch", "ODB", "XYPlot", "Something else"}) {
+  for (const char* type : {"None", "Sketch", "Results", "Plot", "Something else"}) {
     for (bool orphanMesh : {false, true}) {
       SCOPED_TRACE(testing::Message() << type << (orphanMesh ? ", orphan mesh" : ", not an orphan mesh"));
       display("Assembly", orphanMesh);
