@@ -115,14 +115,25 @@ std::string zorC_ScriptLine::inQuotes(const std::string& word) {
   return out + "\"";
 }
 
+namespace {
+// How many bytes of text a message repeats: all of a short one, the first whole UTF-8
+// characters within SHOWN_HEAD bytes of a long one.
+size_t shownLength(const std::string& text) {
+  if (text.size() <= zorC_ScriptLine::SHOWN_LIMIT) return text.size();
+  size_t keep = zorC_ScriptLine::SHOWN_HEAD;
+  while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+  return keep;
+}
+
+std::string cutNote(const std::string& text, size_t keep) {
+  return keep < text.size() ? "... (" + std::to_string(text.size()) + " bytes)" : std::string();
+}
+}
+
 std::string zorC_ScriptLine::shown(const std::string& word, bool always) {
-  size_t keep = word.size();
-  if (keep > SHOWN_LIMIT) {
-    keep = SHOWN_HEAD;
-    while (keep > 0 && (static_cast<unsigned char>(word[keep]) & 0xC0) == 0x80) --keep;  // whole UTF-8 characters
-  }
-  std::string out;
+  const size_t keep = shownLength(word);
   const std::string head = word.substr(0, keep);
+  std::string out;
   for (char c : always ? inQuotes(head) : quote(head)) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F) {
@@ -134,8 +145,12 @@ std::string zorC_ScriptLine::shown(const std::string& word, bool always) {
       out += c;
     }
   }
-  if (keep < word.size()) out += "... (" + std::to_string(word.size()) + " bytes)";
-  return out;
+  return out + cutNote(word, keep);
+}
+
+std::string zorC_ScriptLine::shortened(const std::string& text) {
+  const size_t keep = shownLength(text);
+  return text.substr(0, keep) + cutNote(text, keep);
 }
 
 void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
@@ -152,6 +167,11 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       break;
     case ORPHAN_MESH:
       requireOnOff(rule.name, args[0]);
+      break;
+    case TYPE:
+      if (args[1].size() > TYPE_LIMIT)
+        throw zorC_ScriptError("\"type\" takes a text of at most " + std::to_string(TYPE_LIMIT) + " bytes, not " +
+                               std::to_string(args[1].size()));
       break;
     case DISPLAY: {
       bool known = false;

@@ -52,8 +52,8 @@ TEST(ScriptLine, BlankLinesAndCommentsSayNothing) {
 
 TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
   struct Case {
-    const char* text;
-    const char* reason;
+    std::string text;
+    std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
                     "shape, snap)"},
@@ -79,16 +79,17 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"press \"a\"b", "a closing quote must end its word"},
       {"press a\"b\"", "a quote inside a word; quote the whole word"},
       {"type a \"\\x\"", "unknown escape \"\\x\" in quotes"},
+      {"type a " + std::string(65537, 't'), "\"type\" takes a text of at most 65536 bytes, not 65537"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 80));
     L line;
     try {
       L::parse(c.text, line);
       ADD_FAILURE() << "read without complaint";
     } catch (const zorC_ScriptError& e) {
       EXPECT_EQ(e.reason(), c.reason);
-      EXPECT_STREQ(e.what(), c.reason) << "without a file the message is the reason";
+      EXPECT_EQ(e.what(), c.reason) << "without a file the message is the reason";
     }
   }
 }

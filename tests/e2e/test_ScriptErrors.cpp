@@ -150,6 +150,26 @@ TEST(ScriptErrors, WhatCannotBeReadOrWrittenIsReportedBeforeOrAfterThePlay) {
   }
 }
 
+// The longest text a script may type goes into the model field whole and is named in the
+// message cut short; a longer one is refused as a malformed line.
+TEST(ScriptErrors, ALongEntryIsTypedWholeAndCutInTheMessage) {
+  const std::string dir = freshWorkDir("long-entry");
+  writeFile(dir + "/long.zor", "type zorhost/Model " + std::string(65536, 'm') + "\nanswer OK\ndisplay Assembly\n");
+  ZorhostRun run = ZorhostRun::start({"--play", dir + "/long.zor", "--log", dir + "/traffic.log"});
+  EXPECT_EQ(run.status, 0) << run.err.substr(0, 400);
+  EXPECT_EQ(readFile(dir + "/traffic.log"), "message error \"There is no model \\\"" + std::string(40, 'm') +
+                                                "... (65536 bytes)\\\" in this session.\"\n"
+                                                "message answer OK\n"
+                                                "set display Assembly\n");
+
+  writeFile(dir + "/longer.zor", "type zorhost/Model " + std::string(1 << 20, 'm') + "\n");
+  run = ZorhostRun::start({"--play", dir + "/longer.zor"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("longer.zor:1: \"type\" takes a text of at most 65536 bytes, not 1048576"), std::string::npos)
+      << run.err.substr(0, 400);
+  EXPECT_LT(run.err.size(), 400u);
+}
+
 TEST(ScriptErrors, AByteOrderMarkBeforeTheFirstLineIsNotPartOfIt) {
   const std::string dir = freshWorkDir("byte-order-mark");
   writeFile(dir + "/marked.zor", "\xEF\xBB\xBF" "display Assembly\n");
