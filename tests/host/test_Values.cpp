@@ -96,7 +96,7 @@ TEST(PrimTuple, AnIntegerReadsAsAReal) {
 }
 
 TEST(Formatter, FormatsLikePrintfAndKeepsUserTextAsAnArgument) {
-  EXPECT_EQ(atr_String::Format("%s-%d", "Set", 3).Str(), "Set-3");
+  EXPECT_EQ(atr_String::Format("%s-%d", "Layer", 3).Str(), "Layer-3");
   EXPECT_EQ(atr_String::Format("%s", "100% %s %n").Str(), "100% %s %n");
   std::string longText(1000, 'x');
   EXPECT_EQ(atr_String::Format("<%s>", longText.c_str()).Str(), "<" + longText + ">");
