@@ -13,7 +13,11 @@
 #include "values/atr_String.h"
 #include "modes/mmgG_ModeFactory.h"
 
-#include <cstdio>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <new>
 
 template class omi_SingletonBase<edtG_EditMeshToolsetGui>;
@@ -85,9 +89,26 @@ void edtG_EditMeshToolsetGui::createMenuItems(FXComposite* menuPane) {
   KUIAliasMap::instance()->setName(command, "Edit Mesh Tools");
 }
 
+// "edtG_CreateElemTipForm" then a decimal number read as %d reads it (leading blanks, a sign,
+// anything after the digits ignored), but one that does not fit an int reads as 0.
+bool edtG_EditMeshToolsetGui::readTipNumber(const char* name, int& number) {
+  static const char prefix[] = "edtG_CreateElemTipForm";
+  const size_t prefixLength = sizeof(prefix) - 1;
+  if (!name || std::strncmp(name, prefix, prefixLength) != 0) return false;
+  const char* digits = name + prefixLength;
+  while (std::isspace(static_cast<unsigned char>(*digits))) ++digits;
+  const char* first = digits + (*digits == '+' || *digits == '-');
+  if (!std::isdigit(static_cast<unsigned char>(*first))) return false;
+  errno = 0;
+  long value = std::strtol(digits, nullptr, 10);
+  bool fits = errno != ERANGE && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+  number = fits ? static_cast<int>(value) : 0;
+  return true;
+}
+
 KUIForm* edtG_EditMeshToolsetGui::getForm(const FXString& name) {
   int number = 0;
-  if (std::sscanf(name.text(), "edtG_CreateElemTipForm%d", &number) == 1) {
+  if (readTipNumber(name.text(), number)) {
     if (createElemTipForm) createElemTipForm->setTipNumber(number);
     return createElemTipForm;
   }

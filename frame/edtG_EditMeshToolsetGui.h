@@ -32,6 +32,9 @@ public:
   EDTG_EXPORT void activate() override;
   EDTG_EXPORT void deactivate() override;
 
+  // The picture number in a tip form name "edtG_CreateElemTipForm<n>"; false for other names.
+  static bool readTipNumber(const char* name, int& number);
+
   // The installer of a kernel procedure of this toolset, or null.
   mmgG_RemoteModeInstaller* findInstaller(const char* procedure);
 

@@ -42,6 +42,9 @@ public:
 protected:
   KUIForm();
   explicit KUIForm(KUIGuiObjectManager* owner);
+  // Takes the dialog out of the list, whoever deletes it; a derived form that keeps its
+  // own pointer to a dialog clears it here too and calls this.
+  void dialogGone(KUIDialog* dialog) override;
 
 private:
   void disposeClosedDialogs(KUIDialog* keep);
