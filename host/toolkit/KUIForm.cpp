@@ -13,13 +13,21 @@ FXDEFMAP(KUIForm) KUIFormMap[] = {
 
 FXIMPLEMENT_ABSTRACT(KUIForm, KUIGuiMode, KUIFormMap, ARRAYNUMBER(KUIFormMap))
 
-KUIForm::KUIForm() = default;
+namespace {
+int live = 0;
+}
+
+KUIForm::KUIForm() { ++live; }
 
 KUIForm::KUIForm(KUIGuiObjectManager* o) : owner(o) {
+  ++live;
   if (owner) owner->addForm(this);
 }
 
+int KUIForm::liveCount() { return live; }
+
 KUIForm::~KUIForm() {
+  --live;
   destroyDialogs();
   if (owner) owner->removeForm(this);
 }

@@ -36,6 +36,9 @@ public:
   int dialogCount() const { return static_cast<int>(dialogs.size()); }
   KUIGuiObjectManager* getOwner() const { return owner; }
 
+  // Forms that exist now.
+  static int liveCount();
+
   // Called by the owner when it goes first.
   void ownerGone() { owner = nullptr; }
 
