@@ -1,6 +1,7 @@
 // Toolsets whose construction fails part way: every allocation made while a toolset is built
 // fails in turn, and each time the singleton stays empty, nothing is left behind, and the next
 // Instance() builds the toolset afresh.
+#include "FailingAllocator.h"
 #include "InstallerLog.h"
 #include "zor_test_support.h"
 
@@ -14,37 +15,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <new>
-
-namespace {
-// Counts allocations down while positive; the one that reaches zero fails.
-int allocationsBeforeFailure = 0;
-// Out of line, so the compiler does not pair a free with a new it can see.
-[[gnu::noinline]] void release(void* p) { std::free(p); }
-}
-
-void* operator new(std::size_t size) {
-  if (allocationsBeforeFailure > 0 && --allocationsBeforeFailure == 0) throw std::bad_alloc();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
 // Builds T with its n-th allocation failing; true when the construction failed.
 template <class T>
 bool failingAt(int n) {
-  allocationsBeforeFailure = n;
+  FailingAllocator::failNth(n);
   bool failed = false;
   try {
     omi_Singleton<T>::Instance();
   } catch (const std::bad_alloc&) {
     failed = true;
   }
-  allocationsBeforeFailure = 0;
+  FailingAllocator::disarm();
   return failed;
 }
 
