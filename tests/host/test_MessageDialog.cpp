@@ -2,6 +2,7 @@
 #include "zor_test_support.h"
 
 #include "automation/KUIActionRecorder.h"
+#include "automation/KUIInputDriver.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIMessageDialog.h"
 
@@ -30,13 +31,7 @@ FXIMPLEMENT(ReplyCatcher, FXObject, ReplyCatcherMap, ARRAYNUMBER(ReplyCatcherMap
 
 void click(FXWindow* w) {
   ASSERT_NE(w, nullptr);
-  FXEvent ev;
-  ev.type = SEL_LEFTBUTTONPRESS;
-  ev.code = LEFTBUTTON;
-  ev.click_count = 1;
-  w->handle(w, FXSEL(SEL_LEFTBUTTONPRESS, 0), &ev);
-  ev.type = SEL_LEFTBUTTONRELEASE;
-  w->handle(w, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &ev);
+  ASSERT_TRUE(KUIInputDriver::click(w));
 }
 
 std::vector<std::string> buttonTexts(KUIMessageDialog* d) {

@@ -74,7 +74,7 @@ TEST(IntTarget, RadioButtonsShowAndSetTheValueOfTheirIdentifier) {
 TEST(IntTarget, ListSelectsTheItemWithTheValueAsItemDataAndSetsItFromTheChoice) {
   FXDialogBox box(zorTestApp().getDialogOwner(), "list");
   KUIIntTarget target(5);
-  KUIList list(&box, &target, 0, LIST_BROWSESELECT | LAYOUT_FILL, 3);
+  KUIList list(&box, &target, 0, LIST_BROWSESELECT | LAYOUT_FILL, 5);
   list.appendItem(atr_String::Format("%s", "Collapse"), nullptr, (void*)(FXival)5);
   list.appendItem(atr_String::Format("%s", "Split"), nullptr, (void*)(FXival)6);
   list.appendItem(atr_String::Format("%s", "Create\\@general"), nullptr, (void*)(FXival)1);
@@ -83,10 +83,13 @@ TEST(IntTarget, ListSelectsTheItemWithTheValueAsItemDataAndSetsItFromTheChoice) 
   settle();
   EXPECT_EQ(list.getCurrentItem(), 0);
   EXPECT_STREQ(list.getItemText(2).text(), "Create");
-  list.handle(&list, FXSEL(SEL_COMMAND, 0), nullptr);  // nothing chosen: no change
-  list.setCurrentItem(2, TRUE);
-  list.selectItem(2, TRUE);
-  target.handle(&list, FXSEL(SEL_COMMAND, 0), (void*)(FXival)2);
+  // A click below the last item chooses nothing: no change.
+  ASSERT_EQ(list.getItemAt(4, list.getViewportHeight() - 2), -1) << "the list has room below its items";
+  ASSERT_TRUE(KUIInputDriver::clickAt(&list, 4, list.getViewportHeight() - 2));
+  settle();
+  EXPECT_EQ(target.getValue(), 5);
+  EXPECT_EQ(list.getCurrentItem(), 0);
+  ASSERT_TRUE(KUIInputDriver::clickItem(&list, 2));
   EXPECT_EQ(target.getValue(), 1);
   target.setValue(6);
   settle();
@@ -202,12 +205,19 @@ TEST_F(FormFixture, ProcessUpdatesRunsOnShowAfterEventsAndOnTheTimerOnlyWhileSho
   CountingDialog* dialog = form.last;
   int afterShow = dialog->updates;
   EXPECT_GE(afterShow, 1);
-  // The timer keeps the updates coming while nothing else happens.
-  pumpFor(350);
-  EXPECT_GE(dialog->updates - afterShow, 2);
+  // The timer keeps the updates coming while nothing else happens: each tick runs them once
+  // and arms the next one.
+  for (int tick = 1; tick <= 2; ++tick) {
+    ASSERT_TRUE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK)) << tick;
+    ASSERT_TRUE(fireTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
+    EXPECT_EQ(dialog->updates - afterShow, tick);
+  }
+  EXPECT_TRUE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
   press(KUIAliasMap::instance()->resolve("CountingDB/Cancel"));
   int afterHide = dialog->updates;
-  pumpFor(250);
+  EXPECT_FALSE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK)) << "no tick while hidden";
+  // A tick that reaches the hidden dialog all the same runs nothing and arms nothing.
+  dialog->handle(&zorTestApp(), FXSEL(SEL_TIMEOUT, KUIDataDialog::ID_UPDATE_TICK), nullptr);
   EXPECT_EQ(dialog->updates, afterHide);
   EXPECT_FALSE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
 }
@@ -216,16 +226,7 @@ TEST_F(FormFixture, ProcessUpdatesRunsOnShowAfterEventsAndOnTheTimerOnlyWhileSho
 
 namespace {
 
-void key(FXWindow* w, FXuint code) {
-  FXEvent ev;
-  ev.type = SEL_KEYPRESS;
-  ev.code = code;
-  ev.state = 0;
-  ev.text = FXString::null;
-  w->handle(w, FXSEL(SEL_KEYPRESS, 0), &ev);
-  ev.type = SEL_KEYRELEASE;
-  w->handle(w, FXSEL(SEL_KEYRELEASE, 0), &ev);
-}
+void key(FXWindow* w, FXuint code) { KUIInputDriver::key(w, code, ""); }
 
 TEST_F(FormFixture, EnterPressesTheDefaultActionButtonAndEscapeCancels) {
   CountingForm form(&owner);
