@@ -31,7 +31,7 @@ const ActionButton actionTable[6] = {
 };
 
 FXuint decorations(FXuint options) {
-  FXuint fox = options & 0x03ffffffu;
+  FXuint fox = options & KUIDialog::OPTION_FOX_DECORATIONS;
   if (fox == 0) fox = DECOR_TITLE | DECOR_BORDER | DECOR_CLOSE | DECOR_RESIZE;
   if (options & KUIDialog::OPTION_FIXED_SIZE) fox &= ~(FXuint)(DECOR_RESIZE | DECOR_STRETCHABLE | DECOR_SHRINKABLE);
   if (options & KUIDialog::OPTION_NO_CLOSE) fox &= ~(FXuint)DECOR_CLOSE;

@@ -39,7 +39,8 @@ void press(FXWindow* w) { ASSERT_TRUE(KUIInputDriver::clickAt(w, 3, 3)); }
 
 class PlainDialog : public KUIDataDialog {
 public:
-  explicit PlainDialog(KUIGuiMode* mode) : KUIDataDialog(mode, atr_String::Format("%s", "Plain"), 0x43) {
+  explicit PlainDialog(KUIGuiMode* mode) : KUIDataDialog(mode, atr_String::Format("%s", "Plain"),
+                      KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL) {
     KUIAliasMap::instance()->setPrefix(this, "PlainDB");
   }
 };

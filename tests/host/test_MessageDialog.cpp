@@ -73,10 +73,10 @@ TEST(MessageDialog, EachButtonOfAWarningRepliesWithItsIdentifier) {
     const char* pressed;
     FXuint reply;
   } cases[] = {
-      {0xA0, {"Yes", "No"}, "Yes", 59},
-      {0xA0, {"Yes", "No"}, "No", 60},
-      {0x42, {"OK", "Cancel"}, "OK", 59},
-      {0x42, {"OK", "Cancel"}, "Cancel", 61},
+      {KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, {"Yes", "No"}, "Yes", 59},
+      {KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, {"Yes", "No"}, "No", 60},
+      {KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL, {"OK", "Cancel"}, "OK", 59},
+      {KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL, {"OK", "Cancel"}, "Cancel", 61},
       {0, {"OK"}, "OK", 59},
   };
   for (const Case& c : cases) {
@@ -107,7 +107,8 @@ TEST(MessageDialog, EscapeAndTheCloseBoxAnswerNoOrElseOk) {
   for (const Case& c : cases) {
     ReplyCatcher catcher;
     KUIMessageDialog* d =
-        c.warning ? KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Sure?"), 0xA0, &catcher,
+        c.warning ? KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Sure?"),
+                                                  KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, &catcher,
                                               ReplyCatcher::ID_REPLY)
                   : KUIMessageDialog::error(nullptr, atr_String::Format("%s", "No."), &catcher, ReplyCatcher::ID_REPLY);
     settle();
@@ -129,7 +130,7 @@ TEST(MessageDialog, TheObserverHearsEachDialogAndItsAnswerAndTheRecorderThePress
   KUIActionRecorder::setObserver([&](FXWindow* w, KUIActionRecorder::Action what, const FXString&) {
     recorded.push_back(std::string(KUIActionRecorder::actionName(what)) + " " + KUIAliasMap::instance()->pathOf(w));
   });
-  KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Quit?"), 0xA0, nullptr, 0);  // no target: no reply
+  KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Quit?"), KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, nullptr, 0);  // no target: no reply
   click(KUIAliasMap::instance()->resolve("KUIMessageDialog/No"));
   settle();
   KUIMessageDialog::setObserver(nullptr);

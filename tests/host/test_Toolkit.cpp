@@ -27,7 +27,7 @@ public:
 
 class CountingForm : public KUIForm {
 public:
-  explicit CountingForm(KUIGuiObjectManager* owner, FXuint buttons = 0x43, bool keep = false)
+  explicit CountingForm(KUIGuiObjectManager* owner, FXuint buttons = KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL, bool keep = false)
       : KUIForm(owner), buttons(buttons), keep(keep) {}
   KUIDialog* createFirstDialog() override {
     if (keep && last) return last;
@@ -119,19 +119,24 @@ TEST(AliasMap, ResolvesPrefixedPathsToLiveWidgetsOnly) {
 }
 
 TEST(Dialog, ActionButtonMasksGiveTheirButtonsInOrder) {
-  struct Case { FXuint mask; std::vector<const char*> buttons; } cases[] = {
-      {0x42, {"OK", "Cancel"}},
-      {0x43, {"OK", "Apply", "Cancel"}},
-      {16, {"Dismiss"}},
-      {0xA0, {"Yes", "No"}},
+  // The named bits combine to the button sets the dialogs are given (0x42, 0x43, 16, 0xA0).
+  struct Case { FXuint mask; FXuint value; std::vector<const char*> buttons; } cases[] = {
+      {KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL, 0x42, {"OK", "Cancel"}},
+      {KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL, 0x43, {"OK", "Apply", "Cancel"}},
+      {KUIDialog::BUTTON_DISMISS, 16, {"Dismiss"}},
+      {KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, 0xA0, {"Yes", "No"}},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(c.mask, c.value);
     KUIDialog dialog(nullptr, atr_String::Format("%s", "mask"), c.mask);
     std::vector<std::string> shown;
-    for (FXuint bit : {0x40u, 0x01u, 0x20u, 0x80u, 0x02u, 0x10u})
+    for (FXuint bit : {KUIDialog::BUTTON_OK, KUIDialog::BUTTON_APPLY, KUIDialog::BUTTON_YES, KUIDialog::BUTTON_NO,
+                       KUIDialog::BUTTON_CANCEL, KUIDialog::BUTTON_DISMISS})
       if (FXButton* b = dialog.getActionButton(bit)) shown.push_back(b->getText().text());
     EXPECT_EQ(shown, std::vector<std::string>(c.buttons.begin(), c.buttons.end())) << std::hex << c.mask;
-    FXButton* first = dialog.getActionButton(c.mask & 0x40 ? 0x40 : c.mask & 0x20 ? 0x20 : 0x10);
+    FXButton* first = dialog.getActionButton(c.mask & KUIDialog::BUTTON_OK    ? KUIDialog::BUTTON_OK
+                                             : c.mask & KUIDialog::BUTTON_YES ? KUIDialog::BUTTON_YES
+                                                                              : KUIDialog::BUTTON_DISMISS);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->getButtonStyle() & BUTTON_DEFAULT) << "Enter presses " << first->getText().text();
   }
@@ -181,7 +186,7 @@ TEST_F(FormFixture, EachActivationMakesANewDialogAndTheClosedOnesGo) {
 }
 
 TEST_F(FormFixture, AFormThatKeepsItsDialogShowsTheSameOneAgain) {
-  CountingForm form(&owner, 16, true);
+  CountingForm form(&owner, KUIDialog::BUTTON_DISMISS, true);
   form.activate();
   CountingDialog* first = form.last;
   press(KUIAliasMap::instance()->resolve("CountingDB/Dismiss"));
