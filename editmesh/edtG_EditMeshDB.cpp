@@ -106,12 +106,6 @@ void edtG_EditMeshDB::fillMethodLists() {
   resizeToDefault();
 }
 
-void edtG_EditMeshDB::resizeToDefault() {
-  // Measuring text needs the toolkit's fonts, which exist once the application is created.
-  if (!getApp()->getNormalFont() || !getApp()->getNormalFont()->id()) return;
-  resize(getDefaultWidth(), getDefaultHeight());
-}
-
 void edtG_EditMeshDB::show() {
   resizeToDefault();
   KUIDialog::show();

@@ -41,7 +41,7 @@ void edtG_CreateElemTipDB::setTip(int n) {
   if (!pictureLabel) return;
   pictureLabel->setIcon(tipIcons[n - 1]);
   pictureLabel->recalc();
-  resize(getDefaultWidth(), getDefaultHeight());
+  resizeToDefault();
 }
 
 FXIcon* edtG_CreateElemTipDB::getTipIcon(int n) const {

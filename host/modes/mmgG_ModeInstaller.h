@@ -9,7 +9,7 @@
 // a remote mode (mmgG_RemoteModeInstaller) is a kernel procedure.
 class mmgG_ModeInstaller {
 public:
-  // Mode types.
+  // Mode types. This host keeps the type with the installer and runs every type alike.
   enum ModeTypeEnm {
     ModeType_Procedure = 0,  /// A kernel procedure, run by the kernel
     ModeType_Selection = 1,  /// Picks objects in the viewport

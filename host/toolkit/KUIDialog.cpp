@@ -92,6 +92,12 @@ FXButton* KUIDialog::getActionButton(FXuint button) const {
   return nullptr;
 }
 
+void KUIDialog::resizeToDefault() {
+  FXFont* font = getApp()->getNormalFont();
+  if (!font || !font->id()) return;
+  resize(getDefaultWidth(), getDefaultHeight());
+}
+
 FXuint KUIDialog::buttonOfSelector(FXSelector sel) {
   FXSelector id = FXSELID(sel);
   for (const ActionButton& a : actionTable)

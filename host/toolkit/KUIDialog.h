@@ -52,6 +52,10 @@ public:
 
   // Adds a button to the action row.
   FXButton* appendActionButton(const atr_String& label, FXObject* target, FXSelector id);
+  // Resizes the dialog to its default width and height. Until the toolkit's fonts are
+  // created no text can be measured: the size is left as it is then.
+  void resizeToDefault();
+
   // The action button of one BUTTON_ bit, or null.
   FXButton* getActionButton(FXuint button) const;
 

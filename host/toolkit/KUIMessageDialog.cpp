@@ -122,7 +122,7 @@ void KUIMessageDialog::buildContent(const atr_String& message) {
 
 void KUIMessageDialog::open() {
   create();
-  resize(getDefaultWidth(), getDefaultHeight());
+  resizeToDefault();
   show();
   if (observer()) observer()(*this, SHOWN);
 }

@@ -142,6 +142,29 @@ TEST(Dialog, ActionButtonMasksGiveTheirButtonsInOrder) {
   }
 }
 
+TEST(Dialog, ResizeToDefaultFitsTheContentsAndWaitsForCreatedFonts) {
+  KUIApp& app = zorTestApp();
+  FXFont* normal = app.getNormalFont();
+  FXFont uncreated(&app, "helvetica", 12);
+  app.setNormalFont(&uncreated);
+  {
+    KUIDialog early(nullptr, atr_String::Format("%s", "early"), KUIDialog::BUTTON_OK);
+    early.resize(33, 22);
+    early.resizeToDefault();  // nothing can be measured yet: the size stays
+    EXPECT_EQ(early.getWidth(), 33);
+    EXPECT_EQ(early.getHeight(), 22);
+  }
+  app.setNormalFont(normal);
+  KUIDialog dialog(nullptr, atr_String::Format("%s", "sized"), KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL);
+  new FXLabel(&dialog, "a label wider than the two buttons below it");
+  dialog.create();
+  dialog.resize(33, 22);
+  dialog.resizeToDefault();
+  EXPECT_EQ(dialog.getWidth(), dialog.getDefaultWidth());
+  EXPECT_EQ(dialog.getHeight(), dialog.getDefaultHeight());
+  EXPECT_GT(dialog.getWidth(), 33);
+}
+
 class FormFixture : public ::testing::Test {
 protected:
   KUIToolsetGui owner{"Test Toolset"};
