@@ -118,6 +118,39 @@ TEST(AliasMap, ResolvesPrefixedPathsToLiveWidgetsOnly) {
   EXPECT_EQ(map->resolve("Gone"), nullptr);
 }
 
+// FOX gives a deleted widget's memory to the next widget made: the dead alias must not come
+// back with it, whether the new widget is left unnamed or is named anew.
+TEST(AliasMap, AReusedAddressNeverResolvesToTheAliasOfTheWidgetThatWasDeleted) {
+  FXDialogBox* box = new FXDialogBox(zorTestApp().getDialogOwner(), "reuse");
+  KUIAliasMap* map = KUIAliasMap::instance();
+  map->setPrefix(box, "ReuseDB");
+  box->create();
+  FXButton* named = new FXButton(box, "named");
+  named->create();
+  map->setName(named, "Named");
+  ASSERT_EQ(map->resolve("ReuseDB/Named"), named);
+  const void* address = named;
+  delete named;  // behind the map's back
+
+  std::vector<FXButton*> made;
+  FXButton* reused = nullptr;
+  for (int i = 0; i < 100 && !reused; ++i) {
+    FXButton* b = new FXButton(box, "fresh");
+    b->create();
+    made.push_back(b);
+    if (static_cast<const void*>(b) == address) reused = b;
+  }
+  ASSERT_NE(reused, nullptr) << "no new button took the old address";
+  EXPECT_EQ(map->resolve("ReuseDB/Named"), nullptr);
+  EXPECT_EQ(map->pathOf(reused), "");
+  for (const std::string& path : map->paths()) EXPECT_NE(path, "ReuseDB/Named");
+  map->setName(reused, "Fresh");
+  EXPECT_EQ(map->resolve("ReuseDB/Fresh"), reused);
+  EXPECT_EQ(map->resolve("ReuseDB/Named"), nullptr);
+  EXPECT_EQ(map->pathOf(reused), "ReuseDB/Fresh");
+  delete box;
+}
+
 TEST(Dialog, ActionButtonMasksGiveTheirButtonsInOrder) {
   // The named bits combine to the button sets the dialogs are given (0x42, 0x43, 16, 0xA0).
   struct Case { FXuint mask; FXuint value; std::vector<const char*> buttons; } cases[] = {
