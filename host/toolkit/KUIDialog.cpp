@@ -2,6 +2,7 @@
 #include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
+#include "toolkit/KUIMessageDialog.h"
 #include "toolkit/KUIText.h"
 
 FXDEFMAP(KUIDialog) KUIDialogMap[] = {
@@ -62,6 +63,7 @@ KUIDialog::KUIDialog(FXWindow* owner, const atr_String& title, FXuint buttons, F
 
 KUIDialog::~KUIDialog() {
   --live;
+  KUIMessageDialog::forgetTarget(this);
   KUIAliasMap::instance()->forgetTree(this);
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/KUIGuiMode.h"
 #include "toolkit/KUIDataDialog.h"
+#include "toolkit/KUIMessageDialog.h"
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@ FXIMPLEMENT_ABSTRACT(KUIGuiMode, FXObject, nullptr, 0)
 KUIGuiMode::KUIGuiMode() = default;
 
 KUIGuiMode::~KUIGuiMode() {
+  KUIMessageDialog::forgetTarget(this);
   for (KUIDataDialog* d : workers) d->modeGone();
 }
 

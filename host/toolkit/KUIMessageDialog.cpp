@@ -182,6 +182,11 @@ int KUIMessageDialog::shownCount() {
   return n;
 }
 
+void KUIMessageDialog::forgetTarget(FXObject* target) {
+  for (KUIMessageDialog* d : liveDialogs())
+    if (d->replyTarget == target) d->replyTarget = nullptr;
+}
+
 void KUIMessageDialog::setObserver(Observer fn) { observer() = std::move(fn); }
 
 FXIcon* KUIMessageDialog::getWarningIcon() {

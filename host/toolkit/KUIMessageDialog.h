@@ -44,6 +44,8 @@ public:
   static FXuint replyOf(FXuint button);
   // Number of message dialogs shown now.
   static int shownCount();
+  // target is being deleted: the open message dialogs that would answer it answer nobody.
+  static void forgetTarget(FXObject* target);
 
   ~KUIMessageDialog() override;
 
@@ -56,6 +58,7 @@ public:
   const FXString& getText() const { return text; }
   // The action-button bit the user pressed; 0 until answered.
   FXuint getAnswer() const { return answer; }
+  FXObject* getReplyTarget() const { return replyTarget; }
 
 protected:
   KUIMessageDialog() = default;

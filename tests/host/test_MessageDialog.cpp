@@ -139,6 +139,22 @@ TEST(MessageDialog, TheObserverHearsEachDialogAndItsAnswerAndTheRecorderThePress
   EXPECT_EQ(recorded, std::vector<std::string>{"press KUIMessageDialog/No"});
 }
 
+// The dialog that asked may go while its question is open (its form destroyed its dialogs):
+// the answer then reaches nobody instead of a deleted object.
+TEST(MessageDialog, AQuestionWhoseAskerWasDeletedAnswersNobody) {
+  KUIDialog* asker = new KUIDialog(nullptr, atr_String::Format("%s", "asker"), KUIDialog::BUTTON_OK);
+  KUIMessageDialog* question = KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Go on?"),
+                                                         KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, asker,
+                                                         KUIDialog::ID_ACTION_OK);
+  settle();
+  ASSERT_EQ(question->getReplyTarget(), asker);
+  delete asker;
+  EXPECT_EQ(question->getReplyTarget(), nullptr);
+  click(KUIAliasMap::instance()->resolve("KUIMessageDialog/Yes"));
+  settle();
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 0);
+}
+
 TEST(MessageDialog, IconsAreMadeOnceUntilReleasedAndReleaseClosesWhatIsLeft) {
   FXIcon* warning = KUIMessageDialog::getWarningIcon();
   ASSERT_NE(warning, nullptr);
