@@ -266,7 +266,9 @@ TEST_F(EditMeshDB, ASessionChangeShowsWithinTheUpdatePeriodWithoutAnyEvent) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_FALSE(form->hasRestrictedMethods());
   display("Assembly", false);
-  pumpFor(250);  // the toolkit's timer runs the updates about every 100 ms
+  EXPECT_FALSE(form->hasRestrictedMethods()) << "nothing has run the updates yet";
+  // No event comes: the toolkit's re-armed update timeout brings the change.
+  ASSERT_TRUE(fireTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
   EXPECT_TRUE(form->hasRestrictedMethods());
   EXPECT_FALSE(radio("MeshCat")->shown());
 }
