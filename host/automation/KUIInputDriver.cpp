@@ -150,7 +150,7 @@ bool KUIInputDriver::chooseItem(FXWindow* widget, FXint index) {
   for (FXWindow* w = combo->getFirst(); w && !opener; w = w->getNext()) opener = dynamic_cast<FXMenuButton*>(w);
   FXList* list = opener && opener->getMenu() ? dynamic_cast<FXList*>(opener->getMenu()->getFirst()) : nullptr;
   if (!list) return false;
-  KUIActionRecorder::pressBegins(combo);
+  KUIActionRecorder::pressBegins(list);
   list->setCurrentItem(index, FALSE);
   combo->handle(list, FXSEL(SEL_CLICKED, FXComboBox::ID_LIST), (void*)(FXival)index);
   combo->handle(list, FXSEL(SEL_COMMAND, FXComboBox::ID_LIST), (void*)(FXival)index);

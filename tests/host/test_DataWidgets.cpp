@@ -2,6 +2,7 @@
 // the combo box, the radio box, the aligner and the note, worked through their alias names.
 #include "zor_test_support.h"
 
+#include "automation/KUIActionRecorder.h"
 #include "automation/KUIInputDriver.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIComboBox.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -488,6 +490,31 @@ TEST(Warning, TheYesNoAnswerReachesTheTargetWithTheButtonIdentifier) {
   }
   EXPECT_NE(KUIMessageDialog::getWarningIcon(), nullptr);
   EXPECT_EQ(KUIMessageDialog::getWarningIcon(), KUIMessageDialog::getWarningIcon());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetDialog, WhatIsDoneToTheFieldsPartsIsReportedUnderTheFieldsName) {
+  std::vector<std::string> heard;
+  KUIActionRecorder::setObserver([&](FXWindow* w, KUIActionRecorder::Action what, const FXString& value) {
+    heard.push_back(std::string(KUIActionRecorder::actionName(what)) + " " + KUIAliasMap::instance()->pathOf(w) +
+                    " " + value.text());
+  });
+  EXPECT_EQ(KUIAliasMap::instance()->pathOf(checked->getTextField()), "WidgetsDB/Specify initial offset");
+  EXPECT_EQ(KUIAliasMap::instance()->pathOf(checked->getLabel()), "WidgetsDB/Specify initial offset");
+  EXPECT_EQ(KUIAliasMap::instance()->pathOf(aligner), "") << "an unnamed frame stays unnamed";
+  ASSERT_TRUE(KUIInputDriver::typeInto("WidgetsDB/Total thickness", "12"));
+  ASSERT_TRUE(KUIInputDriver::tick("WidgetsDB/Specify initial offset", true));
+  ASSERT_TRUE(KUIInputDriver::chooseItem("WidgetsDB/Combo 1", 1));
+  KUIActionRecorder::setObserver(nullptr);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), "type WidgetsDB/Total thickness 1");
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "type WidgetsDB/Total thickness 12"), heard.end());
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "toggle WidgetsDB/Specify initial offset on"), heard.end());
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "choose WidgetsDB/Combo 1 Specify"), heard.end());
+  for (const std::string& line : heard) EXPECT_EQ(line.find("  "), std::string::npos) << "unnamed: " << line;
 }
 
 }  // namespace
