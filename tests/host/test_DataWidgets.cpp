@@ -124,6 +124,9 @@ TEST(DataComponent, RealEntriesEvaluateArithmeticAndRefuseAnythingElse) {
     SCOPED_TRACE(c.entry.substr(0, 40) + (c.expressions ? " with expressions" : " plain"));
     Reading r = readReal(c.entry, c.expressions);
     EXPECT_EQ(r.threw, c.threw) << r.message;
+    Reading again = readReal(c.entry, c.expressions);  // the parser keeps the last entry compiled
+    EXPECT_EQ(again.threw, r.threw);
+    EXPECT_EQ(again.value, r.value);
     if (!c.threw) {
       EXPECT_DOUBLE_EQ(r.value, c.value);
     } else {
