@@ -163,6 +163,23 @@ TEST_F(Query, ACallbackMayDestroyAnotherPendingProxy) {
   delete first;
 }
 
+void throwing(void*, bool) { throw nex_Exception("refresh failed"); }
+
+TEST_F(Query, AFailingCallbackStopsAtTheDeliveryAndTheOthersStillRun) {
+  qryG_Proxy first(true), second(true);
+  first.ResetPath(ROOT_1);
+  second.ResetPath(ROOT_1);
+  Client a;
+  first.Register(&throwing, nullptr, false);
+  second.Register(&Client::onChange, &a, false);
+  kerC_Kernel::AnnounceChange(ROOT_1);
+  EXPECT_NO_THROW(settle());
+  EXPECT_EQ(a.calls, 1);
+  kerC_Kernel::AnnounceChange(ROOT_1);
+  settle();
+  EXPECT_EQ(a.calls, 2) << "deliveries go on after a failure";
+}
+
 TEST_F(Query, RegisterCanAskForAFirstCallWithoutAChange) {
   qryG_Proxy proxy(true);
   proxy.ResetPath(ROOT_1);
