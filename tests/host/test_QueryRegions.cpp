@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,21 +19,6 @@ omu_PrimPath pathOf(std::initializer_list<cow_String> names) { return omu_PrimPa
 
 const omu_PrimPath ROOT_1 = pathOf({"mdb", "models", "Model-1", "rootAssembly"});
 const omu_PrimPath ROOT_2 = pathOf({"mdb", "models", "Model-2", "rootAssembly"});
-
-// A kernel with members at paths.
-class MemberKernel : public RecordingKernel {
-public:
-  bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) override {
-    auto it = members.find(path.ToText() + "." + name.Str());
-    if (it == members.end()) return false;
-    if (value) *value = it->second;
-    return true;
-  }
-  void set(const omu_PrimPath& path, const char* name, const omu_PrimTuple& value) {
-    members[path.ToText() + "." + name] = value;
-  }
-  std::map<std::string, omu_PrimTuple> members;
-};
 
 omu_PrimTuple coords(int nodes) {
   omu_PrimTuple t('(');
@@ -65,9 +49,9 @@ class Query : public ::testing::Test {
 protected:
   void SetUp() override {
     settle();
-    kernel.set(ROOT_1, "_getEditNodeCoords", coords(2));
+    kernel.setMember(ROOT_1, "_getEditNodeCoords", coords(2));
   }
-  MemberKernel kernel;
+  RecordingKernel kernel;
 };
 
 TEST_F(Query, MembersAreAnsweredByTheKernelAtTheProxysPath) {
@@ -87,6 +71,10 @@ TEST_F(Query, MembersAreAnsweredByTheKernelAtTheProxysPath) {
   EXPECT_EQ(untouched.Length(), 1);
   proxy.ResetPath(ROOT_2);
   EXPECT_FALSE(proxy.IsMember("_getEditNodeCoords")) << "another model's root assembly";
+  proxy.ResetPath(ROOT_1);
+  kernel.removeMember(ROOT_1, "_getEditNodeCoords");
+  EXPECT_FALSE(proxy.Get("_getEditNodeCoords", untouched));
+  EXPECT_EQ(untouched.Length(), 1);
 
   kerC_Kernel::Install(nullptr);
   EXPECT_FALSE(proxy.IsMember("_getEditNodeCoords")) << "no kernel, no members";
