@@ -521,3 +521,25 @@ TEST_F(WidgetDialog, WhatIsDoneToTheFieldsPartsIsReportedUnderTheFieldsName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClassRegistry, TheHostsNewClassesAreDeclaredUnderTheirNamesWithTheirBases) {
+  struct Case {
+    const char* name;
+    const char* base;
+  } cases[] = {
+      {"KUITextField", "FXHorizontalFrame"}, {"KUIComboBox", "FXHorizontalFrame"},
+      {"KUIRadioBox", "FXGroupBox"},         {"KUIVerticalAligner", "FXVerticalFrame"},
+      {"KUINote", "FXHorizontalFrame"},      {"modG_QCDialog", "KUIDataDialog"},
+      {"modG_QCStepForm", "KUIProcedureForm"},
+  };
+  for (const Case& c : cases) {
+    const FXMetaClass* meta = FXMetaClass::getMetaClassFromName(c.name);
+    ASSERT_NE(meta, nullptr) << c.name;
+    ASSERT_NE(meta->getBaseClass(), nullptr) << c.name;
+    EXPECT_STREQ(meta->getBaseClass()->getClassName(), c.base) << c.name;
+  }
+}
+
+}  // namespace
