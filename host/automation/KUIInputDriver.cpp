@@ -1,6 +1,9 @@
 #include "automation/KUIInputDriver.h"
 
 #include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIComboBox.h"
+#include "toolkit/KUITextField.h"
 
 #include <fxkeys.h>
 
@@ -75,12 +78,40 @@ void KUIInputDriver::key(FXWindow* widget, FXuint keysym, const char* text, FXui
 }
 
 void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
+  // Every key costs the field work in proportion to its whole text, so a long text goes in
+  // through the field's own messages for a selection and an inserted string: the same ones
+  // its keys send, with the same changes to its text and the same notifications.
+  const size_t LONG_TEXT = 256;
   click(field);
   // Emptied key by key: a select-all would rest on the X selection, which another program on
-  // the display may take away between the keys.
+  // the display may take away between the keys. A long text is selected from its end to its
+  // start within one call, where no X event can come between, and the Backspaces that follow
+  // only finish what a lost selection left.
   key(field, KEY_End, "");
+  if (static_cast<size_t>(field->getText().length()) > LONG_TEXT) {
+    key(field, KEY_Home, "", SHIFTMASK);
+    key(field, KEY_BackSpace, "");
+    key(field, KEY_End, "");
+  }
   for (FXint n = field->getText().length(); n > 0 && !field->getText().empty(); --n) key(field, KEY_BackSpace, "");
+  const bool byKeys = text.size() <= LONG_TEXT;
+  std::string run;  // printable characters not yet inserted
+  auto insertRun = [field, &run]() {
+    if (run.empty()) return;
+    KUIActionRecorder::pressBegins(field);
+    field->handle(field, FXSEL(SEL_COMMAND, field->isOverstrike() ? FXTextField::ID_OVERST_STRING
+                                                                  : FXTextField::ID_INSERT_STRING),
+                  const_cast<char*>(run.c_str()));
+    KUIActionRecorder::releaseEnds();
+    run.clear();
+  };
   for (char c : text) {
+    const bool control = static_cast<unsigned char>(c) < 0x20;
+    if (!byKeys && !control) {
+      run += c;
+      continue;
+    }
+    insertRun();
     char typed[2] = {c, 0};
     if (c == '\n')
       key(field, KEY_Return, "\r");
@@ -89,9 +120,92 @@ void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
     else
       key(field, (FXuchar)c, typed, (c >= 'A' && c <= 'Z') ? SHIFTMASK : 0);
   }
+  insertRun();
   key(field, KEY_Return, "\r");
 }
 
 void KUIInputDriver::chooseMenuEntry(FXMenuCommand* entry) {
   entry->handle(entry, FXSEL(SEL_COMMAND, FXWindow::ID_ACCEL), nullptr);
+}
+
+// The toolkit's data widgets.
+
+namespace {
+FXWindow* aliased(const std::string& alias) { return KUIAliasMap::instance()->resolve(alias); }
+
+bool usable(FXWindow* w) { return w && w->id() && w->isEnabled(); }
+}
+
+bool KUIInputDriver::typeInto(FXWindow* widget, const std::string& text) {
+  FXTextField* entry = nullptr;
+  if (KUITextField* field = dynamic_cast<KUITextField*>(widget)) {
+    entry = field->getTextField();
+  } else if (KUIComboBox* combo = dynamic_cast<KUIComboBox*>(widget)) {
+    if (!combo->isEditable()) return false;
+    entry = dynamic_cast<FXTextField*>(combo->getComboBox()->getFirst());
+  } else if (FXComboBox* fox = dynamic_cast<FXComboBox*>(widget)) {
+    if (!fox->isEditable()) return false;
+    entry = dynamic_cast<FXTextField*>(fox->getFirst());
+  } else {
+    entry = dynamic_cast<FXTextField*>(widget);
+  }
+  if (!usable(entry)) return false;
+  typeText(entry, text);
+  return true;
+}
+
+bool KUIInputDriver::typeInto(const std::string& alias, const std::string& text) {
+  return typeInto(aliased(alias), text);
+}
+
+bool KUIInputDriver::tick(FXWindow* widget, bool on) {
+  FXCheckButton* button = dynamic_cast<FXCheckButton*>(widget);
+  if (KUITextField* field = dynamic_cast<KUITextField*>(widget)) button = field->getCheckButton();
+  if (!usable(button)) return false;
+  if ((button->getCheck() == TRUE) == on) return true;
+  click(button);
+  return (button->getCheck() == TRUE) == on;
+}
+
+bool KUIInputDriver::tick(const std::string& alias, bool on) { return tick(aliased(alias), on); }
+
+bool KUIInputDriver::chooseItem(FXWindow* widget, FXint index) {
+  FXComboBox* combo = dynamic_cast<FXComboBox*>(widget);
+  if (KUIComboBox* kui = dynamic_cast<KUIComboBox*>(widget)) combo = kui->getComboBox();
+  if (!usable(combo) || index < 0 || index >= combo->getNumItems()) return false;
+  // The drop-down list (in the menu button's pane) makes the item current and tells its combo
+  // box, as a click in it does.
+  FXMenuButton* opener = nullptr;
+  for (FXWindow* w = combo->getFirst(); w && !opener; w = w->getNext()) opener = dynamic_cast<FXMenuButton*>(w);
+  FXList* list = opener && opener->getMenu() ? dynamic_cast<FXList*>(opener->getMenu()->getFirst()) : nullptr;
+  if (!list) return false;
+  KUIActionRecorder::pressBegins(list);
+  list->setCurrentItem(index, FALSE);
+  combo->handle(list, FXSEL(SEL_CLICKED, FXComboBox::ID_LIST), (void*)(FXival)index);
+  combo->handle(list, FXSEL(SEL_COMMAND, FXComboBox::ID_LIST), (void*)(FXival)index);
+  KUIActionRecorder::releaseEnds();
+  return combo->getCurrentItem() == index;
+}
+
+bool KUIInputDriver::chooseItem(const std::string& alias, FXint index) { return chooseItem(aliased(alias), index); }
+
+bool KUIInputDriver::pressRadio(FXWindow* widget) {
+  FXRadioButton* button = dynamic_cast<FXRadioButton*>(widget);
+  if (!usable(button)) return false;
+  click(button);
+  return button->getCheck() == TRUE;
+}
+
+bool KUIInputDriver::pressRadio(const std::string& alias) { return pressRadio(aliased(alias)); }
+
+bool KUIInputDriver::answerMessage(const std::string& buttonText) {
+  FXButton* button = dynamic_cast<FXButton*>(aliased("KUIMessageDialog/" + buttonText));
+  if (!usable(button) || !button->getShell()->shown()) return false;
+  return click(button);
+}
+
+bool KUIInputDriver::press(const std::string& alias) {
+  FXWindow* w = aliased(alias);
+  if (!usable(w)) return false;
+  return click(w);
 }

@@ -34,8 +34,9 @@ std::vector<std::string> oneLife(int& count) {
   toolset.createMenuItems(&pane);
   toolset.activate();
   EXPECT_EQ(omi_Singleton<mmgG_ModeFactory>::Instance().Find("edt"), &toolset.getModeFactory());
-  for (const char* procedure : edtG_EditMeshToolsetGui::procedureNames)
-    EXPECT_NE(toolset.findInstaller(procedure), nullptr) << procedure;
+  const edtG_EditMeshToolsetGui::InstallerTable& installers = edtG_EditMeshToolsetGui::installers;
+  for (int i = 0; i < installers.size(); ++i)
+    EXPECT_NE(toolset.findInstaller(installers.name(i)), nullptr) << installers.name(i);
 
   auto* entry = dynamic_cast<KUIMenuCommand*>(KUIAliasMap::instance()->resolve("Edit Mesh Tools"));
   EXPECT_NE(entry, nullptr);
