@@ -125,22 +125,17 @@ TEST(AliasMap, AReusedAddressNeverResolvesToTheAliasOfTheWidgetThatWasDeleted) {
   KUIAliasMap* map = KUIAliasMap::instance();
   map->setPrefix(box, "ReuseDB");
   box->create();
-  FXButton* named = new FXButton(box, "named");
+  // The new button is built where the deleted one was, as an allocator may do at any time
+  // (one that keeps freed memory aside for a while, such as AddressSanitizer's, would not).
+  void* storage = ::operator new(sizeof(FXButton));
+  FXButton* named = new (storage) FXButton(box, "named");
   named->create();
   map->setName(named, "Named");
   ASSERT_EQ(map->resolve("ReuseDB/Named"), named);
-  const void* address = named;
-  delete named;  // behind the map's back
+  named->~FXButton();  // behind the map's back
 
-  std::vector<FXButton*> made;
-  FXButton* reused = nullptr;
-  for (int i = 0; i < 100 && !reused; ++i) {
-    FXButton* b = new FXButton(box, "fresh");
-    b->create();
-    made.push_back(b);
-    if (static_cast<const void*>(b) == address) reused = b;
-  }
-  ASSERT_NE(reused, nullptr) << "no new button took the old address";
+  FXButton* reused = new (storage) FXButton(box, "fresh");
+  reused->create();
   EXPECT_EQ(map->resolve("ReuseDB/Named"), nullptr);
   EXPECT_EQ(map->pathOf(reused), "");
   for (const std::string& path : map->paths()) EXPECT_NE(path, "ReuseDB/Named");
@@ -148,7 +143,7 @@ TEST(AliasMap, AReusedAddressNeverResolvesToTheAliasOfTheWidgetThatWasDeleted) {
   EXPECT_EQ(map->resolve("ReuseDB/Fresh"), reused);
   EXPECT_EQ(map->resolve("ReuseDB/Named"), nullptr);
   EXPECT_EQ(map->pathOf(reused), "ReuseDB/Fresh");
-  delete box;
+  delete box;  // deletes the button in storage with it
 }
 
 TEST(Dialog, ActionButtonMasksGiveTheirButtonsInOrder) {

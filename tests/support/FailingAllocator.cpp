@@ -44,3 +44,16 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { release(p); }
 void operator delete(void* p, std::size_t) noexcept { release(p); }
+// Every form of new and delete goes through the two above, so that a nothrow or array new is
+// counted and failed like the others and is freed by the same free (a sanitizer's own nothrow
+// new would otherwise pair with this delete).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (failNow(size)) return nullptr;
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
