@@ -36,19 +36,19 @@ BenchCost BenchCost::Mark::operator-(const Mark& before) const {
   return c;
 }
 
-void BenchSideBySide::report(benchmark::State& state) const {
+void BenchSideBySide::report(benchmark::State& state, const std::string& prefix) const {
   const double m = moduleRuns > 0 ? static_cast<double>(moduleRuns) : 1;
   const double f = foxRuns > 0 ? static_cast<double>(foxRuns) : 1;
-  state.counters["module_cpu_us"] = module.cpuNs / m / 1e3;
-  state.counters["fox_cpu_us"] = fox.cpuNs / f / 1e3;
-  state.counters["cpu_ratio"] = ratio(module.cpuNs / m, fox.cpuNs / f);
-  state.counters["module_wall_us"] = module.wallNs / m / 1e3;
-  state.counters["fox_wall_us"] = fox.wallNs / f / 1e3;
-  state.counters["wall_ratio"] = ratio(module.wallNs / m, fox.wallNs / f);
+  state.counters[prefix + "module_cpu_us"] = module.cpuNs / m / 1e3;
+  state.counters[prefix + "fox_cpu_us"] = fox.cpuNs / f / 1e3;
+  state.counters[prefix + "cpu_ratio"] = ratio(module.cpuNs / m, fox.cpuNs / f);
+  state.counters[prefix + "module_wall_us"] = module.wallNs / m / 1e3;
+  state.counters[prefix + "fox_wall_us"] = fox.wallNs / f / 1e3;
+  state.counters[prefix + "wall_ratio"] = ratio(module.wallNs / m, fox.wallNs / f);
   if (!BenchAllocations::available()) return;
-  state.counters["module_mallocs"] = static_cast<double>(module.mallocs) / m;
-  state.counters["fox_mallocs"] = static_cast<double>(fox.mallocs) / f;
-  state.counters["malloc_ratio"] = ratio(static_cast<double>(module.mallocs) / m, static_cast<double>(fox.mallocs) / f);
-  state.counters["module_news"] = static_cast<double>(module.news) / m;
-  state.counters["fox_news"] = static_cast<double>(fox.news) / f;
+  state.counters[prefix + "module_mallocs"] = static_cast<double>(module.mallocs) / m;
+  state.counters[prefix + "fox_mallocs"] = static_cast<double>(fox.mallocs) / f;
+  state.counters[prefix + "malloc_ratio"] = ratio(static_cast<double>(module.mallocs) / m, static_cast<double>(fox.mallocs) / f);
+  state.counters[prefix + "module_news"] = static_cast<double>(module.news) / m;
+  state.counters[prefix + "fox_news"] = static_cast<double>(fox.news) / f;
 }

@@ -40,8 +40,9 @@ class BenchSideBySide {
 public:
   void addModule(const BenchCost& cost) { add(module, moduleRuns, cost); }
   void addFox(const BenchCost& cost) { add(fox, foxRuns, cost); }
-  // Counters: module_cpu_us, fox_cpu_us, cpu_ratio, the same for wall time, mallocs and news.
-  void report(benchmark::State& state) const;
+  // Counters: module_cpu_us, fox_cpu_us, cpu_ratio, the same for wall time, mallocs and news,
+  // each name after prefix.
+  void report(benchmark::State& state, const std::string& prefix = std::string()) const;
 
 private:
   static void add(BenchCost& total, long& runs, const BenchCost& cost) {

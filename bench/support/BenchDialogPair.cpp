@@ -49,20 +49,24 @@ void runPair(benchmark::State& state, const std::function<std::unique_ptr<BenchD
     state.SkipWithError("the module's widget tree and bare FOX's differ (printed above)");
     return;
   }
+  // The whole cycle, and its first step (the constructor) on its own.
+  BenchSideBySide sides, builds;
   auto moduleCycle = [&] {
     pair->reset();
     FXDialogBox* dialog = nullptr;
-    const BenchCost cost = BenchCost::of([&] {
-      dialog = pair->buildModule();
-      cycle(dialog, [&](FXDialogBox* d) { pair->showModule(d); });
-    });
-    return cost;
+    const BenchCost build = BenchCost::of([&] { dialog = pair->buildModule(); });
+    builds.addModule(build);
+    BenchCost cost = BenchCost::of([&] { cycle(dialog, [&](FXDialogBox* d) { pair->showModule(d); }); });
+    return cost += build;
   };
   auto foxCycle = [&] {
     pair->reset();
-    return BenchCost::of([&] { cycle(pair->buildFox(), [](FXDialogBox* d) { d->show(PLACEMENT_OWNER); }); });
+    FXDialogBox* dialog = nullptr;
+    const BenchCost build = BenchCost::of([&] { dialog = pair->buildFox(); });
+    builds.addFox(build);
+    BenchCost cost = BenchCost::of([&] { cycle(dialog, [](FXDialogBox* d) { d->show(PLACEMENT_OWNER); }); });
+    return cost += build;
   };
-  BenchSideBySide sides;
   bool moduleFirst = true;
   for (auto _ : state) {
     if (moduleFirst) {
@@ -76,6 +80,7 @@ void runPair(benchmark::State& state, const std::function<std::unique_ptr<BenchD
   }
   pair->reset();
   sides.report(state);
+  builds.report(state, "build_");
 }
 }  // namespace
 

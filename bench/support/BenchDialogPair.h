@@ -13,7 +13,8 @@
 // which registers BM_Dialog/Name: after reset() (the state the benchmark starts from, whatever
 // ran before), it checks that both trees print the same (BenchWidgetTree), then times, in turn
 // and alternating which goes first, one cycle of each: built, created, shown as the host shows
-// it (FOX: PLACEMENT_OWNER), laid out, painted, hidden and destroyed, with the X queue drained.
+// it (FOX: PLACEMENT_OWNER), laid out, painted, hidden and destroyed, with the X queue drained;
+// the constructor's share is reported as well (counters build_...).
 class BenchDialogPair {
 public:
   virtual ~BenchDialogPair() = default;

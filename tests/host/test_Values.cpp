@@ -126,6 +126,10 @@ TEST(LabelText, DropsTheTranslationContextAndKeepsMnemonicAndTooltip) {
       {"\tEdit Mesh", "\tEdit Mesh"},
       {"Min\\@ctx\tTip", "Min\tTip"},
       {"a\\b", "a\\b"},
+      {"a\\", "a\\"},
+      {"x\\@", "x"},
+      {"\\@only context", ""},
+      {"One\\@c1\tTwo\\@c2", "One\tTwo"},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_STREQ(KUIText::display(c.raw).text(), c.shown) << c.raw;
