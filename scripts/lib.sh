@@ -36,6 +36,8 @@ zor_with_display() {
   if [ -n "${DISPLAY:-}" ] && { ! command -v xdpyinfo >/dev/null || xdpyinfo >/dev/null 2>&1; }; then
     "$@"
   else
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    # -a takes the first free server number from -n on; starting from a number of this shell's
+    # own keeps runs that start at the same moment on one machine off each other's server.
+    xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" "$@"
   fi
 }
