@@ -124,3 +124,24 @@ void zorK_Kernel::shutdown() {
   runs.clear();
   mmgG_ModeStack::Instance().Clear();
 }
+
+void zorK_Kernel::note(const std::string& line) { log.add(line); }
+
+void zorK_Kernel::hostChanged() {
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].done) continue;
+    zorK_Procedure* receiver = runs[i].procedure.get();
+    Busy guard(busy);
+    receiver->hostChanged(*this);
+  }
+  for (const std::function<void()>& listener : changeListeners) listener();
+  sweep();
+}
+
+void zorK_Kernel::addChangeListener(std::function<void()> listener) { changeListeners.push_back(std::move(listener)); }
+
+void zorK_Kernel::publishQueryMember(const std::string& model, const char* member, const omu_PrimTuple& value) {
+  (void)model;
+  (void)member;
+  (void)value;
+}

@@ -1,11 +1,13 @@
 #ifndef ZORK_KERNEL_H
 #define ZORK_KERNEL_H
 
+#include "zorK_NodeSelection.h"
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_SampleModel.h"
 
 #include "modes/kerC_Kernel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,16 @@ public:
   int elementShape() const { return shape; }
   void setElementShape(int n) { shape = n; }
 
+  // Node editing: the part, nodes and coordinate system chosen in the host window.
+  zorK_NodeSelection& nodeSelection() { return selection; }
+  // A line of a procedure's own for the log.
+  void note(const std::string& line);
+  // The model's nodes or the node choice changed: running procedures and listeners hear it.
+  void hostChanged();
+  void addChangeListener(std::function<void()> listener);
+  // Sets a member of a model's root assembly, which the GUI's query proxies watch.
+  void publishQueryMember(const std::string& model, const char* member, const omu_PrimTuple& value);
+
   // Names of the procedures that run now, the oldest first.
   std::vector<std::string> running() const;
 
@@ -64,6 +76,8 @@ private:
   zorK_ProcedureRegistry registry;
   zorK_SampleModel sampleModel;
   int shape = 1;
+  zorK_NodeSelection selection;
+  std::vector<std::function<void()>> changeListeners;
   std::vector<Run> runs;  // the newest last
   int busy = 0;           // calls into procedures under way
 };

@@ -1,5 +1,6 @@
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_CreateElementProcedure.h"
+#include "zorK_EditNodeProcedure.h"
 #include "zorK_ImmediateProcedure.h"
 
 #include <utility>
@@ -50,5 +51,6 @@ zorK_ProcedureRegistry zorK_ProcedureRegistry::standard() {
   for (const char* name : editMeshProcedures) registry.add(name, of<zorK_ImmediateProcedure>());
   for (const char* name : meshRefinerProcedures) registry.add(name, of<zorK_ImmediateProcedure>());
   registry.add("edtK_CreateElement", of<zorK_CreateElementProcedure>());
+  registry.add("edtK_EditNode", of<zorK_EditNodeProcedure>());
   return registry;
 }
