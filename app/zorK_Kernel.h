@@ -50,6 +50,7 @@ public:
 
   // Node editing: the part, nodes and coordinate system chosen in the host window.
   zorK_NodeSelection& nodeSelection() { return selection; }
+  const zorK_NodeSelection& nodeSelection() const { return selection; }
   // A line of a procedure's own for the log.
   void note(const std::string& line);
   // The model's nodes or the node choice changed: running procedures and listeners hear it.
