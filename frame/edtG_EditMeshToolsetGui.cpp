@@ -1,6 +1,7 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 
 #include "editmesh/edtG_EditMeshForm.h"
+#include "editnodes/edtG_EditNodesForm.h"
 #include "elemtip/edtG_CreateElemTipForm.h"
 #include "elemtip/edtG_ToolboxIcon.h"
 
@@ -54,6 +55,7 @@ edtG_EditMeshToolsetGui::edtG_EditMeshToolsetGui()
   // The forms are created here, each with this toolset as owner; a failed allocation leaves null.
   editMeshForm = new (std::nothrow) edtG_EditMeshForm(this);
   createElemTipForm = new (std::nothrow) edtG_CreateElemTipForm(this);
+  editNodesForm = new (std::nothrow) edtG_EditNodesForm(this);
   buildToolbox();
 }
 
@@ -71,6 +73,8 @@ void edtG_EditMeshToolsetGui::buildToolbox() {
 edtG_EditMeshToolsetGui::~edtG_EditMeshToolsetGui() {
   delete createElemTipForm;
   createElemTipForm = nullptr;
+  delete editNodesForm;
+  editNodesForm = nullptr;
   delete editMeshForm;
   editMeshForm = nullptr;
   delete toolboxIcon;

@@ -3,6 +3,7 @@
 
 #include "zorC_TrafficLog.h"
 #include "zorK_CreateElementProcedure.h"
+#include "zorK_EditNodeProcedure.h"
 #include "zorK_ImmediateProcedure.h"
 #include "zorK_Kernel.h"
 
@@ -74,7 +75,7 @@ TEST_F(Kernel, EveryProcedureIsLoggedWithItsToolsetAndEndsAtOnceUnlessItWaits) {
     const char* procedure;
     const char* toolset;
   } cases[] = {
-      {"edtK_CreateNode", "Mesh Editor"},          {"edtK_EditNode", "Mesh Editor"},
+      {"edtK_CreateNode", "Mesh Editor"},
       {"edtK_DeleteNode", "Mesh Editor"},          {"edtK_AdjustMidSideNode", "Mesh Editor"},
       {"edtK_FlipNormal", "Mesh Editor"},          {"edtK_DeleteElement", "Mesh Editor"},
       {"edtK_CollapseEdge", "Mesh Editor"},        {"edtK_SplitQuad", "Mesh Editor"},
@@ -199,7 +200,8 @@ TEST(ProcedureRegistry, KnowsTheProceduresOfBothToolsetsAndTakesReplacements) {
   EXPECT_EQ(names[15], "edtK_OffsetShellMesh");
   EXPECT_EQ(names.back(), "mrfK_OrphanMeshCleanProc");
   EXPECT_NE(dynamic_cast<zorK_CreateElementProcedure*>(r.make("edtK_CreateElement").get()), nullptr);
-  EXPECT_NE(dynamic_cast<zorK_ImmediateProcedure*>(r.make("edtK_EditNode").get()), nullptr);
+  EXPECT_NE(dynamic_cast<zorK_EditNodeProcedure*>(r.make("edtK_EditNode").get()), nullptr);
+  EXPECT_NE(dynamic_cast<zorK_ImmediateProcedure*>(r.make("edtK_DeleteNode").get()), nullptr);
   EXPECT_EQ(r.make("edtK_NoSuchProcedure"), nullptr);
 
   r.add("edtK_EditNode", zorK_ProcedureRegistry::of<ListeningProcedure>());
