@@ -15,6 +15,7 @@ FXIMPLEMENT(zorG_MeshView, FXCanvas, zorG_MeshViewMap, ARRAYNUMBER(zorG_MeshView
 
 namespace {
 const FXint MARGIN = 22;
+const FXint TITLE_ROOM = 14;  // above the margin, for the part's name
 const FXint NODE_SIZE = 5;
 const FXint CHOSEN_SIZE = 9;
 
@@ -50,7 +51,7 @@ Mapping fit(const zorK_SampleModel::Part& part, FXint width, FXint height) {
     y2 = std::max(y2, n.y);
   }
   double w = std::max(x2 - x1, 1e-9), h = std::max(y2 - y1, 1e-9);
-  double room = std::max(1, width - 2 * MARGIN), roomY = std::max(1, height - 2 * MARGIN);
+  double room = std::max(1, width - 2 * MARGIN), roomY = std::max(1, height - 2 * MARGIN - TITLE_ROOM);
   m.scale = std::min(room / w, roomY / h);
   m.x0 = x1;
   m.y0 = y1;

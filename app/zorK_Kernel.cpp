@@ -140,8 +140,36 @@ void zorK_Kernel::hostChanged() {
 
 void zorK_Kernel::addChangeListener(std::function<void()> listener) { changeListeners.push_back(std::move(listener)); }
 
+namespace {
+omu_PrimPath rootAssemblyOf(const std::string& model) {
+  cow_List<cow_String> names;
+  names.Append(cow_String("mdb"));
+  names.Append(cow_String("models"));
+  names.Append(cow_String(model));
+  names.Append(cow_String("rootAssembly"));
+  return omu_PrimPath(names);
+}
+}
+
 void zorK_Kernel::publishQueryMember(const std::string& model, const char* member, const omu_PrimTuple& value) {
-  (void)model;
-  (void)member;
-  (void)value;
+  omu_PrimPath path = rootAssemblyOf(model);
+  std::string where = path.ToText();
+  bool known = false;
+  for (Member& m : members)
+    if (m.path == where && m.name == member) {
+      m.value = value;
+      known = true;
+    }
+  if (!known) members.push_back({where, member, value});
+  kerC_Kernel::AnnounceChange(path);
+}
+
+bool zorK_Kernel::answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) {
+  std::string where = path.ToText();
+  for (const Member& m : members) {
+    if (m.path != where || m.name != name.Str()) continue;
+    if (value) *value = m.value;
+    return true;
+  }
+  return false;
 }

@@ -31,6 +31,8 @@ public:
   void procedureStarted(const cow_String& procedure, const cow_String& toolset, bool remote) override;
   void procedureData(KUIForm& form, int code, const omu_PrimTuple& data) override;
   void modeCancelled(const cow_String& mode) override;
+  // Members published with publishQueryMember.
+  bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) override;
 
   // Services for the procedures. Each one that reaches the GUI is logged.
   // Puts data into the named form's procedure data; false when there is no such form.
@@ -79,6 +81,12 @@ private:
   int shape = 1;
   zorK_NodeSelection selection;
   std::vector<std::function<void()>> changeListeners;
+  struct Member {
+    std::string path;  // omu_PrimPath::ToText
+    std::string name;
+    omu_PrimTuple value;
+  };
+  std::vector<Member> members;
   std::vector<Run> runs;  // the newest last
   int busy = 0;           // calls into procedures under way
 };

@@ -236,6 +236,8 @@ void edtG_EditNodesDB::resetRow(int row, bool refreshLabels) {
     r.switcher->setCurrent(1, FALSE);
     r.field->setValue(HIDDEN_FIELD_VALUE);
     r.combo->setCurrentItem(0, FALSE);
+    r.combo->setText(r.combo->getItemText(0));  // also when item 0 was current already
+    r.choice = 0;
     // As choosing "As is" does: read-only, the two fixed items only.
     r.combo->setEditable(FALSE);
     while (r.combo->getNumItems() > 2) r.combo->removeItem(r.combo->getNumItems() - 1);
@@ -273,11 +275,15 @@ long edtG_EditNodesDB::onCmdMethod(FXObject*, FXSelector, void*) {
 }
 
 long edtG_EditNodesDB::onCmdCoordCombo(FXObject* sender, FXSelector, void*) {
-  KUIComboBox* combo = nullptr;
+  Row* row = nullptr;
   for (Row& r : rows)
-    if (sender == r.combo) combo = r.combo;
-  if (!combo) return 1;
+    if (sender == r.combo) row = &r;
+  if (!row) return 1;
+  KUIComboBox* combo = row->combo;
   FXint v = combo->getCurrentItem();
+  // Enter in the typed value sends the same item again: that is no choice, and the value stays.
+  if (v == row->choice) return 1;
+  row->choice = v;
   if (v == 0) {
     combo->setEditable(FALSE);
     while (combo->getNumItems() > 2) combo->removeItem(combo->getNumItems() - 1);

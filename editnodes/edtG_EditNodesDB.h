@@ -83,6 +83,7 @@ private:
     KUIComboBox* combo = nullptr;
     FXLabel* minLabel = nullptr;
     FXLabel* maxLabel = nullptr;
+    FXint choice = 0;  // the combo box's item the dialog acted on last
   };
 
   void buildMethodBox(FXComposite* packer);
