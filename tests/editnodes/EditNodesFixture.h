@@ -167,6 +167,12 @@ protected:
     ASSERT_TRUE(KUIInputDriver::answerMessage(button)) << button;
     settle();
   }
+  // Runs the query callbacks the announcements made due, as the event loop would; their number.
+  static int deliver() {
+    int calls = qryG_Proxy::DeliverPending();
+    settle();
+    return calls;
+  }
   bool dialogUp() const { return form->getDialog() && form->getDialog()->shown(); }
 
   NodeQueryKernel kernel;
