@@ -8,6 +8,7 @@
 #include "automation/KUIInputDriver.h"
 
 #include "toolkit/KUIAliasMap.h"
+#include "query/qryG_Proxy.h"
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIComboBox.h"
 #include "toolkit/KUITextField.h"
@@ -20,7 +21,7 @@
 namespace {
 const char* const MESSAGE_PREFIX = "KUIMessageDialog";
 
-std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+std::string inQuotes(const std::string& text) { return zorC_ScriptLine::shown(text, true); }
 
 std::string describe(FXWindow* w) {
   const char* kind = "a widget";
@@ -205,12 +206,12 @@ void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const 
     items += (items.empty() ? "" : ", ") + zorC_ScriptLine::quote(text);
   }
   if (index < 0)
-    throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_ScriptLine::quote(item) +
+    throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_ScriptLine::shown(item) +
                            " (items: " + items + ")");
   if (!list->isItemEnabled(index))
-    throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(item) + " of " + inQuotes(path) + " is disabled");
+    throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " is disabled");
   if (!KUIInputDriver::clickItem(list, index))
-    throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(item) + " of " + inQuotes(path) + " cannot be reached");
+    throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " cannot be reached");
 }
 
 void zorG_ScriptPlayer::nodePanelAction(const zorC_ScriptLine& action) {
@@ -269,7 +270,7 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
   FXWindow* w = KUIAliasMap::instance()->resolve(path);
   FXButton* button = dynamic_cast<FXButton*>(w);
   if (!button || !button->shown() || !button->getShell()->shown())
-    throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::quote(name));
+    throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::shown(name));
   requireEnabled(button, path);
   KUIInputDriver::click(button);
 }
@@ -280,6 +281,8 @@ void zorG_ScriptPlayer::snap(const std::string& name) {
 }
 
 void zorG_ScriptPlayer::settle() {
+  // Query answers the kernel announced reach their dialogs before the next action.
+  qryG_Proxy::DeliverPending();
   app.settle();
   if (delayMs > 0) {
     FXlong until = FXThread::time() + (FXlong)delayMs * 1000000;

@@ -209,6 +209,7 @@ void zorK_EditNodeProcedure::hostChanged(zorK_Kernel& kernel) {
       pickingCsys = false;
       kernel.note(name() + " now works in " + (csys.empty() ? std::string("the global system") : csys));
       handData(kernel);
+      kernel.activateForm(FORM_NAME);
     }
   }
   publish(kernel);
