@@ -186,7 +186,6 @@ long zorG_NodePanel::onCmdMove(FXObject*, FXSelector, void*) {
     if (count == 3 && part->dimensions != 2) n.z = xyz[2];
     std::string at = number(n.x) + ", " + number(n.y) + (part->dimensions == 2 ? "" : ", " + number(n.z));
     log->add(zorC_TrafficLog::settingLine("node", std::to_string(label) + " of " + partName + " to (" + at + ")"));
-    moveField->setText("");
     changed();
     return 1;
   }

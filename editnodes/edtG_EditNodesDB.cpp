@@ -3,6 +3,7 @@
 #include "editnodes/edtG_EditNodesForm.h"
 #include "editnodes/edtG_NodeValueCheck.h"
 
+#include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIComboBox.h"
 #include "toolkit/KUIIntTarget.h"
@@ -413,7 +414,8 @@ void edtG_EditNodesDB::requestCsys() {
   sendCommit();
 }
 
-long edtG_EditNodesDB::onCmdSelectCsys(FXObject*, FXSelector, void*) {
+long edtG_EditNodesDB::onCmdSelectCsys(FXObject* sender, FXSelector, void*) {
+  KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
   if (!state.csysAvailable) {
     KUIMessageDialog::error(this, atr_String::Format("%s", NO_CSYS_MESSAGE), nullptr, 0);
     return 1;

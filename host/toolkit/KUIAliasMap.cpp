@@ -52,9 +52,30 @@ void KUIAliasMap::forgetDead(const std::set<FXWindow*>& all) const {
                 entries.end());
 }
 
-void KUIAliasMap::setName(KUITextField* field, const char* name) { setName(static_cast<FXWindow*>(field), name); }
+void KUIAliasMap::setName(KUITextField* field, const char* name) {
+  if (!field || !name) return;
+  setName(static_cast<FXWindow*>(field), name);
+  compounds.insert(field);
+}
 
-void KUIAliasMap::setName(KUIComboBox* combo, const char* name) { setName(static_cast<FXWindow*>(combo), name); }
+void KUIAliasMap::setName(KUIComboBox* combo, const char* name) {
+  if (!combo || !name) return;
+  setName(static_cast<FXWindow*>(combo), name);
+  compounds.insert(combo);
+}
+
+// Up through parents, and from a popup (a combo box's list) to the window that owns it.
+FXWindow* KUIAliasMap::compoundOf(FXWindow* widget) const {
+  if (compounds.empty() || !widget) return nullptr;
+  FXWindow* root = widget->getRoot();
+  for (FXWindow* w = widget; w && w != root;) {
+    // The kind is asked too: a window made later at the address of a forgotten one is not it.
+    if (compounds.count(w) && (dynamic_cast<KUITextField*>(w) || dynamic_cast<KUIComboBox*>(w))) return w;
+    FXWindow* up = w->getParent();
+    w = up == root ? w->getOwner() : up;
+  }
+  return nullptr;
+}
 
 std::string KUIAliasMap::prefixFor(FXWindow* widget) const {
   FXWindow* w = widget->getParent();
@@ -89,8 +110,10 @@ std::string KUIAliasMap::pathOf(FXWindow* widget) const {
     if (it->widget != widget) continue;
     if (sameWidget(*it)) return path(*it);
     entries.erase(std::next(it).base());
-    return std::string();
+    break;
   }
+  if (FXWindow* whole = compoundOf(widget))
+    if (whole != widget) return pathOf(whole);
   return std::string();
 }
 
@@ -107,5 +130,8 @@ void KUIAliasMap::forgetTree(FXWindow* window) {
   collect(window->getFirst(), doomed);
   entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return doomed.count(e.widget); }),
                 entries.end());
-  for (FXWindow* w : doomed) prefixes.erase(w);
+  for (FXWindow* w : doomed) {
+    prefixes.erase(w);
+    compounds.erase(w);
+  }
 }
