@@ -148,11 +148,8 @@ protected:
     ASSERT_TRUE(KUIInputDriver::typeInto("edtG_EditNodesDB/Combo " + std::to_string(row), text)) << row;
     settle();
   }
-  // The item chosen as a click in the drop-down list chooses it.
   static void chooseCombo(int row, int item) {
-    KUIComboBox* c = combo(row);
-    ASSERT_NE(c, nullptr) << row;
-    c->setCurrentItem(item, TRUE);
+    ASSERT_TRUE(KUIInputDriver::chooseItem("edtG_EditNodesDB/Combo " + std::to_string(row), item)) << row;
     settle();
   }
   static void method(const char* alias) {
