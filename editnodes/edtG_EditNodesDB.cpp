@@ -301,6 +301,7 @@ long edtG_EditNodesDB::onCmdCoordCombo(FXObject* sender, FXSelector, void*) {
 
 bool edtG_EditNodesDB::getRowValue(int row, double& value) const {
   const Row& r = rows[row - 1];
+  if (!r.field) return false;  // made by the class registry: no widgets
   try {
     if (state.showsCombo(row)) {
       if (r.combo->getCurrentItem() == 0) return false;
@@ -323,6 +324,7 @@ edtG_NodeEditState::RowEntry edtG_EditNodesDB::rowEntry(int row) const {
 bool edtG_EditNodesDB::validateRow(int row) {
   if (!state.takesPart(row)) return true;
   const Row& r = rows[row - 1];
+  if (!r.field) return true;
   double value = 0.0;
   try {
     if (state.showsCombo(row)) {
@@ -360,7 +362,7 @@ bool edtG_EditNodesDB::verifyEdit() {
 }
 
 omu_PrimTuple edtG_EditNodesDB::buildReply() {
-  if (csysRequested || !methodBox) return edtG_NodeEditState::selectionRequest();
+  if (csysRequested) return edtG_NodeEditState::selectionRequest();
   edtG_NodeEditState::RowEntry entries[3];
   for (int row = 1; row <= state.rowCount(); ++row) entries[row - 1] = rowEntry(row);
   int project = 0;
