@@ -203,9 +203,14 @@ void BM_EditNodesOverBareFox(benchmark::State& state) {
 }
 BENCHMARK(BM_EditNodesOverBareFox)->Unit(benchmark::kMicrosecond);
 
-// OK pressed (a click on the action button) until the reply reaches the kernel seam. The
-// dialog is opened again with the procedure's data between the timed presses.
-void BM_OkToReply(benchmark::State& state) {
+// OK (arg 0, 2) or Apply (arg 1, 3) pressed until the reply reaches the kernel seam: as a
+// click through the input driver (0, 1: synthesized press and release) or as the command
+// the button sends its dialog (2, 3: the dialog's own work). OK takes the dialog down before
+// the reply leaves; the dialog is opened again with the procedure's data between presses.
+void BM_PressToReply(benchmark::State& state) {
+  const bool ok = state.range(0) % 2 == 0;
+  const bool click = state.range(0) < 2;
+  const char* button = ok ? "edtG_EditNodesDB/OK" : "edtG_EditNodesDB/Apply";
   edtG_EditNodesForm* form = editNodesForm();
   double total = 0;
   for (auto _ : state) {
@@ -216,10 +221,17 @@ void BM_OkToReply(benchmark::State& state) {
     long before = kernel->replies;
     state.ResumeTiming();
     auto pressed = Clock::now();
-    KUIInputDriver::press("edtG_EditNodesDB/OK");
+    if (click) {
+      KUIInputDriver::press(button);
+    } else {
+      edtG_EditNodesDB* dialog = form->getDialog();
+      FXuint bit = ok ? KUIDialog::BUTTON_OK : KUIDialog::BUTTON_APPLY;
+      FXSelector id = ok ? KUIDialog::ID_ACTION_OK : KUIDialog::ID_ACTION_APPLY;
+      dialog->handle(dialog->getActionButton(bit), FXSEL(SEL_COMMAND, id), nullptr);
+    }
     state.PauseTiming();
     if (kernel->replies != before + 1) {
-      state.SkipWithError("OK sent no reply");
+      state.SkipWithError("the press sent no reply");
       break;
     }
     total += std::chrono::duration<double, std::micro>(kernel->arrived - pressed).count();
@@ -228,7 +240,7 @@ void BM_OkToReply(benchmark::State& state) {
   }
   state.counters["press_to_reply_us"] = total / state.iterations();
 }
-BENCHMARK(BM_OkToReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PressToReply)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // A refresh of the open dialog from the query: the callback reads the member and redraws.
 // Allocations counted beside the one the tuple's values need.

@@ -25,7 +25,7 @@ omu_PrimPath edtG_EditNodeCoordsProxy::rootAssemblyPath(const cow_String& modelN
 }
 
 void edtG_EditNodeCoordsProxy::getNodeCoords(omu_PrimTuple& coords) const {
-  cow_String member(MEMBER);
+  static const cow_String member(MEMBER);  // made once: a refresh allocates only its tuple
   if (IsMember(member)) Get(member, coords);
 }
 

@@ -217,9 +217,12 @@ void edtG_EditNodesDB::updateVisibility() {
   showIf(maximumHeader, !state.singleNode);
   showIf(rows[0].maxLabel, !state.singleNode);
   showIf(rows[1].maxLabel, !state.singleNode);
-  if (const char* name = edtG_NodeEditState::csysName(state.csysType, state.assemblyLevel)) {
+  const char* name = edtG_NodeEditState::csysName(state.csysType, state.assemblyLevel);
+  // A live refresh keeps the system: its name is not made again.
+  if (name && name != shownCsysName) {
     csysName->setText(displayed(name));
     csysName->recalc();
+    shownCsysName = name;
   }
   showIf(projectCheck, !state.projectionUnavailable);
   resetRows(true);
@@ -366,7 +369,7 @@ omu_PrimTuple edtG_EditNodesDB::buildReply() {
   edtG_NodeEditState::RowEntry entries[3];
   for (int row = 1; row <= state.rowCount(); ++row) entries[row - 1] = rowEntry(row);
   int project = 0;
-  if (!state.projectionUnavailable) {
+  if (!state.projectionUnavailable && projectTarget) {
     lastProjectChoice = projectTarget->getValue() != 0;
     project = lastProjectChoice ? 1 : 0;
   }

@@ -112,6 +112,7 @@ private:
   FXLabel* minimumHeader = nullptr;
   FXLabel* maximumHeader = nullptr;
   FXLabel* csysName = nullptr;
+  const char* shownCsysName = nullptr;  // the name csysName shows (a csysName() constant)
   FXButton* selectButton = nullptr;
 };
 
