@@ -14,6 +14,8 @@
 #include "values/atr_String.h"
 #include "values/nex_Exception.h"
 
+#include <cstdio>
+#include <exception>
 #include <new>
 
 FXDEFMAP(edtG_EditNodesDB) edtG_EditNodesDBMap[] = {
@@ -67,6 +69,20 @@ FXString displayed(const char* raw) { return KUIText::display(atr_String::Format
 bool fontsReady(FXApp* app) { return app->getNormalFont() && app->getNormalFont()->id(); }
 
 bool isYes(void* ptr) { return (FXuval)ptr == KUIMessageDialog::REPLY_YES; }
+
+// A handler's work, kept from the event loop: a failure is reported on stderr and the
+// dialog stays as the failure left it.
+template <class Work>
+long guarded(const FXObject* dialog, Work work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", dialog->getClassName(), e.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: a command failed\n", dialog->getClassName());
+  }
+  return 1;
+}
 }
 
 edtG_EditNodesDB::edtG_EditNodesDB() = default;
@@ -270,34 +286,37 @@ void edtG_EditNodesDB::resizeToDefault() {
 }
 
 long edtG_EditNodesDB::onCmdMethod(FXObject*, FXSelector, void*) {
-  bool offsets = methodBox->getCurrentButton() == 0;
-  if (offsets != state.offsetsMethod) {
+  return guarded(this, [this] {
+    bool offsets = methodBox->getCurrentButton() == 0;
+    if (offsets == state.offsetsMethod) return;
     state.offsetsMethod = offsets;
     resetRows(false);
-  }
-  return 1;
+  });
 }
 
 long edtG_EditNodesDB::onCmdCoordCombo(FXObject* sender, FXSelector, void*) {
+  return guarded(this, [this, sender] { comboChosen(sender); });
+}
+
+void edtG_EditNodesDB::comboChosen(FXObject* sender) {
   Row* row = nullptr;
   for (Row& r : rows)
     if (sender == r.combo) row = &r;
-  if (!row) return 1;
+  if (!row) return;
   KUIComboBox* combo = row->combo;
   FXint v = combo->getCurrentItem();
   // Enter in the typed value sends the same item again: that is no choice, and the value stays.
-  if (v == row->choice) return 1;
+  if (v == row->choice) return;
   row->choice = v;
   if (v == 0) {
     combo->setEditable(FALSE);
     while (combo->getNumItems() > 2) combo->removeItem(combo->getNumItems() - 1);
-    return 1;
+    return;
   }
   combo->setEditable(TRUE);
   if (v == 1) combo->setText("");
   for (FXint i = combo->getNumItems() - 1; i >= 2; --i)
     if (i != v) combo->removeItem(i);
-  return 1;
 }
 
 // ---- reading, validation, reply -----------------------------------------------------------
@@ -410,8 +429,8 @@ long edtG_EditNodesDB::applyBtnPressed() {
 
 long edtG_EditNodesDB::onCmdOverlapReply(FXObject*, FXSelector, void* ptr) {
   // Yes finishes the request that asked, unchecked; a commit takes the dialog down as OK does.
-  if (isYes(ptr)) finishRequest(applyPending);
-  return 1;
+  if (!isYes(ptr)) return 1;
+  return guarded(this, [this] { finishRequest(applyPending); });
 }
 
 void edtG_EditNodesDB::requestCsys() {
@@ -421,23 +440,25 @@ void edtG_EditNodesDB::requestCsys() {
 
 long edtG_EditNodesDB::onCmdSelectCsys(FXObject* sender, FXSelector, void*) {
   KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
-  if (!state.csysAvailable) {
-    KUIMessageDialog::error(this, atr_String::Format("%s", NO_CSYS_MESSAGE), nullptr, 0);
-    return 1;
-  }
-  for (int row = 1; row <= 3; ++row) {
-    if (!isRowChanged(row)) continue;
-    KUIMessageDialog::warning(this, atr_String::Format("%s", DISCARD_QUESTION), QUESTION_BUTTONS, this,
-                              ID_DISCARD_REPLY);
-    return 1;
-  }
-  requestCsys();
-  return 1;
+  return guarded(this, [this] {
+    if (!state.csysAvailable) {
+      KUIMessageDialog::error(this, atr_String::Format("%s", NO_CSYS_MESSAGE), nullptr, 0);
+      return;
+    }
+    for (int row = 1; row <= 3; ++row) {
+      if (!isRowChanged(row)) continue;
+      KUIMessageDialog::warning(this, atr_String::Format("%s", DISCARD_QUESTION), QUESTION_BUTTONS, this,
+                                ID_DISCARD_REPLY);
+      return;
+    }
+    requestCsys();
+  });
 }
 
 long edtG_EditNodesDB::onCmdDiscardReply(FXObject*, FXSelector, void* ptr) {
   if (!isYes(ptr)) return 1;
-  resetRows(false);
-  requestCsys();
-  return 1;
+  return guarded(this, [this] {
+    resetRows(false);
+    requestCsys();
+  });
 }

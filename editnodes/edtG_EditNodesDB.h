@@ -92,6 +92,7 @@ private:
   void buildHeader(FXComposite* packer);
   void buildCsysBox(FXComposite* packer);
   void resetRow(int row, bool refreshLabels);
+  void comboChosen(FXObject* sender);
   void finishRequest(bool apply);
   void sendCommit();
   void requestCsys();

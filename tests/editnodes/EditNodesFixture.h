@@ -21,12 +21,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 // A kernel that records replies and answers the node coordinate query from one member.
 class NodeQueryKernel : public RecordingKernel {
 public:
+  void procedureData(KUIForm& form, int code, const omu_PrimTuple& data) override {
+    RecordingKernel::procedureData(form, code, data);
+    if (failReplies) throw std::runtime_error("the kernel failed");
+  }
   bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) override {
     ++asked;
     if (!hasMember || !(path == memberPath) || name.Str() != edtG_EditNodeCoordsProxy::MEMBER) return false;
@@ -47,6 +52,7 @@ public:
     return out;
   }
 
+  bool failReplies = false;
   bool hasMember = false;
   omu_PrimTuple member;
   omu_PrimPath memberPath;

@@ -236,6 +236,22 @@ TEST_F(OverlapQuestion, AnswersAfterOkAndAfterApply) {
   }
 }
 
+// A kernel that fails while it takes a reply: the failure stays out of the event loop.
+TEST_F(OverlapQuestion, AFailingKernelBehindAnAnswerOrTheSelectButtonDoesNotEscape) {
+  kernel.failReplies = true;
+  ask("Apply");
+  answer("Yes");
+  EXPECT_EQ(kernel.replies().size(), 1u);
+  EXPECT_TRUE(dialogUp());
+  // The failed Apply left the typed value: the selection asks before dropping it.
+  messages.clear();
+  press("Select");
+  EXPECT_EQ(messages, std::vector<std::string>{M7});
+  answer("Yes");
+  EXPECT_EQ(kernel.replies().size(), 2u);
+  EXPECT_EQ(kernel.replies().back(), "57 (1)");
+}
+
 TEST_F(OverlapQuestion, NoQuestionWithARowAsIsOrInOffsetsMode) {
   NodeData d;
   d.nodes = 2;
