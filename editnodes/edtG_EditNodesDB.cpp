@@ -33,9 +33,9 @@ bool edtG_EditNodesDB::lastProjectChoice = true;
 namespace {
 typedef edtG_NodeValueCheck Check;
 
-const FXuint EDIT_NODES_BUTTONS = 0x43;        // OK, Apply, Cancel
-const FXuint EDIT_NODES_OPTIONS = 0x0C000000;  // fixed size, no close box
-const FXuint QUESTION_BUTTONS = 0xA0;          // Yes, No
+const FXuint EDIT_NODES_BUTTONS = KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL;  // 0x43
+const FXuint EDIT_NODES_OPTIONS = KUIDialog::OPTION_FIXED_SIZE | KUIDialog::OPTION_NO_CLOSE;                 // 0x0C000000
+const FXuint QUESTION_BUTTONS = KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO;                                // 0xA0
 const FXint SPACING = 4;
 const FXint PAD = 2;
 
@@ -59,6 +59,9 @@ const char* const OVERLAP_QUESTION =
     "OK to move the nodes to the overlapping position anyway?";
 const char* const NO_CSYS_MESSAGE = "There is no coordinate system available for selection.";
 const char* const DISCARD_QUESTION = "Ok to discard your current changes?";
+
+static_assert(EDIT_NODES_BUTTONS == 0x43 && EDIT_NODES_OPTIONS == 0x0C000000 && QUESTION_BUTTONS == 0xA0,
+              "the host's button sets and option word of this dialog");
 
 // Shown in a hidden field and a hidden combo box, never read.
 const double HIDDEN_FIELD_VALUE = 999999.0;
@@ -278,11 +281,6 @@ void edtG_EditNodesDB::resetRow(int row, bool refreshLabels) {
   r.minLabel->recalc();
   r.maxLabel->setText(edtG_NodeEditState::coordLabel(state.maxCoord[i]).Text());
   if (!state.singleNode) r.maxLabel->recalc();
-}
-
-void edtG_EditNodesDB::resizeToDefault() {
-  if (!fontsReady(getApp())) return;
-  resize(getDefaultWidth(), getDefaultHeight());
 }
 
 long edtG_EditNodesDB::onCmdMethod(FXObject*, FXSelector, void*) {

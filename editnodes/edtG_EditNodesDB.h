@@ -96,7 +96,6 @@ private:
   void finishRequest(bool apply);
   void sendCommit();
   void requestCsys();
-  void resizeToDefault();
   edtG_NodeEditState::RowEntry rowEntry(int row) const;
   static void showIf(FXWindow* window, bool visible);
 
