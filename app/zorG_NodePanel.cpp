@@ -105,6 +105,7 @@ void zorG_NodePanel::refuse(const std::string& text) {
 long zorG_NodePanel::onCmdRefused(FXObject*, FXSelector, void*) {
   partField->setText(kernel->nodeSelection().partIn(kernel->model(), currentModelName()).c_str());
   nodesField->setText(zorK_NodeSelection::labelsText(kernel->nodeSelection().nodes()).c_str());
+  moveField->setText("");  // a refused move has nothing to go back to
   return 1;
 }
 
