@@ -16,6 +16,7 @@ struct zorK_EditNodeProcedure::Place {
   zorK_SampleModel::Part* part = nullptr;
   double shift[3] = {0.0, 0.0, 0.0};
   bool assembly = false;
+  std::string instance;  // the part's first instance, when the assembly is shown
 };
 
 namespace {
@@ -104,6 +105,7 @@ bool zorK_EditNodeProcedure::place(zorK_Kernel& kernel, Place& where) const {
     for (const zorK_SampleModel::Instance& i : m->rootAssembly.instances)
       if (i.part == part) {
         for (int k = 0; k < 3; ++k) where.shift[k] = i.offset[k];
+        where.instance = i.name;
         break;
       }
   return true;
@@ -196,8 +198,11 @@ void zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
     bool edited = false;
     for (int label : labels) edited = edited || label == n.label;
     if (!edited) continue;
-    std::string at = "(" + number(n.x) + ", " + number(n.y) + (where.part->dimensions == 2 ? "" : ", " + number(n.z)) + ")";
-    kernel.note("node " + std::to_string(n.label) + " of " + part + " now at " + at);
+    // In the coordinates the dialog showed: the instance's when the assembly is shown.
+    double x = n.x + where.shift[0], y = n.y + where.shift[1], z = n.z + where.shift[2];
+    std::string at = "(" + number(x) + ", " + number(y) + (where.part->dimensions == 2 ? "" : ", " + number(z)) + ")";
+    const std::string& owner = where.instance.empty() ? part : where.instance;
+    kernel.note("node " + std::to_string(n.label) + " of " + owner + " now at " + at);
   }
   if (project) kernel.note("nodes projected onto the geometry of " + part);
   kernel.hostChanged();
