@@ -83,6 +83,8 @@ void zorG_NodePanel::fillCsysList() {
       FXint index = csysList->appendItem(c.name.c_str());
       if (c.name == kernel->nodeSelection().csys()) current = index;
     }
+  // A system the new model lacks is not in use there: the global one is.
+  if (current == 0) kernel->nodeSelection().setCsys("");
   csysList->setCurrentItem(current);
   csysList->selectItem(current);
 }
