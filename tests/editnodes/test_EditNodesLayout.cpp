@@ -99,6 +99,12 @@ TEST_F(EditNodesLayout, SpecifyEmptiesTheComboBoxForTypingAndAsIsTakesThatBack) 
   EXPECT_STREQ(combo(1)->getText().text(), "");
   typeCombo(1, "12");
   EXPECT_STREQ(combo(1)->getText().text(), "12");
+  // A click into the text to type there does not drop the list down.
+  FXMenuButton* opener = nullptr;
+  for (FXWindow* w = combo(1)->getComboBox()->getFirst(); w && !opener; w = w->getNext())
+    opener = dynamic_cast<FXMenuButton*>(w);
+  ASSERT_NE(opener, nullptr);
+  EXPECT_FALSE(opener->getMenu()->shown());
   chooseCombo(1, 0);
   EXPECT_FALSE(combo(1)->isEditable());
   EXPECT_EQ(combo(1)->getNumItems(), 2);
