@@ -2,6 +2,7 @@
 #include "zorC_TrafficLog.h"
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
+#include "zorG_OffsetPanel.h"
 #include "zorG_PromptArea.h"
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
@@ -56,6 +57,7 @@ void zorG_HostWindow::buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel) {
   buildToolbox(column);
   new zorG_DisplayPanel(column, log, kernel.model());
   new zorG_ElementShapeChoice(column, log, kernel);
+  new zorG_OffsetPanel(column, log, kernel);
   buildLogPane(body, log);
 }
 

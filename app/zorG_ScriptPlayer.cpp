@@ -3,6 +3,7 @@
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
+#include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
 #include "automation/KUIInputDriver.h"
 
@@ -106,6 +107,12 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
       break;
     case zorC_ScriptLine::ORPHAN_MESH:
       toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_DisplayPanel::ORPHAN_MESH_ALIAS, &a[0]);
+      break;
+    case zorC_ScriptLine::NO_DIRECTION:
+      toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::NO_DIRECTION_ALIAS, &a[0]);
+      break;
+    case zorC_ScriptLine::SHARP_EDGES:
+      toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::SHARP_EDGES_ALIAS, &a[0]);
       break;
     case zorC_ScriptLine::SHAPE: {
       std::string path = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_ElementShapeChoice::ALIAS;

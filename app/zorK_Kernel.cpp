@@ -3,6 +3,7 @@
 
 #include "toolkit/KUIForm.h"
 #include "modes/mmgG_ModeStack.h"
+#include "session/sesG_SessionState.h"
 
 #include <utility>
 
@@ -124,3 +125,17 @@ void zorK_Kernel::shutdown() {
   runs.clear();
   mmgG_ModeStack::Instance().Clear();
 }
+
+zorK_SampleModel::Model* zorK_Kernel::currentModel() {
+  const sesG_SessionState& session = sesG_SessionState::Instance();
+  if (!session.VpContexts().Contains(session.CurrentViewportName())) return nullptr;
+  return sampleModel.findModel(session.VpContexts().ConstGet(session.CurrentViewportName()).ModelName().Str());
+}
+
+void zorK_Kernel::note(const std::string& line) { log.add(line); }
+
+void zorK_Kernel::modelChanged() {
+  for (const std::function<void()>& listener : modelListeners) listener();
+}
+
+void zorK_Kernel::addModelListener(std::function<void()> listener) { modelListeners.push_back(std::move(listener)); }

@@ -1,11 +1,13 @@
 #ifndef ZORK_KERNEL_H
 #define ZORK_KERNEL_H
 
+#include "zorK_OffsetSettings.h"
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_SampleModel.h"
 
 #include "modes/kerC_Kernel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,16 @@ public:
   int elementShape() const { return shape; }
   void setElementShape(int n) { shape = n; }
 
+  // The offset procedures' view of the selection, set in the host's window.
+  zorK_OffsetSettings& offsetSettings() { return offset; }
+  // The model the session's current viewport shows, or null.
+  zorK_SampleModel::Model* currentModel();
+  // A line of the kernel's own for the log (what a procedure did to the model).
+  void note(const std::string& line);
+  // A procedure changed the model: the listeners (the window's panes) follow.
+  void modelChanged();
+  void addModelListener(std::function<void()> listener);
+
   // Names of the procedures that run now, the oldest first.
   std::vector<std::string> running() const;
 
@@ -64,6 +76,8 @@ private:
   zorK_ProcedureRegistry registry;
   zorK_SampleModel sampleModel;
   int shape = 1;
+  zorK_OffsetSettings offset;
+  std::vector<std::function<void()>> modelListeners;
   std::vector<Run> runs;  // the newest last
   int busy = 0;           // calls into procedures under way
 };

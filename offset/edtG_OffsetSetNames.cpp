@@ -1,5 +1,7 @@
 #include "offset/edtG_OffsetSetNames.h"
 
+#include <cstdio>
+
 const char* const edtG_OffsetSetNames::LAYER_SUFFIX = "-Layer-1";
 const char* const edtG_OffsetSetNames::TOP_SURFACE_SUFFIX = "-TopSurf";
 
@@ -16,7 +18,9 @@ std::string edtG_OffsetSetNames::substitute(const char* pattern, unsigned long n
   std::string text(pattern);
   const std::string token(NUMBER_TOKEN);
   size_t at = text.find(token);
-  if (at != std::string::npos) text.replace(at, token.size(), std::to_string(n));
+  char digits[24];
+  std::snprintf(digits, sizeof(digits), "%lu", n);
+  if (at != std::string::npos) text.replace(at, token.size(), digits);
   return text;
 }
 
