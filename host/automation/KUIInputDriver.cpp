@@ -1,6 +1,9 @@
 #include "automation/KUIInputDriver.h"
 
 #include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIComboBox.h"
+#include "toolkit/KUITextField.h"
 
 #include <fxkeys.h>
 
@@ -94,4 +97,79 @@ void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
 
 void KUIInputDriver::chooseMenuEntry(FXMenuCommand* entry) {
   entry->handle(entry, FXSEL(SEL_COMMAND, FXWindow::ID_ACCEL), nullptr);
+}
+
+// The toolkit's data widgets.
+
+namespace {
+FXWindow* aliased(const std::string& alias) { return KUIAliasMap::instance()->resolve(alias); }
+
+bool usable(FXWindow* w) { return w && w->id() && w->isEnabled(); }
+}
+
+bool KUIInputDriver::typeInto(FXWindow* widget, const std::string& text) {
+  FXTextField* entry = nullptr;
+  if (KUITextField* field = dynamic_cast<KUITextField*>(widget)) {
+    entry = field->getTextField();
+  } else if (KUIComboBox* combo = dynamic_cast<KUIComboBox*>(widget)) {
+    if (!combo->isEditable()) return false;
+    entry = dynamic_cast<FXTextField*>(combo->getComboBox()->getFirst());
+  } else if (FXComboBox* fox = dynamic_cast<FXComboBox*>(widget)) {
+    if (!fox->isEditable()) return false;
+    entry = dynamic_cast<FXTextField*>(fox->getFirst());
+  } else {
+    entry = dynamic_cast<FXTextField*>(widget);
+  }
+  if (!usable(entry)) return false;
+  typeText(entry, text);
+  return true;
+}
+
+bool KUIInputDriver::typeInto(const std::string& alias, const std::string& text) {
+  return typeInto(aliased(alias), text);
+}
+
+bool KUIInputDriver::tick(FXWindow* widget, bool on) {
+  FXCheckButton* button = dynamic_cast<FXCheckButton*>(widget);
+  if (KUITextField* field = dynamic_cast<KUITextField*>(widget)) button = field->getCheckButton();
+  if (!usable(button)) return false;
+  if ((button->getCheck() == TRUE) == on) return true;
+  click(button);
+  return (button->getCheck() == TRUE) == on;
+}
+
+bool KUIInputDriver::tick(const std::string& alias, bool on) { return tick(aliased(alias), on); }
+
+bool KUIInputDriver::chooseItem(FXWindow* widget, FXint index) {
+  FXComboBox* combo = dynamic_cast<FXComboBox*>(widget);
+  if (KUIComboBox* kui = dynamic_cast<KUIComboBox*>(widget)) combo = kui->getComboBox();
+  if (!usable(combo) || index < 0 || index >= combo->getNumItems()) return false;
+  // What the drop-down list sends its combo box when an item is clicked in it.
+  KUIActionRecorder::pressBegins(combo);
+  combo->handle(combo, FXSEL(SEL_CLICKED, FXComboBox::ID_LIST), (void*)(FXival)index);
+  KUIActionRecorder::releaseEnds();
+  return combo->getCurrentItem() == index;
+}
+
+bool KUIInputDriver::chooseItem(const std::string& alias, FXint index) { return chooseItem(aliased(alias), index); }
+
+bool KUIInputDriver::pressRadio(FXWindow* widget) {
+  FXRadioButton* button = dynamic_cast<FXRadioButton*>(widget);
+  if (!usable(button)) return false;
+  click(button);
+  return button->getCheck() == TRUE;
+}
+
+bool KUIInputDriver::pressRadio(const std::string& alias) { return pressRadio(aliased(alias)); }
+
+bool KUIInputDriver::answerMessage(const std::string& buttonText) {
+  FXButton* button = dynamic_cast<FXButton*>(aliased("KUIMessageDialog/" + buttonText));
+  if (!usable(button) || !button->getShell()->shown()) return false;
+  return click(button);
+}
+
+bool KUIInputDriver::press(const std::string& alias) {
+  FXWindow* w = aliased(alias);
+  if (!usable(w)) return false;
+  return click(w);
 }

@@ -24,6 +24,26 @@ public:
   static void typeText(FXTextField* field, const std::string& text);
   // The command a menu entry sends when it is chosen (its accelerator message).
   static void chooseMenuEntry(FXMenuCommand* entry);
+
+  // The toolkit's data widgets, by widget or by alias path (false when the alias names no live,
+  // created, enabled widget of a fitting kind, or the index is outside the items).
+  // Types text into a KUITextField, an editable KUIComboBox or an FXTextField, as typeText does.
+  static bool typeInto(FXWindow* widget, const std::string& text);
+  static bool typeInto(const std::string& alias, const std::string& text);
+  // Clicks a check button (an FXCheckButton, or the check button of a KUITextField) until it
+  // shows on; does nothing when it does already.
+  static bool tick(FXWindow* widget, bool on);
+  static bool tick(const std::string& alias, bool on);
+  // Chooses item index of a KUIComboBox (or FXComboBox) the way a click in its list does.
+  static bool chooseItem(FXWindow* combo, FXint index);
+  static bool chooseItem(const std::string& alias, FXint index);
+  // Clicks a radio button.
+  static bool pressRadio(FXWindow* button);
+  static bool pressRadio(const std::string& alias);
+  // Clicks the button of the most recent shown message dialog with this text ("Yes", "No",
+  // "OK"), or any button by its alias path ("edtG_Dialog/Continue").
+  static bool answerMessage(const std::string& buttonText);
+  static bool press(const std::string& alias);
 };
 
 #endif

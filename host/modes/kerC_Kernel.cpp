@@ -1,4 +1,6 @@
 #include "modes/kerC_Kernel.h"
+#include "modes/mmgG_ModeStack.h"
+#include "query/qryG_Proxy.h"
 #include "toolkit/KUIForm.h"
 #include "toolkit/KUIProcedureForm.h"
 #include "toolkit/KUIToolsetGui.h"
@@ -15,6 +17,12 @@ kerC_Kernel::~kerC_Kernel() {
 }
 
 void kerC_Kernel::modeCancelled(const cow_String&) {}
+
+void kerC_Kernel::procedureCancelled(KUIForm&) { mmgG_ModeStack::Instance().CancelTopMode(); }
+
+bool kerC_Kernel::answerMember(const omu_PrimPath&, const cow_String&, omu_PrimTuple*) { return false; }
+
+void kerC_Kernel::AnnounceChange(const omu_PrimPath& path) { qryG_Proxy::NotifyChange(path); }
 
 void kerC_Kernel::Install(kerC_Kernel* kernel) { installed() = kernel; }
 

@@ -2,6 +2,7 @@
 #define KERC_KERNEL_H
 
 #include "values/cow_String.h"
+#include "values/omu_PrimPath.h"
 #include "values/omu_PrimTuple.h"
 
 class KUIForm;
@@ -19,6 +20,15 @@ public:
   virtual void procedureData(KUIForm& form, int code, const omu_PrimTuple& data) = 0;
   // The mode on top of the stack was cancelled.
   virtual void modeCancelled(const cow_String& mode);
+  // The user cancelled the step form of a running procedure; the base cancels the top mode.
+  virtual void procedureCancelled(KUIForm& form);
+  // The member name of the object at path: true when there is one, with its value put into
+  // *value (when value is not null). The base knows no members.
+  virtual bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value);
+
+  // Kernel to GUI: the object at path (or something below it) changed; the query proxies that
+  // watch it call their clients from the event loop (qryG_Proxy).
+  static void AnnounceChange(const omu_PrimPath& path);
 
   static void Install(kerC_Kernel* kernel);
   static kerC_Kernel* Installed();

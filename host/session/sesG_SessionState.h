@@ -3,12 +3,18 @@
 
 #include "values/cow_Map.h"
 #include "values/cow_String.h"
+#include "session/sesG_ObjectToDisplayProxy.h"
 #include "session/sesG_VpContext.h"
 
 // The session: viewports with their contexts, the current viewport and the current part.
 class sesG_SessionState {
 public:
   static sesG_SessionState& Instance();
+  sesG_SessionState* operator->() { return this; }
+  const sesG_SessionState* operator->() const { return this; }
+
+  // What the current viewport displays.
+  const sesG_ObjectToDisplayProxy& GetObjectToDisplayProxy() const { return objectToDisplay; }
 
   const cow_Map<cow_String, sesG_VpContext>& VpContexts() const { return contexts; }
   const cow_String& CurrentViewportName() const { return currentViewport; }
@@ -32,6 +38,7 @@ private:
   cow_Map<cow_String, sesG_VpContext> contexts;
   cow_String currentViewport;
   bool currentPartOrphanMesh = false;
+  sesG_ObjectToDisplayProxy objectToDisplay;
 };
 
 #endif

@@ -1,4 +1,6 @@
 #include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIComboBox.h"
+#include "toolkit/KUITextField.h"
 
 #include <algorithm>
 #include <set>
@@ -32,6 +34,10 @@ void KUIAliasMap::setPrefix(FXWindow* window, const char* prefix) {
 void KUIAliasMap::setName(FXWindow* widget, const char* name) {
   if (widget && name) entries.push_back({widget, name});
 }
+
+void KUIAliasMap::setName(KUITextField* field, const char* name) { setName(static_cast<FXWindow*>(field), name); }
+
+void KUIAliasMap::setName(KUIComboBox* combo, const char* name) { setName(static_cast<FXWindow*>(combo), name); }
 
 std::string KUIAliasMap::prefixFor(FXWindow* widget) const {
   FXWindow* w = widget->getParent();

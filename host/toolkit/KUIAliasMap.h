@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+class KUITextField;
+class KUIComboBox;
+
 // Alias names: fixed names by which tests and recorded scripts reach widgets.
 // A window (a dialog, a toolbox group, a main window) gets a prefix; a widget gets a name.
 // A widget's alias path is the prefix of its nearest ancestor (parents, then the owner of
@@ -18,6 +21,10 @@ public:
 
   void setPrefix(FXWindow* window, const char* prefix);
   void setName(FXWindow* widget, const char* name);
+  // The text-field form: the name reaches the field (label, entry and check button as one);
+  // the combo-box form likewise.
+  void setName(KUITextField* field, const char* name);
+  void setName(KUIComboBox* combo, const char* name);
 
   // The live widget with this alias path (the most recently named if several), or null.
   FXWindow* resolve(const std::string& path) const;
