@@ -10,6 +10,7 @@
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUITextField.h"
 
 #include <cstdlib>
 #include <exception>
@@ -205,6 +206,13 @@ void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const 
 }
 
 void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
+  // A toolkit text field is typed into through its entry.
+  if (auto* labelled = dynamic_cast<KUITextField*>(KUIAliasMap::instance()->resolve(path))) {
+    find(path);
+    requireEnabled(labelled, path);
+    KUIInputDriver::typeInto(labelled, text);
+    return;
+  }
   FXTextField* field = findAs<FXTextField>(path, "type", "a text field");
   requireEnabled(field, path);
   if (!field->isEditable()) throw zorC_ScriptError(inQuotes(path) + " is read-only");
@@ -212,6 +220,15 @@ void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
 }
 
 void zorG_ScriptPlayer::toggle(const std::string& path, const std::string* state) {
+  // A toolkit text field's check button is toggled through the field.
+  if (auto* labelled = dynamic_cast<KUITextField*>(KUIAliasMap::instance()->resolve(path))) {
+    find(path);
+    if (!labelled->getCheckButton()) throw zorC_ScriptError(inQuotes(path) + " has no check button");
+    requireEnabled(labelled->getCheckButton(), path);
+    if (state && (labelled->getCheck() == TRUE) == (*state == "on")) return;
+    KUIInputDriver::click(labelled->getCheckButton());
+    return;
+  }
   FXCheckButton* check = findAs<FXCheckButton>(path, "toggle", "a check button");
   requireEnabled(check, path);
   if (state && (check->getCheck() == TRUE) == (*state == "on")) return;

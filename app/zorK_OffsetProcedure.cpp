@@ -2,6 +2,7 @@
 #include "zorK_Kernel.h"
 #include "zorK_OffsetMesher.h"
 #include "zorK_OffsetRequest.h"
+#include "zorK_RegionNames.h"
 
 #include "values/omu_PrimTuple.h"
 
@@ -20,7 +21,17 @@ std::string joined(const std::vector<std::string>& words) {
 zorK_OffsetProcedure::zorK_OffsetProcedure(const std::string& name)
     : zorK_Procedure(name), solidLayers(name == "edtK_OffsetSolidMesh") {}
 
+namespace {
+// The region toolset and the window's panes show the names of the part offset from.
+void selectionChanged(zorK_Kernel& kernel) {
+  zorK_SampleModel::Model* model = kernel.currentModel();
+  if (model) zorK_RegionNames::publish(*model, zorK_OffsetMesher::basePart(*model));
+  kernel.modelChanged();
+}
+}
+
 void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
+  selectionChanged(kernel);
   omu_PrimTuple flags('(', 3);
   flags.Put(solidLayers);
   flags.Put(kernel.offsetSettings().noDirection);
@@ -77,7 +88,7 @@ void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data
     kernel.note("nothing to offset (no shell elements)");
   } else {
     for (const std::string& line : zorK_OffsetMesher::apply(*part, request, solidLayers)) kernel.note(line);
-    kernel.modelChanged();
+    selectionChanged(kernel);
   }
   kernel.finish(*this);
 }

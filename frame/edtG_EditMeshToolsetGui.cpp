@@ -3,6 +3,7 @@
 #include "editmesh/edtG_EditMeshForm.h"
 #include "elemtip/edtG_CreateElemTipForm.h"
 #include "elemtip/edtG_ToolboxIcon.h"
+#include "offset/edtG_OffsetMeshForm.h"
 
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
@@ -54,6 +55,7 @@ edtG_EditMeshToolsetGui::edtG_EditMeshToolsetGui()
   // The forms are created here, each with this toolset as owner; a failed allocation leaves null.
   editMeshForm = new (std::nothrow) edtG_EditMeshForm(this);
   createElemTipForm = new (std::nothrow) edtG_CreateElemTipForm(this);
+  offsetMeshForm = new (std::nothrow) edtG_OffsetMeshForm(this);
   buildToolbox();
 }
 
@@ -71,6 +73,8 @@ void edtG_EditMeshToolsetGui::buildToolbox() {
 edtG_EditMeshToolsetGui::~edtG_EditMeshToolsetGui() {
   delete createElemTipForm;
   createElemTipForm = nullptr;
+  delete offsetMeshForm;
+  offsetMeshForm = nullptr;
   delete editMeshForm;
   editMeshForm = nullptr;
   delete toolboxIcon;

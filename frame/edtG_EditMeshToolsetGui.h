@@ -38,6 +38,7 @@ public:
   const edtG_ModeFactory& getModeFactory() const { return modeFactory; }
   edtG_EditMeshForm* getEditMeshForm() const { return editMeshForm; }
   edtG_CreateElemTipForm* getCreateElemTipForm() const { return createElemTipForm; }
+  edtG_OffsetMeshForm* getOffsetMeshForm() const { return offsetMeshForm; }
   FXIcon* getToolboxIcon() const { return toolboxIcon; }
 
   static const int INSTALLER_COUNT = 16;
