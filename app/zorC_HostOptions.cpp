@@ -11,8 +11,10 @@ const char* const DESCRIPTION =
 const char* const FOOTER =
     "Scripts are text files of GUI actions (activate, choose, type, toggle, press, answer, display, "
     "orphan-mesh, shape, snap) that reach widgets by their alias paths; docs/scripts.md describes "
-    "them and the log lines. Exit status: 0 done, 1 failure, 2 script error (the message names the "
-    "file, the line and the reason).";
+    "them and the log lines. Exit status: 0 done; 1 a command line it cannot follow, no display, or a "
+    "file it cannot write (--log, --record, --snapshot); 2 a script error: a script that "
+    "cannot be read, a malformed line, or an action that cannot be done (the message names the file, "
+    "the line and the reason; a snap picture that cannot be written is one).";
 
 const CLI::Validator PngFile(
     [](std::string& value) -> std::string {
@@ -26,9 +28,8 @@ void define(CLI::App& app, zorC_HostOptions& o) {
   app.footer(FOOTER);
   app.add_option("--play", o.play,
                  "Replay the GUI actions of the script FILE, then exit (see --stay); a script error "
-                 "stops the run with exit status 2")
-      ->type_name("FILE")
-      ->check(CLI::Validator(CLI::ExistingFile).description(""));
+                 "stops the run with exit status 2, as does a FILE that cannot be read")
+      ->type_name("FILE");
   app.add_option("--record", o.record,
                  "Record what you do in the window as a script into FILE, in the format --play reads; "
                  "together with --play, the played actions are recorded as well")
@@ -39,8 +40,10 @@ void define(CLI::App& app, zorC_HostOptions& o) {
           ->type_name("FILE.png")
           ->check(PngFile);
   app.add_option("--snapshots", o.snapshotDir,
-                 "Folder into which the script's snap actions write their pictures (default: the current folder)")
-      ->type_name("DIR");
+                 "Folder, which must exist, into which the script's snap actions write their pictures "
+                 "(default: the current folder)")
+      ->type_name("DIR")
+      ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
   app.add_option("--delay", o.delayMs, "Wait MS milliseconds (0 to 60000) after each played action, to watch a replay")
       ->type_name("MS")
       ->check(CLI::Validator(CLI::Range(0, 60000)).description(""));

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-// A script file read whole: its actions with their line numbers. A malformed line makes
-// reading fail before anything is played.
+// A script file read whole: its actions with their line numbers. A malformed line (a NUL
+// byte among them) makes reading fail before anything is played; a UTF-8 byte-order mark
+// before the first line is skipped.
 class zorC_Script {
 public:
   struct Step {
@@ -17,7 +18,7 @@ public:
   };
 
   // Reads a file; throws zorC_ScriptError naming the file and line, or the file alone when
-  // it cannot be read.
+  // it is missing, a folder or cannot be read.
   static zorC_Script load(const std::string& path);
   // Reads a stream that fileName stands for in messages.
   static zorC_Script read(std::istream& in, const std::string& fileName);

@@ -34,7 +34,7 @@ const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
   return rules[0];
 }
 
-std::string quoted(const std::string& word) { return zorC_ScriptLine::quote(word); }
+std::string quoted(const std::string& word) { return zorC_ScriptLine::shown(word); }
 
 void requireOnOff(const char* verb, const std::string& value) {
   if (value != "on" && value != "off")
@@ -49,7 +49,7 @@ zorC_ScriptLine::zorC_ScriptLine(Verb verb, std::vector<std::string> args) : act
 const char* zorC_ScriptLine::verbName(Verb verb) { return ruleOf(verb).name; }
 
 const std::vector<std::string>& zorC_ScriptLine::displayTypes() {
-  static const std::vector<std::string> types = {"Part", "Assembly", "Sketch", "ODB", "XYPlot", "None"};
+  static const std::vector<std::string> types = {"Part", "Assembly", "Sketch", "Results", "Plot", "None"};
   return types;
 }
 
@@ -117,6 +117,44 @@ std::string zorC_ScriptLine::inQuotes(const std::string& word) {
   return out + "\"";
 }
 
+namespace {
+// How many bytes of text a message repeats: all of a short one, the first whole UTF-8
+// characters within SHOWN_HEAD bytes of a long one.
+size_t shownLength(const std::string& text) {
+  if (text.size() <= zorC_ScriptLine::SHOWN_LIMIT) return text.size();
+  size_t keep = zorC_ScriptLine::SHOWN_HEAD;
+  while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+  return keep;
+}
+
+std::string cutNote(const std::string& text, size_t keep) {
+  return keep < text.size() ? "... (" + std::to_string(text.size()) + " bytes)" : std::string();
+}
+}
+
+std::string zorC_ScriptLine::shown(const std::string& word, bool always) {
+  const size_t keep = shownLength(word);
+  const std::string head = word.substr(0, keep);
+  std::string out;
+  for (char c : always ? inQuotes(head) : quote(head)) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      static const char hex[] = "0123456789abcdef";
+      out += "\\x";
+      out += hex[u >> 4];
+      out += hex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + cutNote(word, keep);
+}
+
+std::string zorC_ScriptLine::shortened(const std::string& text) {
+  const size_t keep = shownLength(text);
+  return text.substr(0, keep) + cutNote(text, keep);
+}
+
 void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
   const VerbRule& rule = ruleOf(verb);
   if (args.size() < rule.minArgs || args.size() > rule.maxArgs)
@@ -134,11 +172,16 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
     case SHARP_EDGES:
       requireOnOff(rule.name, args[0]);
       break;
+    case TYPE:
+      if (args[1].size() > TYPE_LIMIT)
+        throw zorC_ScriptError("\"type\" takes a text of at most " + std::to_string(TYPE_LIMIT) + " bytes, not " +
+                               std::to_string(args[1].size()));
+      break;
     case DISPLAY: {
       bool known = false;
       for (const std::string& t : displayTypes()) known = known || t == args[0];
       if (!known)
-        throw zorC_ScriptError("\"display\" takes Part, Assembly, Sketch, ODB, XYPlot or None, not " + quoted(args[0]));
+        throw zorC_ScriptError("\"display\" takes Part, Assembly, Sketch, Results, Plot or None, not " + quoted(args[0]));
       break;
     }
     case SHAPE: {

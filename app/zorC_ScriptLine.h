@@ -13,12 +13,12 @@
 //
 //   activate PATH            the menu entry or tool button with that alias path
 //   choose PATH [ITEM]       a radio button, or the item of a list shown as ITEM
-//   type PATH TEXT           the text of a text field, typed key by key, then Enter
+//   type PATH TEXT           the text of a text field (up to 64 KiB), typed, then Enter
 //   toggle PATH [on|off]     a check button: click it (only when it is not already so)
 //   press PATH               a push button, such as a dialog's OK
 //   answer BUTTON            a button of the message dialog on top: OK, Yes, No
 //   display TYPE             what the current viewport displays: Part, Assembly, Sketch,
-//                            ODB, XYPlot or None
+//                            Results, Plot or None
 //   orphan-mesh on|off       whether the current part is an orphan mesh
 //   shape N                  the element shape (1 to 12) for creating elements
 //   snap NAME.png            a picture of the dialog on top, or of the main window
@@ -43,6 +43,17 @@ public:
   static std::string quote(const std::string& word);
   // A word in quotes, with \" \\ \n \t escaped as the parser reads them.
   static std::string inQuotes(const std::string& word);
+  // A word for a message: as quote (or, when always, inQuotes) writes it, other control bytes
+  // as \xNN, and a word longer than SHOWN_LIMIT bytes cut to its first SHOWN_HEAD bytes and
+  // its length in bytes.
+  static std::string shown(const std::string& word, bool always = false);
+  // A text for a message, cut in the same way but neither quoted nor escaped.
+  static std::string shortened(const std::string& text);
+  static constexpr size_t SHOWN_LIMIT = 80;
+  static constexpr size_t SHOWN_HEAD = 40;
+  // The longest text "type" takes: a FOX text field with much more cannot be drawn (X refuses
+  // the request).
+  static constexpr size_t TYPE_LIMIT = 65536;
 
   static const char* verbName(Verb verb);
   // The display types "display" takes, in the order of the display panel.

@@ -101,7 +101,10 @@ long zorG_DisplayPanel::onCmdModel(FXObject*, FXSelector, void*) {
   if (wanted == current) return 1;
   if (!model->findModel(wanted)) {
     // The entry stays for the person to read with the message; it goes back when they answer.
-    KUIMessageDialog::error(getShell(), atr_String::Format("There is no model \"%s\" in this session.", wanted.c_str()),
+    // A long entry is cut in the message: X cannot draw a label of a megabyte.
+    KUIMessageDialog::error(getShell(),
+                            atr_String::Format("There is no model \"%s\" in this session.",
+                                               zorC_ScriptLine::shortened(wanted).c_str()),
                             this, ID_MODEL_REJECTED);
     return 1;
   }

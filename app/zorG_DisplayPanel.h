@@ -11,8 +11,8 @@ class zorK_SampleModel;
 // current part is an orphan mesh, and the model. Each change goes into the session state
 // at once and the shown data dialogs follow it right away; it is logged as "set ...".
 //
-// Alias names (under the main window's prefix): "Part", "Assembly", "Sketch", "ODB",
-// "XYPlot", "None" for the display types, "Orphan Mesh" and "Model".
+// Alias names (under the main window's prefix): "Part", "Assembly", "Sketch", "Results",
+// "Plot", "None" for the display types, "Orphan Mesh" and "Model".
 class zorG_DisplayPanel : public FXGroupBox {
   FXDECLARE(zorG_DisplayPanel)
 public:

@@ -25,12 +25,22 @@
 namespace {
 const int EXIT_SCRIPT_ERROR = 2;
 
-// The traffic log's file: one line per event, written at once.
-bool openLogFile(zorC_TrafficLog& log, const std::string& path, std::shared_ptr<std::ofstream>& file) {
-  file = std::make_shared<std::ofstream>(path, std::ios::trunc);
-  if (!*file) return false;
-  std::shared_ptr<std::ofstream> out = file;
-  log.addSink([out](const std::string& line) { *out << line << '\n' << std::flush; });
+// The traffic log's file: one line per event, written at once. A line that cannot be
+// written (a full disk) sets failed; the run then ends with a failure.
+struct LogFile {
+  std::ofstream out;
+  bool failed = false;
+};
+
+bool openLogFile(zorC_TrafficLog& log, const std::string& path, std::shared_ptr<LogFile>& file) {
+  file = std::make_shared<LogFile>();
+  file->out.open(path, std::ios::trunc);
+  if (!file->out) return false;
+  std::shared_ptr<LogFile> sink = file;
+  log.addSink([sink](const std::string& line) {
+    sink->out << line << '\n' << std::flush;
+    if (!sink->out) sink->failed = true;
+  });
   return true;
 }
 
@@ -62,7 +72,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
   }
 
   zorC_TrafficLog log;
-  std::shared_ptr<std::ofstream> logFile;
+  std::shared_ptr<LogFile> logFile;
   if (!options.log.empty() && !openLogFile(log, options.log, logFile)) {
     std::fprintf(stderr, "zorhost: cannot write the log %s\n", options.log.c_str());
     return 1;
@@ -117,12 +127,18 @@ int zorG_HostProgram::run(int argc, char** argv) {
       }
       if ((options.play.empty() || options.stay) && !window->quitRequested()) app->run();
     }
+    if (recorder && !recorder->ok()) throw std::runtime_error("cannot write the recording " + options.record);
   } catch (const zorC_ScriptError& e) {
     std::fprintf(stderr, "zorhost: %s\n", e.what());
     status = EXIT_SCRIPT_ERROR;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zorhost: %s\n", e.what());
     status = 1;
+  }
+
+  if (logFile && logFile->failed) {
+    std::fprintf(stderr, "zorhost: cannot write the log %s\n", options.log.c_str());
+    if (status == 0) status = 1;
   }
 
   // Down in reverse order: the kernel's runs, the module, the window, the application.

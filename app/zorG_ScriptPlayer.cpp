@@ -19,7 +19,7 @@
 namespace {
 const char* const MESSAGE_PREFIX = "KUIMessageDialog";
 
-std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+std::string inQuotes(const std::string& text) { return zorC_ScriptLine::shown(text, true); }
 
 std::string describe(FXWindow* w) {
   const char* kind = "a widget";
@@ -197,12 +197,12 @@ void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const 
     items += (items.empty() ? "" : ", ") + zorC_ScriptLine::quote(text);
   }
   if (index < 0)
-    throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_ScriptLine::quote(item) +
+    throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_ScriptLine::shown(item) +
                            " (items: " + items + ")");
   if (!list->isItemEnabled(index))
-    throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(item) + " of " + inQuotes(path) + " is disabled");
+    throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " is disabled");
   if (!KUIInputDriver::clickItem(list, index))
-    throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(item) + " of " + inQuotes(path) + " cannot be reached");
+    throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " cannot be reached");
 }
 
 void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
@@ -247,7 +247,7 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
   FXWindow* w = KUIAliasMap::instance()->resolve(path);
   FXButton* button = dynamic_cast<FXButton*>(w);
   if (!button || !button->shown() || !button->getShell()->shown())
-    throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::quote(name));
+    throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::shown(name));
   requireEnabled(button, path);
   KUIInputDriver::click(button);
 }

@@ -86,5 +86,6 @@ void zorG_ScriptRecorder::record(const std::string& path, KUIActionRecorder::Act
 void zorG_ScriptRecorder::write() {
   std::ofstream out(file, std::ios::trunc);
   for (const std::string& l : script) out << l << '\n';
-  writable = static_cast<bool>(out);
+  out.close();  // what is still buffered fails only here
+  writable = writable && !out.fail();
 }

@@ -44,7 +44,7 @@ bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path
     return false;
   }
   bool saved = image.savePixels(out);
-  out.close();
+  saved = out.close() && saved;  // what is still buffered fails only here
   if (!saved) error = "cannot write " + path;
   return saved;
 }

@@ -18,10 +18,10 @@ void grid(zorK_SampleModel::Part& part, int nx, int ny, double d, double z, cons
 
 zorK_SampleModel::Model threeDimensional() {
   zorK_SampleModel::Model model;
-  model.name = "Model-1";
+  model.name = "Bracket";
 
   zorK_SampleModel::Part plate{"Plate", true, 3, {}, {}, {}, {}, {}};
-  grid(plate, 3, 3, 5.0, 0.0, "S4R");
+  grid(plate, 3, 3, 5.0, 0.0, "Shell4");
   plate.nodeSets = {{"Corners", {1, 3, 7, 9}, ""}, {"Left-Edge", {1, 4, 7}, ""}};
   plate.elementSets = {{"All-Shells", {1, 2, 3, 4}, ""}};
   plate.surfaces = {{"Top", {1, 2, 3, 4}, ""}};
@@ -31,31 +31,31 @@ zorK_SampleModel::Model threeDimensional() {
   const double corners[8][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0},
                                 {0, 0, 4}, {10, 0, 4}, {10, 10, 4}, {0, 10, 4}};
   for (int i = 0; i < 8; ++i) block.nodes.push_back({i + 1, corners[i][0], corners[i][1], corners[i][2]});
-  block.elements.push_back({1, "C3D8R", {1, 2, 3, 4, 5, 6, 7, 8}});
+  block.elements.push_back({1, "Brick8", {1, 2, 3, 4, 5, 6, 7, 8}});
   block.nodeSets = {{"Base", {1, 2, 3, 4}, ""}};
   block.elementSets = {{"Solid", {1}, ""}};
   block.surfaces = {{"Outer", {1}, ""}};
   model.parts.push_back(block);
 
-  model.rootAssembly.instances = {{"Plate-1", "Plate", {0, 0, 0}}, {"Block-1", "Block", {0, 0, 10}}};
-  model.rootAssembly.sets = {{"Fixed", {1, 4, 7}, "Plate-1"}, {"Set-1", {9}, "Plate-1"}};
-  model.rootAssembly.surfaces = {{"Contact", {1}, "Block-1"}};
-  model.rootAssembly.csys = {{"Datum csys-1", zorK_SampleModel::CARTESIAN, {5, 0, 0}},
-                             {"Datum csys-2", zorK_SampleModel::CYLINDRICAL, {0, 0, 0}},
-                             {"Datum csys-3", zorK_SampleModel::SPHERICAL, {5, 5, 10}}};
+  model.rootAssembly.instances = {{"Plate-A", "Plate", {0, 0, 0}}, {"Block-A", "Block", {0, 0, 10}}};
+  model.rootAssembly.sets = {{"Fixed", {1, 4, 7}, "Plate-A"}, {"Free-Corner", {9}, "Plate-A"}};
+  model.rootAssembly.surfaces = {{"Contact", {1}, "Block-A"}};
+  model.rootAssembly.csys = {{"Frame-A", zorK_SampleModel::CARTESIAN, {5, 0, 0}},
+                             {"Frame-B", zorK_SampleModel::CYLINDRICAL, {0, 0, 0}},
+                             {"Frame-C", zorK_SampleModel::SPHERICAL, {5, 5, 10}}};
   return model;
 }
 
 zorK_SampleModel::Model planar() {
   zorK_SampleModel::Model model;
-  model.name = "Model-2";
+  model.name = "Profile";
   zorK_SampleModel::Part section{"Section", true, 2, {}, {}, {}, {}, {}};
-  grid(section, 3, 2, 2.5, 0.0, "CPS4R");
+  grid(section, 3, 2, 2.5, 0.0, "Plane4");
   section.nodeSets = {{"Support", {1, 4}, ""}};
   section.elementSets = {{"All-Plane", {1, 2}, ""}};
   model.parts.push_back(section);
-  model.rootAssembly.instances = {{"Section-1", "Section", {0, 0, 0}}};
-  model.rootAssembly.csys = {{"Datum csys-1", zorK_SampleModel::CARTESIAN, {1, 1, 0}}};
+  model.rootAssembly.instances = {{"Section-A", "Section", {0, 0, 0}}};
+  model.rootAssembly.csys = {{"Frame-A", zorK_SampleModel::CARTESIAN, {1, 1, 0}}};
   return model;
 }
 }

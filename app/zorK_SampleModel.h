@@ -6,7 +6,7 @@
 
 // The small model database the simulated kernel's procedures act on: models with parts
 // (nodes, elements, node and element sets, surfaces), a root assembly of part instances
-// with its own sets and surfaces, and datum coordinate systems.
+// with its own sets and surfaces, and coordinate systems.
 class zorK_SampleModel {
 public:
   struct Node {
@@ -15,7 +15,7 @@ public:
   };
   struct Element {
     int label;
-    std::string type;        // "S4R", "C3D8R", "CPS4R", ...
+    std::string type;        // "Shell4", "Brick8", "Plane4", ...
     std::vector<int> nodes;  // node labels in the element's numbering order
   };
   // A named set or surface of labels (nodes for node sets, elements otherwise); in the
@@ -58,8 +58,8 @@ public:
     Assembly rootAssembly;
   };
 
-  // The model the host starts with: "Model-1" (three-dimensional: an orphan-mesh plate and a
-  // meshed block) and "Model-2" (a planar orphan-mesh section).
+  // The model the host starts with: "Bracket" (three-dimensional: an orphan-mesh plate and a
+  // meshed block) and "Profile" (a planar orphan-mesh section).
   static zorK_SampleModel standard();
 
   const std::vector<Model>& models() const { return modelList; }

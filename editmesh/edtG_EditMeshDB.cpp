@@ -17,7 +17,6 @@
 FXIMPLEMENT(edtG_EditMeshDB, KUIDataDialog, nullptr, 0)
 
 namespace {
-const FXuint EDIT_MESH_BUTTONS = 0x43;  // OK, Apply, Cancel
 const FXuint METHOD_LIST_OPTIONS = LIST_BROWSESELECT | HSCROLLING_OFF | LAYOUT_FILL;
 
 FXString displayed(const atr_String& label) { return KUIText::display(label.Text()); }
@@ -32,7 +31,8 @@ void setValue(KUIIntTarget* target, FXint value) {
 edtG_EditMeshDB::edtG_EditMeshDB() = default;
 
 edtG_EditMeshDB::edtG_EditMeshDB(KUIGuiMode* mode)
-    : KUIDataDialog(mode, atr_String::Format("%s", "Edit Mesh"), EDIT_MESH_BUTTONS, 0, 0, 0, 0, 0),
+    : KUIDataDialog(mode, atr_String::Format("%s", "Edit Mesh"),
+                    KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL, 0, 0, 0, 0, 0),
       form(editMeshFormOf(mode)) {
   KUIAliasMap::instance()->setPrefix(this, getClassName());
   buildCategoryBox();
@@ -104,12 +104,6 @@ void edtG_EditMeshDB::fillMethodLists() {
       radio->show();
   }
   resizeToDefault();
-}
-
-void edtG_EditMeshDB::resizeToDefault() {
-  // Measuring text needs the toolkit's fonts, which exist once the application is created.
-  if (!getApp()->getNormalFont() || !getApp()->getNormalFont()->id()) return;
-  resize(getDefaultWidth(), getDefaultHeight());
 }
 
 void edtG_EditMeshDB::show() {

@@ -46,7 +46,6 @@ private:
   KUIList* buildMethodPage(FXint visibleRows, KUIIntTarget* target, const char* alias);
   FXRadioButton* buildCategoryRadio(FXComposite* box, const char* label, FXSelector category, const char* alias);
   static void fillList(KUIList* list, bool restricted, int category);
-  void resizeToDefault();
   bool restrictedSetApplies() const;
 
   edtG_EditMeshForm* form = nullptr;

@@ -5,7 +5,9 @@
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
 #include "toolkit/KUIIntTarget.h"
+#include "toolkit/KUIMessageDialog.h"
 
+#include <exception>
 #include <new>
 
 // No messages of its own: everything goes to KUIForm.
@@ -35,14 +37,19 @@ edtG_EditMeshForm::~edtG_EditMeshForm() {
   delete refinementMethodTarget;
 }
 
+// A chooser that cannot be built is reported, and the menu entry can be tried again.
 KUIDialog* edtG_EditMeshForm::createFirstDialog() {
   try {
     return new edtG_EditMeshDB(this);
+  } catch (const std::exception& e) {
+    report(nullptr, atr_String::Format("The Edit Mesh dialog could not be opened:\n%s", e.what()));
   } catch (...) {
-    return nullptr;  // no dialog: the activation shows nothing
+    report(nullptr, atr_String::Format("The Edit Mesh dialog could not be opened:\n%s", "unknown failure"));
   }
+  return nullptr;
 }
 
+// A start that failed in the host is reported and keeps the chooser open with its choice.
 bool edtG_EditMeshForm::issueCommands() {
   try {
     edtG_EditMeshToolsetGui& editMesh = omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
@@ -55,9 +62,21 @@ bool edtG_EditMeshForm::issueCommands() {
     if (choice.toolset == edtG_MethodChoice::EDIT_MESH_TOOLSET) installer = editMesh.findInstaller(choice.procedure);
     if (choice.toolset == edtG_MethodChoice::MESH_REFINER_TOOLSET) installer = refiner.findInstaller(choice.procedure);
     if (installer) installer->start();
+  } catch (const std::exception& e) {
+    report(currentDialog(), atr_String::Format("The chosen procedure could not be started:\n%s", e.what()));
+    return false;
   } catch (...) {
-    // The chooser rejects nothing: a start that failed in the host still ends the commit.
+    report(currentDialog(), atr_String::Format("The chosen procedure could not be started:\n%s", "unknown failure"));
+    return false;
   }
   deactivateIfNeeded();
   return true;
+}
+
+// Shows the error; a message that cannot be shown either is dropped, never thrown into FOX.
+void edtG_EditMeshForm::report(FXWindow* owner, const atr_String& text) {
+  try {
+    KUIMessageDialog::error(owner, text, nullptr, 0);
+  } catch (...) {
+  }
 }

@@ -2,6 +2,7 @@
 #define EDTG_EDITMESHFORM_H
 
 #include "toolkit/KUIForm.h"
+#include "values/atr_String.h"
 
 class KUIIntTarget;
 
@@ -14,9 +15,11 @@ public:
   explicit edtG_EditMeshForm(KUIGuiObjectManager* owner);
   ~edtG_EditMeshForm() override;
 
-  // A new Edit Mesh dialog on every call; the toolkit keeps and disposes of it.
+  // A new Edit Mesh dialog on every call; the toolkit keeps and disposes of it. A dialog
+  // that cannot be built is reported to the user (null then).
   KUIDialog* createFirstDialog() override;
-  // Starts at most one procedure, then lets the toolkit close the form; always true.
+  // Starts at most one procedure, then lets the toolkit close the form and returns true. A
+  // start that fails is reported to the user and returns false with the chooser left open.
   bool issueCommands() override;
 
   KUIIntTarget* getCategoryTarget() const { return categoryTarget; }
@@ -35,6 +38,8 @@ protected:
 private:
   edtG_EditMeshForm(const edtG_EditMeshForm&) = delete;
   edtG_EditMeshForm& operator=(const edtG_EditMeshForm&) = delete;
+  // An error for the user: a fixed text with the failure's own message as its argument.
+  static void report(FXWindow* owner, const atr_String& text);
 
   KUIIntTarget* categoryTarget = nullptr;
   KUIIntTarget* nodeMethodTarget = nullptr;

@@ -8,12 +8,11 @@
 FXIMPLEMENT(edtG_CreateElemTipDB, KUIDataDialog, nullptr, 0)
 
 namespace {
-const FXuint TIP_BUTTONS = 16;               // Dismiss
-const FXuint TIP_OPTIONS = 0x0C000000;        // fixed size, no close box
 }
 
 edtG_CreateElemTipDB::edtG_CreateElemTipDB(KUIGuiMode* form, int n)
-    : KUIDataDialog(form, atr_String::Format("%s", "Create Element Tip"), TIP_BUTTONS, TIP_OPTIONS, 0, 0, 0, 0),
+    : KUIDataDialog(form, atr_String::Format("%s", "Create Element Tip"), KUIDialog::BUTTON_DISMISS,
+                    KUIDialog::OPTION_FIXED_SIZE | KUIDialog::OPTION_NO_CLOSE, 0, 0, 0, 0),
       tipNumber(n) {
   KUIAliasMap::instance()->setPrefix(this, getClassName());
   buildContent();
@@ -42,7 +41,7 @@ void edtG_CreateElemTipDB::setTip(int n) {
   if (!pictureLabel) return;
   pictureLabel->setIcon(tipIcons[n - 1]);
   pictureLabel->recalc();
-  resize(getDefaultWidth(), getDefaultHeight());
+  resizeToDefault();
 }
 
 FXIcon* edtG_CreateElemTipDB::getTipIcon(int n) const {

@@ -10,6 +10,12 @@ void edtG_CreateElemTipForm::setTipNumber(int n) {
   if (tipDialog) tipDialog->setTip(n);
 }
 
+// Whoever deletes the dialog, the next number waits for the next show.
+void edtG_CreateElemTipForm::dialogGone(KUIDialog* dialog) {
+  if (dialog == tipDialog) tipDialog = nullptr;
+  KUIForm::dialogGone(dialog);
+}
+
 KUIDialog* edtG_CreateElemTipForm::createFirstDialog() {
   if (tipDialog) {
     tipDialog->setTip(tipNumber);

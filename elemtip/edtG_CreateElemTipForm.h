@@ -21,9 +21,10 @@ public:
 
 protected:
   edtG_CreateElemTipForm() = default;
+  void dialogGone(KUIDialog* dialog) override;
 
 private:
-  edtG_CreateElemTipDB* tipDialog = nullptr;  // made on first activation, kept (the toolkit owns it)
+  edtG_CreateElemTipDB* tipDialog = nullptr;  // made on first activation and kept while it lives (the form's dialog list owns it)
   int tipNumber = 0;
 };
 

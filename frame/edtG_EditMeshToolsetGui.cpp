@@ -14,52 +14,62 @@
 #include "values/atr_String.h"
 #include "modes/mmgG_ModeFactory.h"
 
-#include <cstdio>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <new>
 
 template class omi_SingletonBase<edtG_EditMeshToolsetGui>;
 template class omi_Singleton<edtG_EditMeshToolsetGui>;
 
-const char* const edtG_EditMeshToolsetGui::procedureNames[INSTALLER_COUNT] = {
-    "edtK_CreateNode",   "edtK_EditNode",      "edtK_DeleteNode",   "edtK_AdjustMidSideNode",
-    "edtK_CreateElement", "edtK_FlipNormal",   "edtK_DeleteElement", "edtK_CollapseEdge",
-    "edtK_SplitQuad",    "edtK_MergeTris",     "edtK_MergeNodes",   "edtK_SwapDiagonal",
-    "edtK_OrientMesh",   "edtK_SplitEdge",     "edtK_OffsetSolidMesh", "edtK_OffsetShellMesh",
-};
-
 namespace {
-const mmgG_ModeInstaller::ModeTypeEnm PROCEDURE = static_cast<mmgG_ModeInstaller::ModeTypeEnm>(0);
+const mmgG_ModeInstaller::ModeTypeEnm PROCEDURE = mmgG_ModeInstaller::ModeType_Procedure;
 }
 
-#define EDTG_INSTALLER(i) procedureNames[i], PROCEDURE, nullptr, nullptr, nullptr, nullptr
+const edtG_EditMeshToolsetGui::InstallerTable::Row edtG_EditMeshToolsetGui::installerRows[INSTALLER_COUNT] = {
+    {"edtK_CreateNode", PROCEDURE, &edtG_EditMeshToolsetGui::createNodeInstaller},
+    {"edtK_EditNode", PROCEDURE, &edtG_EditMeshToolsetGui::editNodeInstaller},
+    {"edtK_DeleteNode", PROCEDURE, &edtG_EditMeshToolsetGui::deleteNodeInstaller},
+    {"edtK_AdjustMidSideNode", PROCEDURE, &edtG_EditMeshToolsetGui::adjustMidSideNodeInstaller},
+    {"edtK_CreateElement", PROCEDURE, &edtG_EditMeshToolsetGui::createElementInstaller},
+    {"edtK_FlipNormal", PROCEDURE, &edtG_EditMeshToolsetGui::flipNormalInstaller},
+    {"edtK_DeleteElement", PROCEDURE, &edtG_EditMeshToolsetGui::deleteElementInstaller},
+    {"edtK_CollapseEdge", PROCEDURE, &edtG_EditMeshToolsetGui::collapseEdgeInstaller},
+    {"edtK_SplitQuad", PROCEDURE, &edtG_EditMeshToolsetGui::splitQuadInstaller},
+    {"edtK_MergeTris", PROCEDURE, &edtG_EditMeshToolsetGui::mergeTrisInstaller},
+    {"edtK_MergeNodes", PROCEDURE, &edtG_EditMeshToolsetGui::mergeNodesInstaller},
+    {"edtK_SwapDiagonal", PROCEDURE, &edtG_EditMeshToolsetGui::swapDiagonalInstaller},
+    {"edtK_OrientMesh", PROCEDURE, &edtG_EditMeshToolsetGui::orientMeshInstaller},
+    {"edtK_SplitEdge", PROCEDURE, &edtG_EditMeshToolsetGui::splitEdgeInstaller},
+    {"edtK_OffsetSolidMesh", PROCEDURE, &edtG_EditMeshToolsetGui::offsetSolidMeshInstaller},
+    {"edtK_OffsetShellMesh", PROCEDURE, &edtG_EditMeshToolsetGui::offsetShellMeshInstaller},
+};
 
-edtG_EditMeshToolsetGui::edtG_EditMeshToolsetGui()
-    : KUIToolsetGui("Mesh Editor"),
-      createNodeInstaller(EDTG_INSTALLER(0)),
-      editNodeInstaller(EDTG_INSTALLER(1)),
-      deleteNodeInstaller(EDTG_INSTALLER(2)),
-      adjustMidSideNodeInstaller(EDTG_INSTALLER(3)),
-      createElementInstaller(EDTG_INSTALLER(4)),
-      flipNormalInstaller(EDTG_INSTALLER(5)),
-      deleteElementInstaller(EDTG_INSTALLER(6)),
-      collapseEdgeInstaller(EDTG_INSTALLER(7)),
-      splitQuadInstaller(EDTG_INSTALLER(8)),
-      mergeTrisInstaller(EDTG_INSTALLER(9)),
-      mergeNodesInstaller(EDTG_INSTALLER(10)),
-      swapDiagonalInstaller(EDTG_INSTALLER(11)),
-      orientMeshInstaller(EDTG_INSTALLER(12)),
-      splitEdgeInstaller(EDTG_INSTALLER(13)),
-      offsetSolidMeshInstaller(EDTG_INSTALLER(14)),
-      offsetShellMeshInstaller(EDTG_INSTALLER(15)) {
+const edtG_EditMeshToolsetGui::InstallerTable edtG_EditMeshToolsetGui::installers(installerRows);
+
+// The factory is registered before the installers are built; a construction that fails
+// part way frees what it made before the exception leaves (no destructor runs then).
+edtG_EditMeshToolsetGui::edtG_EditMeshToolsetGui() : KUIToolsetGui("Mesh Editor") {
   omi_Singleton<mmgG_ModeFactory>::Instance().RegisterFactory(cow_String("edt"), &modeFactory);
-  // The forms are created here, each with this toolset as owner; a failed allocation leaves null.
+  try {
+    installers.installAll(*this);
+    buildForms();
+    buildToolbox();
+  } catch (...) {
+    tearDown();
+    throw;
+  }
+}
+
+// Each form with this toolset as owner; a failed allocation leaves its member null. The
+// edit nodes and offset forms join here, in that order, after the tip form.
+void edtG_EditMeshToolsetGui::buildForms() {
   editMeshForm = new (std::nothrow) edtG_EditMeshForm(this);
   createElemTipForm = new (std::nothrow) edtG_CreateElemTipForm(this);
   offsetMeshForm = new (std::nothrow) edtG_OffsetMeshForm(this);
-  buildToolbox();
 }
-
-#undef EDTG_INSTALLER
 
 void edtG_EditMeshToolsetGui::buildToolbox() {
   KUIToolboxGroup* group = new KUIToolboxGroup(this);
@@ -70,7 +80,9 @@ void edtG_EditMeshToolsetGui::buildToolbox() {
   KUIAliasMap::instance()->setName(button, "Edit Mesh");
 }
 
-edtG_EditMeshToolsetGui::~edtG_EditMeshToolsetGui() {
+// The forms and the icon, then the installers last to first; the mode factory and the
+// toolkit base follow as members and base.
+void edtG_EditMeshToolsetGui::tearDown() {
   delete createElemTipForm;
   createElemTipForm = nullptr;
   delete offsetMeshForm;
@@ -79,8 +91,10 @@ edtG_EditMeshToolsetGui::~edtG_EditMeshToolsetGui() {
   editMeshForm = nullptr;
   delete toolboxIcon;
   toolboxIcon = nullptr;
-  // The installers go next, last to first, then the mode factory and the toolkit base.
+  installers.removeAll(*this);
 }
+
+edtG_EditMeshToolsetGui::~edtG_EditMeshToolsetGui() { tearDown(); }
 
 void edtG_EditMeshToolsetGui::createMenuItems(FXComposite* menuPane) {
   if (!menuPane) return;
@@ -89,9 +103,26 @@ void edtG_EditMeshToolsetGui::createMenuItems(FXComposite* menuPane) {
   KUIAliasMap::instance()->setName(command, "Edit Mesh Tools");
 }
 
+// "edtG_CreateElemTipForm" then a decimal number read as %d reads it (leading blanks, a sign,
+// anything after the digits ignored), but one that does not fit an int reads as 0.
+bool edtG_EditMeshToolsetGui::readTipNumber(const char* name, int& number) {
+  static const char prefix[] = "edtG_CreateElemTipForm";
+  const size_t prefixLength = sizeof(prefix) - 1;
+  if (!name || std::strncmp(name, prefix, prefixLength) != 0) return false;
+  const char* digits = name + prefixLength;
+  while (std::isspace(static_cast<unsigned char>(*digits))) ++digits;
+  const char* first = digits + (*digits == '+' || *digits == '-');
+  if (!std::isdigit(static_cast<unsigned char>(*first))) return false;
+  errno = 0;
+  long value = std::strtol(digits, nullptr, 10);
+  bool fits = errno != ERANGE && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+  number = fits ? static_cast<int>(value) : 0;
+  return true;
+}
+
 KUIForm* edtG_EditMeshToolsetGui::getForm(const FXString& name) {
   int number = 0;
-  if (std::sscanf(name.text(), "edtG_CreateElemTipForm%d", &number) == 1) {
+  if (readTipNumber(name.text(), number)) {
     if (createElemTipForm) createElemTipForm->setTipNumber(number);
     return createElemTipForm;
   }
@@ -103,14 +134,5 @@ void edtG_EditMeshToolsetGui::activate() { modeFactory.setActivated(true); }
 void edtG_EditMeshToolsetGui::deactivate() { modeFactory.setActivated(false); }
 
 mmgG_RemoteModeInstaller* edtG_EditMeshToolsetGui::findInstaller(const char* procedure) {
-  mmgG_RemoteModeInstaller* all[INSTALLER_COUNT] = {
-      &createNodeInstaller,   &editNodeInstaller,      &deleteNodeInstaller,   &adjustMidSideNodeInstaller,
-      &createElementInstaller, &flipNormalInstaller,   &deleteElementInstaller, &collapseEdgeInstaller,
-      &splitQuadInstaller,    &mergeTrisInstaller,     &mergeNodesInstaller,   &swapDiagonalInstaller,
-      &orientMeshInstaller,   &splitEdgeInstaller,     &offsetSolidMeshInstaller, &offsetShellMeshInstaller,
-  };
-  if (!procedure) return nullptr;
-  for (mmgG_RemoteModeInstaller* installer : all)
-    if (installer->Name().Str() == procedure) return installer;
-  return nullptr;
+  return installers.find(*this, procedure);
 }

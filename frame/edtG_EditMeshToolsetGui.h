@@ -5,7 +5,7 @@
 #include "frame/edtG_ModeFactory.h"
 
 #include "toolkit/KUIToolsetGui.h"
-#include "modes/mmgG_RemoteModeInstaller.h"
+#include "modes/mmgG_InstallerTable.h"
 #include "values/omi_Singleton.h"
 
 class edtG_EditMeshForm;
@@ -32,6 +32,9 @@ public:
   EDTG_EXPORT void activate() override;
   EDTG_EXPORT void deactivate() override;
 
+  // The picture number in a tip form name "edtG_CreateElemTipForm<n>"; false for other names.
+  static bool readTipNumber(const char* name, int& number);
+
   // The installer of a kernel procedure of this toolset, or null.
   mmgG_RemoteModeInstaller* findInstaller(const char* procedure);
 
@@ -41,15 +44,22 @@ public:
   edtG_OffsetMeshForm* getOffsetMeshForm() const { return offsetMeshForm; }
   FXIcon* getToolboxIcon() const { return toolboxIcon; }
 
+  using InstallerTable = mmgG_InstallerTable<edtG_EditMeshToolsetGui>;
+  using InstallerSlot = mmgG_InstallerSlot<mmgG_RemoteModeInstaller>;
   static const int INSTALLER_COUNT = 16;
-  // The procedure names, in registration order.
-  static const char* const procedureNames[INSTALLER_COUNT];
+  // The sixteen kernel procedures, in registration order.
+  static const InstallerTable installers;
 
 protected:
   EDTG_EXPORT edtG_EditMeshToolsetGui();
 
 private:
+  static const InstallerTable::Row installerRows[INSTALLER_COUNT];
+
+  void buildForms();
   void buildToolbox();
+  // What the destructor undoes, also after a construction that failed part way.
+  void tearDown();
 
   edtG_ModeFactory modeFactory;
   edtG_EditMeshForm* editMeshForm = nullptr;
@@ -57,22 +67,22 @@ private:
   edtG_EditNodesForm* editNodesForm = nullptr;
   edtG_OffsetMeshForm* offsetMeshForm = nullptr;
   FXIcon* toolboxIcon = nullptr;
-  mmgG_RemoteModeInstaller createNodeInstaller;
-  mmgG_RemoteModeInstaller editNodeInstaller;
-  mmgG_RemoteModeInstaller deleteNodeInstaller;
-  mmgG_RemoteModeInstaller adjustMidSideNodeInstaller;
-  mmgG_RemoteModeInstaller createElementInstaller;
-  mmgG_RemoteModeInstaller flipNormalInstaller;
-  mmgG_RemoteModeInstaller deleteElementInstaller;
-  mmgG_RemoteModeInstaller collapseEdgeInstaller;
-  mmgG_RemoteModeInstaller splitQuadInstaller;
-  mmgG_RemoteModeInstaller mergeTrisInstaller;
-  mmgG_RemoteModeInstaller mergeNodesInstaller;
-  mmgG_RemoteModeInstaller swapDiagonalInstaller;
-  mmgG_RemoteModeInstaller orientMeshInstaller;
-  mmgG_RemoteModeInstaller splitEdgeInstaller;
-  mmgG_RemoteModeInstaller offsetSolidMeshInstaller;
-  mmgG_RemoteModeInstaller offsetShellMeshInstaller;
+  InstallerSlot createNodeInstaller;
+  InstallerSlot editNodeInstaller;
+  InstallerSlot deleteNodeInstaller;
+  InstallerSlot adjustMidSideNodeInstaller;
+  InstallerSlot createElementInstaller;
+  InstallerSlot flipNormalInstaller;
+  InstallerSlot deleteElementInstaller;
+  InstallerSlot collapseEdgeInstaller;
+  InstallerSlot splitQuadInstaller;
+  InstallerSlot mergeTrisInstaller;
+  InstallerSlot mergeNodesInstaller;
+  InstallerSlot swapDiagonalInstaller;
+  InstallerSlot orientMeshInstaller;
+  InstallerSlot splitEdgeInstaller;
+  InstallerSlot offsetSolidMeshInstaller;
+  InstallerSlot offsetShellMeshInstaller;
 };
 
 #endif

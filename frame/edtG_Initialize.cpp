@@ -10,6 +10,9 @@ int initCount = 0;
 
 void edtG_initialize(int& count) {
   if (initCount++ != 0) return;
+  // The host's tally rises by two on this working call: one here for this module, and one
+  // in mrfG_initialize below for the Mesh Refiner library, which this module carries and
+  // starts itself (edtG_finalize and mrfG_finalize take both away again).
   ++count;
   mem_initialize(count);
   atr_initialize(count);

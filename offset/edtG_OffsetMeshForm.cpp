@@ -28,13 +28,16 @@ edtG_OffsetMeshForm::edtG_OffsetMeshForm() = default;
 edtG_OffsetMeshForm::edtG_OffsetMeshForm(KUIGuiObjectManager* owner) : modG_QCStepForm(owner), savedData('(') {}
 
 // The dialogs are in the toolkit's list of the form's dialogs, which deletes them.
-edtG_OffsetMeshForm::~edtG_OffsetMeshForm() {
-  destroyDialogs();
-  solidDialog = nullptr;
-  shellDialog = nullptr;
-}
+edtG_OffsetMeshForm::~edtG_OffsetMeshForm() { destroyDialogs(); }
 
 bool edtG_OffsetMeshForm::keepsClosedDialogs() const { return true; }
+
+// Whoever deletes a dialog, the next activation of its kind makes a new one.
+void edtG_OffsetMeshForm::dialogGone(KUIDialog* dialog) {
+  if (dialog == solidDialog) solidDialog = nullptr;
+  if (dialog == shellDialog) shellDialog = nullptr;
+  modG_QCStepForm::dialogGone(dialog);
+}
 
 KUIDialog* edtG_OffsetMeshForm::createFirstDialog() {
   savedData = procedureData;

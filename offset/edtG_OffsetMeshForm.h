@@ -44,6 +44,7 @@ public:
 protected:
   edtG_OffsetMeshForm();
   bool keepsClosedDialogs() const override;
+  void dialogGone(KUIDialog* dialog) override;
 
 private:
   edtG_OffsetMeshForm(const edtG_OffsetMeshForm&) = delete;

@@ -4,11 +4,9 @@
 #include "frame/edtG_Export.h"
 
 #include "toolkit/KUIToolsetGui.h"
+#include "modes/mmgG_InstallerTable.h"
 #include "modes/mmgG_ModeInstaller.h"
-#include "modes/mmgG_RemoteModeInstaller.h"
 #include "values/omi_Singleton.h"
-
-#include <array>
 
 class mrfG_MeshRefinerToolsetGui;
 
@@ -29,22 +27,24 @@ public:
   // The installer of one of the five kernel procedures, or null.
   mmgG_RemoteModeInstaller* findInstaller(const char* procedure);
 
+  using InstallerTable = mmgG_InstallerTable<mrfG_MeshRefinerToolsetGui>;
+  using InstallerSlot = mmgG_InstallerSlot<mmgG_RemoteModeInstaller>;
   static const int REMOTE_COUNT = 5;
-  static const char* const procedureNames[REMOTE_COUNT];
+  // The five kernel procedures, in registration order.
+  static const InstallerTable remoteInstallers;
 
 protected:
   mrfG_MeshRefinerToolsetGui();
 
 private:
-  // The remote installers in table order.
-  std::array<mmgG_RemoteModeInstaller*, REMOTE_COUNT> remoteInstallers();
+  static const InstallerTable::Row remoteRows[REMOTE_COUNT];
 
   mmgG_ModeInstaller localInstaller;
-  mmgG_RemoteModeInstaller refinePartMeshInstaller;
-  mmgG_RemoteModeInstaller orphanTetMeshInstaller;
-  mmgG_RemoteModeInstaller setGlobalSizeInstaller;
-  mmgG_RemoteModeInstaller removeGlobalSizeInstaller;
-  mmgG_RemoteModeInstaller orphanMeshCleanInstaller;
+  InstallerSlot refinePartMeshInstaller;
+  InstallerSlot orphanTetMeshInstaller;
+  InstallerSlot setGlobalSizeInstaller;
+  InstallerSlot removeGlobalSizeInstaller;
+  InstallerSlot orphanMeshCleanInstaller;
 };
 
 #endif

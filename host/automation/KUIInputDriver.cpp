@@ -78,12 +78,40 @@ void KUIInputDriver::key(FXWindow* widget, FXuint keysym, const char* text, FXui
 }
 
 void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
+  // Every key costs the field work in proportion to its whole text, so a long text goes in
+  // through the field's own messages for a selection and an inserted string: the same ones
+  // its keys send, with the same changes to its text and the same notifications.
+  const size_t LONG_TEXT = 256;
   click(field);
   // Emptied key by key: a select-all would rest on the X selection, which another program on
-  // the display may take away between the keys.
+  // the display may take away between the keys. A long text is selected from its end to its
+  // start within one call, where no X event can come between, and the Backspaces that follow
+  // only finish what a lost selection left.
   key(field, KEY_End, "");
+  if (static_cast<size_t>(field->getText().length()) > LONG_TEXT) {
+    key(field, KEY_Home, "", SHIFTMASK);
+    key(field, KEY_BackSpace, "");
+    key(field, KEY_End, "");
+  }
   for (FXint n = field->getText().length(); n > 0 && !field->getText().empty(); --n) key(field, KEY_BackSpace, "");
+  const bool byKeys = text.size() <= LONG_TEXT;
+  std::string run;  // printable characters not yet inserted
+  auto insertRun = [field, &run]() {
+    if (run.empty()) return;
+    KUIActionRecorder::pressBegins(field);
+    field->handle(field, FXSEL(SEL_COMMAND, field->isOverstrike() ? FXTextField::ID_OVERST_STRING
+                                                                  : FXTextField::ID_INSERT_STRING),
+                  const_cast<char*>(run.c_str()));
+    KUIActionRecorder::releaseEnds();
+    run.clear();
+  };
   for (char c : text) {
+    const bool control = static_cast<unsigned char>(c) < 0x20;
+    if (!byKeys && !control) {
+      run += c;
+      continue;
+    }
+    insertRun();
     char typed[2] = {c, 0};
     if (c == '\n')
       key(field, KEY_Return, "\r");
@@ -92,6 +120,7 @@ void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
     else
       key(field, (FXuchar)c, typed, (c >= 'A' && c <= 'Z') ? SHIFTMASK : 0);
   }
+  insertRun();
   key(field, KEY_Return, "\r");
 }
 

@@ -20,7 +20,10 @@ public:
   static bool clickItem(FXList* list, FXint index);
   // One key: keysym (fxkeys.h), the text it types and the modifier state.
   static void key(FXWindow* widget, FXuint keysym, const char* text, FXuint state = 0);
-  // Clicks into the field, empties it with End and Backspace, types text key by key and presses Enter.
+  // Clicks into the field, empties it with End and Backspace, types text key by key and presses
+  // Enter. A text of more than 256 bytes goes in as the field's keys would put it, at a cost
+  // in proportion to its length: emptied through a selection, its printable runs inserted
+  // whole (ID_INSERT_STRING), its line breaks and other control characters still as keys.
   static void typeText(FXTextField* field, const std::string& text);
   // The command a menu entry sends when it is chosen (its accelerator message).
   static void chooseMenuEntry(FXMenuCommand* entry);

@@ -27,11 +27,17 @@ mmgG_ModeInstaller::mmgG_ModeInstaller(bool isRemote, const char* n, ModeTypeEnm
 
 mmgG_ModeInstaller::~mmgG_ModeInstaller() { notify(Destroyed); }
 
+// A start that fails takes its mode off the stack again before the failure goes on.
 void mmgG_ModeInstaller::start() {
   mmgG_ModeStack::Instance().Push(name);
-  notify(Started);
-  if (startCallback) startCallback(startData);
-  if (kerC_Kernel* kernel = kerC_Kernel::Installed()) kernel->procedureStarted(name, owner, remote);
+  try {
+    notify(Started);
+    if (startCallback) startCallback(startData);
+    if (kerC_Kernel* kernel = kerC_Kernel::Installed()) kernel->procedureStarted(name, owner, remote);
+  } catch (...) {
+    mmgG_ModeStack::Instance().Pop(name);
+    throw;
+  }
 }
 
 void mmgG_ModeInstaller::activate() {

@@ -9,15 +9,16 @@
 // a remote mode (mmgG_RemoteModeInstaller) is a kernel procedure.
 class mmgG_ModeInstaller {
 public:
+  // Mode types. This host keeps the type with the installer and runs every type alike.
   enum ModeTypeEnm {
-    ModeType_Procedure = 0,
-    ModeType_Selection = 1,
-    ModeType_Transient = 2,
-    ModeType_Viewing = 3,
-    ModeType_Query = 4,
-    ModeType_Sketch = 5,
-    ModeType_Dialog = 6,
-    ModeType_Local = 7
+    ModeType_Procedure = 0,  /// A kernel procedure, run by the kernel
+    ModeType_Selection = 1,  /// Picks objects in the viewport
+    ModeType_Transient = 2,  /// Runs once and ends by itself
+    ModeType_Viewing   = 3,  /// Changes the view only
+    ModeType_Query     = 4,  /// Asks the model and changes nothing
+    ModeType_Sketch    = 5,  /// Draws in a sketch
+    ModeType_Dialog    = 6,  /// Lives as long as its dialog
+    ModeType_Local     = 7   /// A mode of the GUI, run without the kernel
   };
   typedef void (*Callback)(void* clientData);
 

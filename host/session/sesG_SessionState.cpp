@@ -9,13 +9,13 @@ sesG_SessionState::sesG_SessionState() { Reset(); }
 
 void sesG_SessionState::Reset() {
   contexts = cow_Map<cow_String, sesG_VpContext>();
-  currentViewport = "Viewport: 1";
-  contexts.Put(currentViewport, sesG_VpContext("Model-1", "Part"));
+  currentViewport = "View 1";
+  contexts.Put(currentViewport, sesG_VpContext("Bracket", "Part"));
   currentPartOrphanMesh = false;
 }
 
 void sesG_SessionState::SetCurrentViewport(const cow_String& name) {
-  if (!contexts.Contains(name)) contexts.Put(name, sesG_VpContext("Model-1", "None"));
+  if (!contexts.Contains(name)) contexts.Put(name, sesG_VpContext("Bracket", "None"));
   currentViewport = name;
 }
 

@@ -30,7 +30,7 @@ public:
   bool CurrentPartIsOrphanMesh() const { return currentPartOrphanMesh; }
   void SetCurrentPartIsOrphanMesh(bool value) { currentPartOrphanMesh = value; }
 
-  // Back to one viewport "Viewport: 1" showing "Part" of "Model-1", current part not orphan.
+  // Back to one viewport "View 1" showing "Part" of "Bracket", current part not orphan.
   void Reset();
 
 private:

@@ -3,6 +3,7 @@
 #include "toolkit/KUITextField.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -32,7 +33,23 @@ void KUIAliasMap::setPrefix(FXWindow* window, const char* prefix) {
 }
 
 void KUIAliasMap::setName(FXWindow* widget, const char* name) {
-  if (widget && name) entries.push_back({widget, name});
+  if (!widget || !name) return;
+  entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.widget == widget; }),
+                entries.end());
+  entries.push_back({widget, name, widget->getMetaClass(), widget->getParent(), widget->id()});
+}
+
+bool KUIAliasMap::sameWidget(Entry& e) {
+  FXWindow* w = e.widget;
+  if (w->getMetaClass() != e.metaClass || w->getParent() != e.parent) return false;
+  if (!e.window) e.window = w->id();
+  return !e.window || w->id() == e.window;
+}
+
+void KUIAliasMap::forgetDead(const std::set<FXWindow*>& all) const {
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [&](Entry& e) { return !all.count(e.widget) || !sameWidget(e); }),
+                entries.end());
 }
 
 void KUIAliasMap::setName(KUITextField* field, const char* name) { setName(static_cast<FXWindow*>(field), name); }
@@ -60,23 +77,27 @@ std::string KUIAliasMap::path(const Entry& e) const {
 }
 
 FXWindow* KUIAliasMap::resolve(const std::string& wanted) const {
-  const std::set<FXWindow*> all = liveWindows();
+  forgetDead(liveWindows());
   for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-    if (all.count(it->widget) && path(*it) == wanted) return it->widget;
+    if (path(*it) == wanted) return it->widget;
   return nullptr;
 }
 
+// The caller holds a live widget: only whether its address was named for it is in question.
 std::string KUIAliasMap::pathOf(FXWindow* widget) const {
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-    if (it->widget == widget) return path(*it);
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    if (it->widget != widget) continue;
+    if (sameWidget(*it)) return path(*it);
+    entries.erase(std::next(it).base());
+    return std::string();
+  }
   return std::string();
 }
 
 std::vector<std::string> KUIAliasMap::paths() const {
+  forgetDead(liveWindows());
   std::vector<std::string> out;
-  const std::set<FXWindow*> all = liveWindows();
-  for (const Entry& e : entries)
-    if (all.count(e.widget)) out.push_back(path(e));
+  for (const Entry& e : entries) out.push_back(path(e));
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <fx.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ class KUIComboBox;
 // A widget's alias path is the prefix of its nearest ancestor (parents, then the owner of
 // a top window) that has one, a slash, and its name ("edtG_EditMeshDB/NodeCat"); without
 // such an ancestor it is the name alone.
+//
+// FOX tells nobody when it deletes a widget, and gives the memory to the next widget made.
+// So an entry keeps what identifies its widget besides the address (its class, its parent
+// and, once it is created, its X window), and the map forgets the entry as soon as the
+// address no longer holds that widget: gone from the window tree, or taken by another one.
+// Naming a widget replaces the names kept for its address. The toolkit's own deletions
+// (dialogs, toolset widgets) also forget their trees at once.
 class KUIAliasMap {
 public:
   static KUIAliasMap* instance();
@@ -40,11 +48,18 @@ private:
   struct Entry {
     FXWindow* widget;
     std::string name;
+    const FXMetaClass* metaClass;
+    FXWindow* parent;
+    FXID window;  // the X window, from the first time the widget is seen created
   };
   std::string prefixFor(FXWindow* widget) const;
   std::string path(const Entry& e) const;
+  // True while e's address still holds the widget that was named (stamps its X window).
+  static bool sameWidget(Entry& e);
+  // Drops the entries whose widgets are gone; all is the set of live windows.
+  void forgetDead(const std::set<FXWindow*>& all) const;
 
-  std::vector<Entry> entries;
+  mutable std::vector<Entry> entries;
   std::map<FXWindow*, std::string> prefixes;
 };
 

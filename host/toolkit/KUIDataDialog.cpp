@@ -27,9 +27,12 @@ KUIDataDialog::KUIDataDialog() = default;
 
 KUIDataDialog::KUIDataDialog(KUIGuiMode* m, const atr_String& title, FXuint buttons, FXuint options, FXint x, FXint y,
                              FXint w, FXint h)
-    : KUIDialog(nullptr, title, buttons, options, x, y, w, h), mode(m) {}
+    : KUIDialog(nullptr, title, buttons, options, x, y, w, h), mode(m) {
+  if (mode) mode->dialogMade(this);
+}
 
 KUIDataDialog::~KUIDataDialog() {
+  if (mode) mode->dialogDeleted(this);
   forget(this);
   if (getApp()) getApp()->removeTimeout(this, ID_UPDATE_TICK);
 }

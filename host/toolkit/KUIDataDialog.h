@@ -25,6 +25,8 @@ public:
   void actionPressed(FXuint button) override;
 
   KUIGuiMode* getMode() const { return mode; }
+  // Called by the mode when it goes before this dialog.
+  void modeGone() { mode = nullptr; }
 
   // Runs processUpdates of this dialog now (never re-entered, exceptions kept in).
   void runUpdates();

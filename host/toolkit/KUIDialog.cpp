@@ -2,6 +2,7 @@
 #include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
+#include "toolkit/KUIMessageDialog.h"
 #include "toolkit/KUIText.h"
 
 FXDEFMAP(KUIDialog) KUIDialogMap[] = {
@@ -31,7 +32,7 @@ const ActionButton actionTable[6] = {
 };
 
 FXuint decorations(FXuint options) {
-  FXuint fox = options & 0x03ffffffu;
+  FXuint fox = options & KUIDialog::OPTION_FOX_DECORATIONS;
   if (fox == 0) fox = DECOR_TITLE | DECOR_BORDER | DECOR_CLOSE | DECOR_RESIZE;
   if (options & KUIDialog::OPTION_FIXED_SIZE) fox &= ~(FXuint)(DECOR_RESIZE | DECOR_STRETCHABLE | DECOR_SHRINKABLE);
   if (options & KUIDialog::OPTION_NO_CLOSE) fox &= ~(FXuint)DECOR_CLOSE;
@@ -62,6 +63,7 @@ KUIDialog::KUIDialog(FXWindow* owner, const atr_String& title, FXuint buttons, F
 
 KUIDialog::~KUIDialog() {
   --live;
+  KUIMessageDialog::forgetTarget(this);
   KUIAliasMap::instance()->forgetTree(this);
 }
 
@@ -90,6 +92,12 @@ FXButton* KUIDialog::getActionButton(FXuint button) const {
   for (int i = 0; i < 6; ++i)
     if (actionTable[i].bit == button) return actionButtons[i];
   return nullptr;
+}
+
+void KUIDialog::resizeToDefault() {
+  FXFont* font = getApp()->getNormalFont();
+  if (!font || !font->id()) return;
+  resize(getDefaultWidth(), getDefaultHeight());
 }
 
 FXuint KUIDialog::buttonOfSelector(FXSelector sel) {

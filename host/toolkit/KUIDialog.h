@@ -7,29 +7,31 @@
 
 // A toolkit dialog: FOX dialog box with a row of action buttons at the bottom.
 //
-// The action-button mask picks the buttons, shown left to right in this order:
-//   0x40 OK, 0x01 Apply, 0x20 Yes, 0x80 No, 0x02 Cancel, 0x10 Dismiss.
-// So 0x42 gives OK and Cancel, 0x43 OK, Apply and Cancel, 0xA0 Yes and No, 16 a single Dismiss.
+// The action-button mask, BUTTON_ bits combined by name, picks the buttons, shown left to
+// right in the order OK, Apply, Yes, No, Cancel, Dismiss (BUTTON_OK | BUTTON_CANCEL is 0x42,
+// BUTTON_OK | BUTTON_APPLY | BUTTON_CANCEL 0x43, BUTTON_YES | BUTTON_NO 0xA0).
 // The first of OK, Yes and Dismiss is the default button (Enter); Escape and the close box
 // press Cancel, else No, else Dismiss. Each button's alias name is its text without "&".
 //
-// Option words: the FOX decoration bits below 0x04000000 are used as given (0 means title,
-// border, close box and resizable); 0x04000000 keeps the user from resizing the dialog and
-// 0x08000000 drops the close box.
+// Option words: FOX decoration bits (OPTION_FOX_DECORATIONS) are used as given, 0 meaning
+// title, border, close box and resizable; OPTION_ bits above them are the toolkit's own.
 class KUIDialog : public FXDialogBox {
   FXDECLARE(KUIDialog)
 public:
+  // Action buttons.
   enum {
-    BUTTON_APPLY = 0x01,
-    BUTTON_CANCEL = 0x02,
-    BUTTON_DISMISS = 0x10,
-    BUTTON_YES = 0x20,
-    BUTTON_OK = 0x40,
-    BUTTON_NO = 0x80
+    BUTTON_APPLY   = 0x01,  /// Apply: commits and keeps the dialog open
+    BUTTON_CANCEL  = 0x02,  /// Cancel: closes without committing
+    BUTTON_DISMISS = 0x10,  /// Dismiss: the one button of a dialog that only shows something
+    BUTTON_YES     = 0x20,  /// Yes: the affirmative answer to a question
+    BUTTON_OK      = 0x40,  /// OK: commits and closes
+    BUTTON_NO      = 0x80   /// No: the negative answer to a question
   };
+  // Option words.
   enum {
-    OPTION_FIXED_SIZE = 0x04000000,
-    OPTION_NO_CLOSE = 0x08000000
+    OPTION_FOX_DECORATIONS = 0x03ffffff,  /// FOX decoration bits, passed on as given
+    OPTION_FIXED_SIZE      = 0x04000000,  /// The user cannot resize the dialog
+    OPTION_NO_CLOSE        = 0x08000000   /// No close box in the title bar
   };
   enum {
     ID_ACTION_OK = FXDialogBox::ID_LAST,
@@ -50,6 +52,10 @@ public:
 
   // Adds a button to the action row.
   FXButton* appendActionButton(const atr_String& label, FXObject* target, FXSelector id);
+  // Resizes the dialog to its default width and height. Until the toolkit's fonts are
+  // created no text can be measured: the size is left as it is then.
+  void resizeToDefault();
+
   // The action button of one BUTTON_ bit, or null.
   FXButton* getActionButton(FXuint button) const;
 

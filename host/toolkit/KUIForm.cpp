@@ -13,13 +13,21 @@ FXDEFMAP(KUIForm) KUIFormMap[] = {
 
 FXIMPLEMENT_ABSTRACT(KUIForm, KUIGuiMode, KUIFormMap, ARRAYNUMBER(KUIFormMap))
 
-KUIForm::KUIForm() = default;
+namespace {
+int live = 0;
+}
+
+KUIForm::KUIForm() { ++live; }
 
 KUIForm::KUIForm(KUIGuiObjectManager* o) : owner(o) {
+  ++live;
   if (owner) owner->addForm(this);
 }
 
+int KUIForm::liveCount() { return live; }
+
 KUIForm::~KUIForm() {
+  --live;
   destroyDialogs();
   if (owner) owner->removeForm(this);
 }
@@ -96,15 +104,20 @@ void KUIForm::destroyDialogs() {
   for (KUIDialog* d : doomed) delete d;
 }
 
+void KUIForm::dialogGone(KUIDialog* dialog) {
+  dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end());
+  if (current == dialog) {
+    current = nullptr;
+    active = false;
+  }
+}
+
 void KUIForm::disposeClosedDialogs(KUIDialog* keep) {
-  for (auto it = dialogs.begin(); it != dialogs.end();) {
-    KUIDialog* d = *it;
-    if (d != keep && !d->shown()) {
-      it = dialogs.erase(it);
-      if (current == d) current = nullptr;
-      delete d;
-    } else {
-      ++it;
-    }
+  std::vector<KUIDialog*> doomed;
+  for (KUIDialog* d : dialogs)
+    if (d != keep && !d->shown()) doomed.push_back(d);
+  for (KUIDialog* d : doomed) {
+    dialogGone(d);
+    delete d;
   }
 }

@@ -36,12 +36,18 @@ public:
   int dialogCount() const { return static_cast<int>(dialogs.size()); }
   KUIGuiObjectManager* getOwner() const { return owner; }
 
+  // Forms that exist now.
+  static int liveCount();
+
   // Called by the owner when it goes first.
   void ownerGone() { owner = nullptr; }
 
 protected:
   KUIForm();
   explicit KUIForm(KUIGuiObjectManager* owner);
+  // Takes the dialog out of the list, whoever deletes it; a derived form that keeps its
+  // own pointer to a dialog clears it here too and calls this.
+  void dialogGone(KUIDialog* dialog) override;
   // True for a form that reuses each dialog it made: its closed dialogs stay until destroyDialogs.
   virtual bool keepsClosedDialogs() const;
 

@@ -122,7 +122,7 @@ void KUIMessageDialog::buildContent(const atr_String& message) {
 
 void KUIMessageDialog::open() {
   create();
-  resize(getDefaultWidth(), getDefaultHeight());
+  resizeToDefault();
   show();
   if (observer()) observer()(*this, SHOWN);
 }
@@ -180,6 +180,11 @@ int KUIMessageDialog::shownCount() {
   for (KUIMessageDialog* d : liveDialogs())
     if (d->shown()) ++n;
   return n;
+}
+
+void KUIMessageDialog::forgetTarget(FXObject* target) {
+  for (KUIMessageDialog* d : liveDialogs())
+    if (d->replyTarget == target) d->replyTarget = nullptr;
 }
 
 void KUIMessageDialog::setObserver(Observer fn) { observer() = std::move(fn); }

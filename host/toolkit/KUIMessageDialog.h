@@ -8,7 +8,7 @@
 // A message for the user: an icon, a text and a row of buttons; not modal.
 //
 // error shows the text with one OK button; warning shows it with the given action-button
-// set (0xA0: Yes and No). When the user presses a button the dialog goes away and, if it was
+// set (BUTTON_YES | BUTTON_NO: Yes and No). When the user presses a button the dialog goes away and, if it was
 // given a target, sends it SEL_COMMAND with the given selector and the pressed button's reply
 // identifier as data: REPLY_YES (59) for the affirmative button, Yes or OK; REPLY_NO for No,
 // REPLY_CANCEL for Cancel. Escape and the close box press No, Cancel or else OK.
@@ -17,7 +17,12 @@ class KUIMessageDialog : public KUIDialog {
   FXDECLARE(KUIMessageDialog)
 public:
   enum Kind { KIND_ERROR, KIND_WARNING };
-  enum { REPLY_YES = 59, REPLY_NO = 60, REPLY_CANCEL = 61 };
+  // Reply identifiers.
+  enum {
+    REPLY_YES    = 59,  /// Yes or OK was pressed
+    REPLY_NO     = 60,  /// No was pressed
+    REPLY_CANCEL = 61   /// Cancel was pressed
+  };
   enum { ID_DISPOSE = KUIDialog::ID_LAST, ID_LAST };
 
   // What the observer hears: a dialog came up, or the user answered it (answer() is set).
@@ -39,6 +44,8 @@ public:
   static FXuint replyOf(FXuint button);
   // Number of message dialogs shown now.
   static int shownCount();
+  // target is being deleted: the open message dialogs that would answer it answer nobody.
+  static void forgetTarget(FXObject* target);
 
   ~KUIMessageDialog() override;
 
@@ -51,6 +58,7 @@ public:
   const FXString& getText() const { return text; }
   // The action-button bit the user pressed; 0 until answered.
   FXuint getAnswer() const { return answer; }
+  FXObject* getReplyTarget() const { return replyTarget; }
 
 protected:
   KUIMessageDialog() = default;

@@ -13,7 +13,7 @@ public:
   explicit omu_PrimPath(const cow_List<cow_String>& names) : names(names) {}
   const cow_List<cow_String>& Names() const { return names; }
   int Length() const { return names.Length(); }
-  std::string ToText() const;  // mdb.models['Model-1'].rootAssembly style
+  std::string ToText() const;  // the names from the root down, joined by slashes
   friend bool operator==(const omu_PrimPath& a, const omu_PrimPath& b) { return a.ToText() == b.ToText(); }
 private:
   cow_List<cow_String> names;

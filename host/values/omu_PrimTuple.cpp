@@ -91,9 +91,14 @@ std::string omu_PrimTuple::ToText() const {
       std::snprintf(buf, sizeof(buf), "%.15g", std::get<double>(v));
       out += buf;
     } else if (std::holds_alternative<bool>(v)) {
-      out += std::get<bool>(v) ? "True" : "False";
+      out += std::get<bool>(v) ? "true" : "false";
     } else {
-      out += "'" + std::get<std::string>(v) + "'";
+      out += '"';
+      for (char c : std::get<std::string>(v)) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+      }
+      out += '"';
     }
   }
   out += opening == '[' ? "]" : ")";

@@ -36,7 +36,7 @@ public:
   int Length() const { return static_cast<int>(values.size()); }
   char Opening() const { return opening; }
   void Clear();
-  // Readable form, for logs: (1, 2.5, True, 'text')
+  // Readable form, for logs: (1, 2.5, true, "text"), with \" and \\ in a text
   std::string ToText() const;
 
   friend bool operator==(const omu_PrimTuple& a, const omu_PrimTuple& b) { return a.values == b.values; }

@@ -9,7 +9,7 @@ struct TypeName {
 };
 const TypeName typeNames[] = {
     {omu_DISPLAY_NONE, "None"},     {omu_DISPLAY_PART, "Part"}, {omu_DISPLAY_ASSEMBLY, "Assembly"},
-    {omu_DISPLAY_SKETCH, "Sketch"}, {omu_DISPLAY_ODB, "ODB"},   {omu_DISPLAY_XYPLOT, "XYPlot"},
+    {omu_DISPLAY_SKETCH, "Sketch"}, {omu_DISPLAY_RESULTS, "Results"}, {omu_DISPLAY_PLOT, "Plot"},
 };
 }
 

@@ -21,7 +21,7 @@ TEST(HostOptions, HelpExplainsEveryOption) {
                              "--delay MS", "--stay", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option << " in:\n" << help;
   EXPECT_NE(help.find("docs/scripts.md"), std::string::npos);
-  EXPECT_NE(help.find("2 script error"), std::string::npos);
+  EXPECT_NE(help.find("2 a script error"), std::string::npos);
 
   zorC_HostOptions o;
   EXPECT_EQ(parse({"--help"}, o), 0);
@@ -36,19 +36,24 @@ TEST(HostOptions, ReadsWhatTheCommandLineAsks) {
 
   zorC_HostOptions o;
   ASSERT_EQ(parse({"--play", ZOR_SOURCE_ROOT "/examples/tips.zor", "--record", "r.zor", "--log", "t.log", "--snapshots",
-                   "pictures", "--delay", "250", "--stay"},
+                   ZOR_SOURCE_ROOT "/docs", "--delay", "250", "--stay"},
                   o),
             -1);
   EXPECT_EQ(o.play, ZOR_SOURCE_ROOT "/examples/tips.zor");
   EXPECT_EQ(o.record, "r.zor");
   EXPECT_EQ(o.log, "t.log");
-  EXPECT_EQ(o.snapshotDir, "pictures");
+  EXPECT_EQ(o.snapshotDir, ZOR_SOURCE_ROOT "/docs");
   EXPECT_EQ(o.delayMs, 250);
   EXPECT_TRUE(o.stay);
 
   zorC_HostOptions s;
   ASSERT_EQ(parse({"--snapshot", "main.png"}, s), -1);
   EXPECT_EQ(s.snapshot, "main.png");
+
+  // A script that cannot be read is the script's error, which loading it reports.
+  zorC_HostOptions missing;
+  ASSERT_EQ(parse({"--play", "/no/such/script.zor"}, missing), -1);
+  EXPECT_EQ(missing.play, "/no/such/script.zor");
 }
 
 TEST(HostOptions, RefusesWhatItCannotDo) {
@@ -56,7 +61,8 @@ TEST(HostOptions, RefusesWhatItCannotDo) {
     std::vector<const char*> args;
     const char* complaint;
   } cases[] = {
-      {{"--play", "/no/such/script.zor"}, "--play"},
+      {{"--snapshots", "/no/such/folder"}, "--snapshots"},
+      {{"--snapshots", ZOR_SOURCE_ROOT "/README.md"}, "--snapshots"},
       {{"--snapshot", "main.jpg"}, "must end in .png"},
       {{"--snapshot", "main.png", "--play", ZOR_SOURCE_ROOT "/examples/tips.zor"}, "excludes"},
       {{"--snapshot", "main.png", "--record", "r.zor"}, "excludes"},

@@ -60,14 +60,14 @@ TEST(SampleModel, EveryNameInAModelRefersToSomethingThatIsThere) {
 
 TEST(SampleModel, OffersAThreeDimensionalAndAPlanarModel) {
   M sample = M::standard();
-  EXPECT_EQ(sample.modelNames(), (std::vector<std::string>{"Model-1", "Model-2"}));
-  ASSERT_NE(sample.findPart("Model-1", "Plate"), nullptr);
-  EXPECT_TRUE(sample.findPart("Model-1", "Plate")->orphanMesh);
-  EXPECT_FALSE(sample.findPart("Model-1", "Block")->orphanMesh);
-  EXPECT_EQ(sample.findPart("Model-2", "Section")->dimensions, 2);
-  EXPECT_EQ(sample.findPart("Model-2", "Plate"), nullptr);
-  EXPECT_EQ(sample.findModel("Model-3"), nullptr);
-  const M::Model* first = sample.findModel("Model-1");
+  EXPECT_EQ(sample.modelNames(), (std::vector<std::string>{"Bracket", "Profile"}));
+  ASSERT_NE(sample.findPart("Bracket", "Plate"), nullptr);
+  EXPECT_TRUE(sample.findPart("Bracket", "Plate")->orphanMesh);
+  EXPECT_FALSE(sample.findPart("Bracket", "Block")->orphanMesh);
+  EXPECT_EQ(sample.findPart("Profile", "Section")->dimensions, 2);
+  EXPECT_EQ(sample.findPart("Profile", "Plate"), nullptr);
+  EXPECT_EQ(sample.findModel("Gearbox"), nullptr);
+  const M::Model* first = sample.findModel("Bracket");
   ASSERT_NE(first, nullptr);
   std::set<int> kinds;
   for (const M::Csys& c : first->rootAssembly.csys) kinds.insert(c.kind);

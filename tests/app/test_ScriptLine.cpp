@@ -27,7 +27,7 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"toggle \"zorhost/Orphan Mesh\" off", L::TOGGLE, {"zorhost/Orphan Mesh", "off"}},
       {"press edtG_EditMeshDB/OK", L::PRESS, {"edtG_EditMeshDB/OK"}},
       {"answer Yes", L::ANSWER, {"Yes"}},
-      {"display XYPlot", L::DISPLAY, {"XYPlot"}},
+      {"display Plot", L::DISPLAY, {"Plot"}},
       {"orphan-mesh on", L::ORPHAN_MESH, {"on"}},
       {"shape 12", L::SHAPE, {"12"}},
       {"snap tip-01.png", L::SNAP, {"tip-01.png"}},
@@ -52,8 +52,8 @@ TEST(ScriptLine, BlankLinesAndCommentsSayNothing) {
 
 TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
   struct Case {
-    const char* text;
-    const char* reason;
+    std::string text;
+    std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
                     "shape, snap, no-direction, sharp-edges)"},
@@ -66,7 +66,7 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"toggle a/b on off", "\"toggle\" is written toggle PATH [on|off], with 1 or 2 arguments, not 3"},
       {"orphan-mesh yes", "\"orphan-mesh\" takes on or off, not yes"},
       {"orphan-mesh", "\"orphan-mesh\" is written orphan-mesh on|off, with 1 argument, not 0"},
-      {"display part", "\"display\" takes Part, Assembly, Sketch, ODB, XYPlot or None, not part"},
+      {"display part", "\"display\" takes Part, Assembly, Sketch, Results, Plot or None, not part"},
       {"shape 0", "\"shape\" takes a number from 1 to 12, not 0"},
       {"shape 13", "\"shape\" takes a number from 1 to 12, not 13"},
       {"shape +5", "\"shape\" takes a number from 1 to 12, not +5"},
@@ -79,16 +79,17 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"press \"a\"b", "a closing quote must end its word"},
       {"press a\"b\"", "a quote inside a word; quote the whole word"},
       {"type a \"\\x\"", "unknown escape \"\\x\" in quotes"},
+      {"type a " + std::string(65537, 't'), "\"type\" takes a text of at most 65536 bytes, not 65537"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 80));
     L line;
     try {
       L::parse(c.text, line);
       ADD_FAILURE() << "read without complaint";
     } catch (const zorC_ScriptError& e) {
       EXPECT_EQ(e.reason(), c.reason);
-      EXPECT_STREQ(e.what(), c.reason) << "without a file the message is the reason";
+      EXPECT_EQ(e.what(), c.reason) << "without a file the message is the reason";
     }
   }
 }
@@ -130,12 +131,82 @@ TEST(Script, AMalformedLineFailsTheWholeReadWithFileAndLine) {
   }
 }
 
-TEST(Script, AFileThatCannotBeReadIsNamed) {
+TEST(Script, AFileThatCannotBeReadIsNamedWithTheReason) {
+  struct Case {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/nonexistent/folder/script.zor", "/nonexistent/folder/script.zor: cannot be read (No such file or directory)"},
+      {ZOR_SOURCE_ROOT "/examples", ZOR_SOURCE_ROOT "/examples: is a folder, not a script"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      zorC_Script::load(c.path);
+      ADD_FAILURE() << "loaded without complaint";
+    } catch (const zorC_ScriptError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(Script, ABinaryOrMarkedFileReadsAsTextOrIsRefusedAsBinary) {
+  {
+    std::istringstream in("\xEF\xBB\xBForphan-mesh on\n\xEF\xBB\xBFshape 3\n");
+    try {
+      zorC_Script::read(in, "marked.zor");
+      ADD_FAILURE() << "a mark after the first line read without complaint";
+    } catch (const zorC_ScriptError& e) {
+      EXPECT_EQ(e.line(), 2) << "the mark before the first line is skipped, not one further on: " << e.what();
+    }
+  }
+  {
+    std::istringstream in("\xEF\xBB\xBForphan-mesh on\n");
+    zorC_Script script = zorC_Script::read(in, "marked.zor");
+    ASSERT_EQ(script.steps().size(), 1u);
+    EXPECT_EQ(script.steps()[0].action, L(L::ORPHAN_MESH, {"on"}));
+  }
+  {
+    std::istringstream in(std::string("shape 3\npress a\0b/OK\n", 21));
+    try {
+      zorC_Script::read(in, "binary.zor");
+      ADD_FAILURE() << "read without complaint";
+    } catch (const zorC_ScriptError& e) {
+      EXPECT_STREQ(e.what(), "binary.zor:2: a NUL byte at column 8; a script is a text file");
+    }
+  }
+}
+
+TEST(ScriptLine, EchoesAWordInAMessageWithinBounds) {
+  const std::string mega(1 << 20, 'x');
+  struct Case {
+    std::string word;
+    bool always;
+    std::string shown;
+  } cases[] = {
+      {"Part", false, "Part"},
+      {"Part", true, "\"Part\""},
+      {"two words", false, "\"two words\""},
+      {"bell\a", false, "bell\\x07"},
+      {"esc\x1b[2J", true, "\"esc\\x1b[2J\""},
+      {std::string(80, 'y'), false, std::string(80, 'y')},
+      {mega, false, std::string(40, 'x') + "... (1048576 bytes)"},
+      {mega, true, "\"" + std::string(40, 'x') + "\"... (1048576 bytes)"},
+      // Cut before a character, not inside it: 39 bytes and then a two-byte character.
+      {std::string(39, 'z') + "\xC3\xA9" + std::string(100, 'z'), false, std::string(39, 'z') + "... (141 bytes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(L::shown(c.word, c.always), c.shown);
+  }
+  L line;
   try {
-    zorC_Script::load("/nonexistent/folder/script.zor");
-    ADD_FAILURE() << "loaded without complaint";
+    L::parse("display " + mega, line);
+    ADD_FAILURE() << "read without complaint";
   } catch (const zorC_ScriptError& e) {
-    EXPECT_STREQ(e.what(), "/nonexistent/folder/script.zor: cannot be read");
+    EXPECT_EQ(e.reason(),
+              "\"display\" takes Part, Assembly, Sketch, Results, Plot or None, not " + std::string(40, 'x') +
+                  "... (1048576 bytes)");
   }
 }
 

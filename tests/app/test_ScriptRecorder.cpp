@@ -26,7 +26,7 @@ TEST(ScriptRecorder, WritesEachActionAsTheLineThatReplaysIt) {
       {"edtG_EditMeshDB/Element", A::CHOOSE, "Split (quad to tri)",
        "choose edtG_EditMeshDB/Element \"Split (quad to tri)\""},
       {"zorhost/Assembly", A::CHOOSE, "", "display Assembly"},
-      {"zorhost/XYPlot", A::CHOOSE, "", "display XYPlot"},
+      {"zorhost/Plot", A::CHOOSE, "", "display Plot"},
       {"zorhost/Element Shape", A::CHOOSE, "10  Fifteen-node wedge", "shape 10"},
       {"zorhost/Orphan Mesh", A::TOGGLE, "off", "orphan-mesh off"},
       {"edtG_OffsetMeshDB/Share nodes", A::TOGGLE, "on", "toggle \"edtG_OffsetMeshDB/Share nodes\" on"},
@@ -57,6 +57,19 @@ TEST(ScriptRecorder, TypingIntoOneFieldBecomesOneLineAndTheFileIsAlwaysComplete)
   EXPECT_EQ(lines, (std::vector<std::string>{"# Recorded by zorhost; replay it with: zorhost --play FILE",
                                              "type a/Field Mo", "type a/Other x", "type a/Field Mod", "press a/OK",
                                              "type a/Field New"}));
+  std::remove(file.c_str());
+}
+
+TEST(ScriptRecorder, AFileThatCannotBeWrittenIsNotOk) {
+  // /dev/full takes the file's opening and fails its writing, as a full disk does.
+  zorG_ScriptRecorder full("/dev/full");
+  EXPECT_FALSE(full.ok());
+  const std::string file = ::testing::TempDir() + "recorder-ok.zor";
+  {
+    zorG_ScriptRecorder fine(file);
+    fine.record("a/OK", A::PRESS, "", "FXButton");
+    EXPECT_TRUE(fine.ok());
+  }
   std::remove(file.c_str());
 }
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct ErrorCase {
@@ -44,7 +49,7 @@ const ErrorCase runtimeCases[] = {
      "\"edtG_EditMeshDB/Mesh\" is not shown"},
     {"disabled", "press \"zorhost/Cancel Procedure\"\n", 1, "\"zorhost/Cancel Procedure\" is disabled"},
     {"no_message_dialog", "answer OK\n", 1, "no message dialog is shown"},
-    {"no_such_answer", "type zorhost/Model Model-9\nanswer Yes\n", 2, "the message dialog has no button Yes"},
+    {"no_such_answer", "type zorhost/Model Gearbox\nanswer Yes\n", 2, "the message dialog has no button Yes"},
 };
 
 // Malformed lines.
@@ -58,7 +63,7 @@ const ErrorCase malformedCases[] = {
      "\"press\" is written press PATH, with 1 argument, not 2"},
     {"missing_argument", "type zorhost/Model\n", 1, "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
     {"bad_display_type", "display Viewport\n", 1,
-     "\"display\" takes Part, Assembly, Sketch, ODB, XYPlot or None, not Viewport"},
+     "\"display\" takes Part, Assembly, Sketch, Results, Plot or None, not Viewport"},
     {"bad_shape", "shape 13\n", 1, "\"shape\" takes a number from 1 to 12, not 13"},
     {"bad_toggle_state", "toggle \"zorhost/Orphan Mesh\" yes\n", 1, "\"toggle\" takes on or off, not yes"},
     {"bad_snap_name", "snap picture.jpg\n", 1, "\"snap\" takes a file name ending in .png, not picture.jpg"},
@@ -88,10 +93,89 @@ TEST(ScriptErrors, AMalformedLineStopsThePlayBeforeItBegins) {
   for (const ErrorCase& c : malformedCases) expectStopsAt(c, c.script, true);
 }
 
-TEST(ScriptErrors, AScriptThatCannotBeReadIsRefusedOnTheCommandLine) {
-  ZorhostRun run = ZorhostRun::start({"--play", std::string(ZOR_E2E_WORK_DIR) + "/no-such-script.zor"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("--play"), std::string::npos) << run.err;
+// What the command line names and cannot be used, each with one exit status (2 for the
+// script, 1 for the host's own files) and a message of bounded length that says what is
+// wrong: a script or a folder that cannot be used is refused before anything is played; a
+// log or recording that cannot be written fails the run.
+TEST(ScriptErrors, WhatCannotBeReadOrWrittenIsReportedBeforeOrAfterThePlay) {
+  const std::string dir = freshWorkDir("unusable");
+  const std::string script = dir + "/fine.zor";
+  writeFile(script, "display Assembly\n");
+  writeFile(dir + "/binary.zor", std::string("display Assembly\nshape \0\n", 25));
+  writeFile(dir + "/long.zor", "display Assembly\ndisplay " + std::string(1 << 20, 'x') + "\n");
+  writeFile(dir + "/long-path.zor", "press " + std::string(1 << 20, 'y') + "/OK\ndisplay Assembly\n");
+  // A picture's file that takes the opening and fails the writing, as on a full disk.
+  std::filesystem::create_symlink("/dev/full", dir + "/full.png");
+  const std::string log = dir + "/traffic.log";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"missing script", {"--play", dir + "/no-such.zor"}, 2,
+       "zorhost: " + dir + "/no-such.zor: cannot be read (No such file or directory)"},
+      {"a folder", {"--play", dir}, 2, "zorhost: " + dir + ": is a folder, not a script"},
+      {"a NUL byte", {"--play", dir + "/binary.zor"}, 2,
+       "zorhost: " + dir + "/binary.zor:2: a NUL byte at column 7; a script is a text file"},
+      {"a long argument", {"--play", dir + "/long.zor"}, 2,
+       "zorhost: " + dir + "/long.zor:2: \"display\" takes Part, Assembly, Sketch, Results, Plot or None, not " +
+           std::string(40, 'x') + "... (1048576 bytes)"},
+      {"a long alias path", {"--play", dir + "/long-path.zor"}, 2,
+       "zorhost: " + dir + "/long-path.zor:1: no widget has the alias path \"" + std::string(40, 'y') +
+           "\"... (1048579 bytes) (no window with the prefix \"" + std::string(40, 'y') + "\"... (1048576 bytes) is up)"},
+      {"missing snapshots folder", {"--play", script, "--snapshots", dir + "/no-such-folder"}, 1, "--snapshots"},
+      {"a full log", {"--play", script, "--log", "/dev/full"}, 1, "zorhost: cannot write the log /dev/full"},
+      {"a full picture", {"--snapshot", dir + "/full.png"}, 1, "zorhost: cannot write " + dir + "/full.png"},
+      {"a full recording", {"--play", script, "--record", "/dev/full"}, 1,
+       "zorhost: cannot write the recording /dev/full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = c.args;
+    const bool ownLog = std::find(args.begin(), args.end(), "--log") == args.end();
+    if (ownLog) {
+      args.push_back("--log");
+      args.push_back(log);
+    }
+    writeFile(log, "");
+    ZorhostRun run = ZorhostRun::start(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 400u) << "a bounded message";
+    EXPECT_EQ(run.err.find('\0'), std::string::npos) << "the message is text";
+    if (ownLog) {
+      EXPECT_EQ(readFile(log), "") << "nothing was played";
+    }
+  }
+}
+
+// The longest text a script may type goes into the model field whole and is named in the
+// message cut short; a longer one is refused as a malformed line.
+TEST(ScriptErrors, ALongEntryIsTypedWholeAndCutInTheMessage) {
+  const std::string dir = freshWorkDir("long-entry");
+  writeFile(dir + "/long.zor", "type zorhost/Model " + std::string(65536, 'm') + "\nanswer OK\ndisplay Assembly\n");
+  ZorhostRun run = ZorhostRun::start({"--play", dir + "/long.zor", "--log", dir + "/traffic.log"});
+  EXPECT_EQ(run.status, 0) << run.err.substr(0, 400);
+  EXPECT_EQ(readFile(dir + "/traffic.log"), "message error \"There is no model \\\"" + std::string(40, 'm') +
+                                                "... (65536 bytes)\\\" in this session.\"\n"
+                                                "message answer OK\n"
+                                                "set display Assembly\n");
+
+  writeFile(dir + "/longer.zor", "type zorhost/Model " + std::string(1 << 20, 'm') + "\n");
+  run = ZorhostRun::start({"--play", dir + "/longer.zor"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("longer.zor:1: \"type\" takes a text of at most 65536 bytes, not 1048576"), std::string::npos)
+      << run.err.substr(0, 400);
+  EXPECT_LT(run.err.size(), 400u);
+}
+
+TEST(ScriptErrors, AByteOrderMarkBeforeTheFirstLineIsNotPartOfIt) {
+  const std::string dir = freshWorkDir("byte-order-mark");
+  writeFile(dir + "/marked.zor", "\xEF\xBB\xBF" "display Assembly\n");
+  ZorhostRun run = ZorhostRun::start({"--play", dir + "/marked.zor", "--log", dir + "/traffic.log"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(readFile(dir + "/traffic.log"), "set display Assembly\n");
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(EditMeshDB, UpdatesSwitchBetweenTheFullAndTheRestrictedSetAsTheDisplayedT
     EXPECT_FALSE(form->hasRestrictedMethods());
     EXPECT_EQ(items(list("Node")), fullNodeItems);
   }
-  for (const char* type : {"None", "Sketch", "ODB", "XYPlot", "Something else"}) {
+  for (const char* type : {"None", "Sketch", "Results", "Plot", "Something else"}) {
     for (bool orphanMesh : {false, true}) {
       SCOPED_TRACE(testing::Message() << type << (orphanMesh ? ", orphan mesh" : ", not an orphan mesh"));
       display("Assembly", orphanMesh);
@@ -266,7 +266,9 @@ TEST_F(EditMeshDB, ASessionChangeShowsWithinTheUpdatePeriodWithoutAnyEvent) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_FALSE(form->hasRestrictedMethods());
   display("Assembly", false);
-  pumpFor(250);  // the toolkit's timer runs the updates about every 100 ms
+  EXPECT_FALSE(form->hasRestrictedMethods()) << "nothing has run the updates yet";
+  // No event comes: the toolkit's re-armed update timeout brings the change.
+  ASSERT_TRUE(fireTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
   EXPECT_TRUE(form->hasRestrictedMethods());
   EXPECT_FALSE(radio("MeshCat")->shown());
 }

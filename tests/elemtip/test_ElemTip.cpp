@@ -49,6 +49,15 @@ TEST_F(ElemTip, GetFormReadsTheNumberAfterTheExactPrefixAndSendsOtherNamesToTheB
       {"edtG_CreateElemTipForm0", true, 0},   {"edtG_CreateElemTipFormX", false, 0},
       {"edtg_CreateElemTipForm3", false, 0},  {" edtG_CreateElemTipForm3", false, 0},
       {"edtG_EditNodesForm", false, 0},       {"", false, 0},
+      {"edtG_CreateElemTipForm\t9", true, 9}, {"edtG_CreateElemTipForm-", false, 0},
+      {"edtG_CreateElemTipForm+ 4", false, 0},
+      // Numbers outside int are ignored like 0, never wrapped into a picture number.
+      {"edtG_CreateElemTipForm2147483647", true, 2147483647},
+      {"edtG_CreateElemTipForm-2147483648", true, -2147483647 - 1},
+      {"edtG_CreateElemTipForm2147483648", true, 0},
+      {"edtG_CreateElemTipForm4294967299", true, 0},
+      {"edtG_CreateElemTipForm-2147483649", true, 0},
+      {"edtG_CreateElemTipForm99999999999999999999999", true, 0},
   };
   for (const Case& c : cases) {
     form->setTipNumber(99);
@@ -96,6 +105,47 @@ TEST_F(ElemTip, AnOpenDialogSwitchesPictureAtOnceAndIsKeptAcrossActivations) {
   EXPECT_EQ(activate(), dialog) << "one dialog for the form's life";
   EXPECT_TRUE(dialog->shown());
   EXPECT_EQ(shownIcon(dialog), dialog->getTipIcon(11));
+}
+
+TEST_F(ElemTip, AnOutOfRangeNumberLeavesTheOpenPictureAsItIs) {
+  form->setTipNumber(5);
+  edtG_CreateElemTipDB* dialog = activate();
+  ASSERT_NE(dialog, nullptr);
+  // 2^32 + 3: wrapped into an int it would be picture 3.
+  EXPECT_EQ(toolset->getForm("edtG_CreateElemTipForm4294967299"), form);
+  EXPECT_EQ(shownIcon(dialog), dialog->getTipIcon(5));
+  EXPECT_EQ(activate(), dialog);
+  EXPECT_EQ(shownIcon(dialog), dialog->getTipIcon(5));
+}
+
+// The dialog belongs to the form's dialog list, which anyone may empty: the form must let go
+// of it, keep later numbers and make a new dialog with the last one at the next activation.
+TEST_F(ElemTip, ATipRequestAfterTheDialogsWereDestroyedIsKeptForTheNextShow) {
+  form->setTipNumber(3);
+  ASSERT_NE(activate(), nullptr);
+  form->destroyDialogs();
+  EXPECT_EQ(form->getTipDialog(), nullptr);
+  form->setTipNumber(4);
+  EXPECT_EQ(toolset->getForm("edtG_CreateElemTipForm6"), form);
+  EXPECT_EQ(form->getTipNumber(), 6);
+  edtG_CreateElemTipDB* again = activate();
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->shown());
+  EXPECT_EQ(shownIcon(again), again->getTipIcon(6));
+}
+
+TEST_F(ElemTip, TheFormLetsGoOfADialogDeletedByAnotherOwner) {
+  edtG_CreateElemTipDB* dialog = activate();
+  ASSERT_NE(dialog, nullptr);
+  delete dialog;
+  EXPECT_EQ(form->getTipDialog(), nullptr);
+  EXPECT_EQ(form->currentDialog(), nullptr);
+  EXPECT_EQ(form->dialogCount(), 0);
+  EXPECT_FALSE(form->isActive());
+  form->setTipNumber(7);
+  edtG_CreateElemTipDB* again = activate();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(shownIcon(again), again->getTipIcon(7));
 }
 
 TEST_F(ElemTip, NumbersWithoutAPictureChangeNothing) {

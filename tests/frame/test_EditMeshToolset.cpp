@@ -69,9 +69,9 @@ TEST_F(EditMeshToolset, DestructionTakesTheFormsFirstThenTheInstallersLastToFirs
     if (e == mmgG_ModeInstaller::Destroyed && formsLeftAtFirstInstaller == 99)
       formsLeftAtFirstInstaller = toolset->forms().size();
   };
-  std::vector<std::string> reversed(edtG_EditMeshToolsetGui::procedureNames,
-                                    edtG_EditMeshToolsetGui::procedureNames + 16);
-  std::reverse(reversed.begin(), reversed.end());
+  std::vector<std::string> reversed;
+  for (int i = edtG_EditMeshToolsetGui::installers.size() - 1; i >= 0; --i)
+    reversed.push_back(edtG_EditMeshToolsetGui::installers.name(i));
   edtG_finalize(count);
   EXPECT_EQ(log.of("destroy"), reversed);
   EXPECT_EQ(formsLeftAtFirstInstaller, 0u);

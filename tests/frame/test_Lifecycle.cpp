@@ -7,10 +7,12 @@
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
 #include "automation/hostC_LibraryTrace.h"
+#include "modes/mmgG_ModeFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -93,25 +95,53 @@ TEST_F(Lifecycle, TeardownWithoutToolsetDestroysNothing) {
   EXPECT_EQ(hostC_LibraryTrace::Calls().back(), "mem_finalize");
 }
 
-TEST_F(Lifecycle, TeardownDestroysBothToolsetsBeforeTheHostLibrariesAreFinalized) {
+// The toolset's construction: the mode factory "edt" is registered before the first of the
+// sixteen installers is built, and the forms come after the last one.
+TEST_F(Lifecycle, TheToolsetRegistersTheModeFactoryThenBuildsItsInstallersThenItsForms) {
+  int count = 0;
+  edtG_initialize(count);
+  InstallerLog log;
+  std::vector<std::string> order;
+  log.onEvent = [&](mmgG_ModeInstaller::Event e, const mmgG_ModeInstaller& installer) {
+    if (e != mmgG_ModeInstaller::Constructed) return;
+    if (order.empty() && omi_Singleton<mmgG_ModeFactory>::Instance().Find("edt")) order.push_back("factory edt");
+    order.push_back(installer.Name().Str());
+  };
+  edtG_EditMeshToolsetGui& toolset = omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
+  order.push_back(toolset.forms().size() == 2 ? "forms" : "no forms");
+
+  std::vector<std::string> expected = {"factory edt"};
+  for (int i = 0; i < edtG_EditMeshToolsetGui::installers.size(); ++i)
+    expected.push_back(edtG_EditMeshToolsetGui::installers.name(i));
+  expected.push_back("forms");
+  EXPECT_EQ(order, expected);
+  edtG_finalize(count);
+}
+
+// The Edit Mesh toolset goes before any host library is finalized; the Mesh Refiner toolset
+// goes with its own library, whose finalizer runs between the regions' and the mode manager's.
+TEST_F(Lifecycle, TeardownDestroysEditMeshFirstThenTheMeshRefinerWithItsLibrary) {
   int count = 0;
   edtG_initialize(count);
   omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
   omi_Singleton<mrfG_MeshRefinerToolsetGui>::Instance();
 
   InstallerLog log;
-  size_t libraryCallsAtFirstDestroy = 0;
-  size_t libraryCallsBefore = hostC_LibraryTrace::Calls().size();
-  bool seen = false;
-  log.onEvent = [&](mmgG_ModeInstaller::Event e, const mmgG_ModeInstaller&) {
-    if (e == mmgG_ModeInstaller::Destroyed && !seen) {
-      seen = true;
-      libraryCallsAtFirstDestroy = hostC_LibraryTrace::Calls().size();
-    }
+  hostC_LibraryTrace::Clear();
+  // For each toolset: the library finalizers that had run when its first installer went.
+  std::map<std::string, std::vector<std::string>> finalizedBefore;
+  log.onEvent = [&](mmgG_ModeInstaller::Event e, const mmgG_ModeInstaller& installer) {
+    if (e != mmgG_ModeInstaller::Destroyed) return;
+    std::string toolset = installer.Owner().Str();
+    if (!finalizedBefore.count(toolset)) finalizedBefore[toolset] = hostC_LibraryTrace::Calls();
   };
   edtG_finalize(count);
-  EXPECT_EQ(libraryCallsAtFirstDestroy, libraryCallsBefore) << "the toolset goes before any finalizer runs";
   EXPECT_EQ(log.of("destroy").size(), 16u + 6u);
+  ASSERT_EQ(finalizedBefore.count("Mesh Editor"), 1u);
+  ASSERT_EQ(finalizedBefore.count("Mesh Refiner"), 1u);
+  EXPECT_TRUE(finalizedBefore["Mesh Editor"].empty()) << "the Edit Mesh toolset goes before any finalizer runs";
+  EXPECT_EQ(finalizedBefore["Mesh Refiner"], std::vector<std::string>{"rgnG_finalize"})
+      << "the Mesh Refiner toolset goes in mrfG_finalize, after the regions and before the mode manager";
   EXPECT_EQ(omi_SingletonBase<edtG_EditMeshToolsetGui>::instance, nullptr);
   EXPECT_EQ(omi_SingletonBase<mrfG_MeshRefinerToolsetGui>::instance, nullptr);
   EXPECT_TRUE(KUIToolsetGui::Toolsets().empty());

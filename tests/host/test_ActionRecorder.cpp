@@ -3,6 +3,7 @@
 #include "zor_test_support.h"
 
 #include "automation/KUIActionRecorder.h"
+#include "automation/KUIInputDriver.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIDataDialog.h"
 #include "toolkit/KUIForm.h"
@@ -34,23 +35,12 @@ public:
   Heard heard;
 };
 
-void press(FXWindow* w) {
-  FXEvent ev;
-  ev.type = SEL_LEFTBUTTONPRESS;
-  ev.code = LEFTBUTTON;
-  ev.click_count = 1;
-  ev.win_x = 3;
-  ev.win_y = 3;
-  KUIActionRecorder::pressBegins(w);
-  w->handle(w, FXSEL(SEL_LEFTBUTTONPRESS, 0), &ev);
-  ev.type = SEL_LEFTBUTTONRELEASE;
-  w->handle(w, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &ev);
-  KUIActionRecorder::releaseEnds();
-}
+void press(FXWindow* w) { ASSERT_TRUE(KUIInputDriver::clickAt(w, 3, 3)); }
 
 class PlainDialog : public KUIDataDialog {
 public:
-  explicit PlainDialog(KUIGuiMode* mode) : KUIDataDialog(mode, atr_String::Format("%s", "Plain"), 0x43) {
+  explicit PlainDialog(KUIGuiMode* mode) : KUIDataDialog(mode, atr_String::Format("%s", "Plain"),
+                      KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL) {
     KUIAliasMap::instance()->setPrefix(this, "PlainDB");
   }
 };
@@ -104,15 +94,7 @@ TEST(ActionRecorder, ReportsWidgetsWhoseStateAnInputChanged) {
   press(radio);  // checked already: no change
   press(button);  // a push button has no state to report
   // The second item of the list, as the mouse picks it.
-  FXEvent ev;
-  ev.win_x = 4;
-  ev.win_y = list->getItemHeight(0) + 2;
-  ev.code = LEFTBUTTON;
-  ev.click_count = 1;
-  KUIActionRecorder::pressBegins(list);
-  list->handle(list, FXSEL(SEL_LEFTBUTTONPRESS, 0), &ev);
-  list->handle(list, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &ev);
-  KUIActionRecorder::releaseEnds();
+  ASSERT_TRUE(KUIInputDriver::clickItem(list, 1));
   KUIActionRecorder::pressBegins(field);
   field->setText("typed");
   KUIActionRecorder::releaseEnds();

@@ -2,6 +2,7 @@
 #include "zor_test_support.h"
 
 #include "automation/KUIActionRecorder.h"
+#include "automation/KUIInputDriver.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIMessageDialog.h"
 
@@ -30,13 +31,7 @@ FXIMPLEMENT(ReplyCatcher, FXObject, ReplyCatcherMap, ARRAYNUMBER(ReplyCatcherMap
 
 void click(FXWindow* w) {
   ASSERT_NE(w, nullptr);
-  FXEvent ev;
-  ev.type = SEL_LEFTBUTTONPRESS;
-  ev.code = LEFTBUTTON;
-  ev.click_count = 1;
-  w->handle(w, FXSEL(SEL_LEFTBUTTONPRESS, 0), &ev);
-  ev.type = SEL_LEFTBUTTONRELEASE;
-  w->handle(w, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &ev);
+  ASSERT_TRUE(KUIInputDriver::click(w));
 }
 
 std::vector<std::string> buttonTexts(KUIMessageDialog* d) {
@@ -78,10 +73,10 @@ TEST(MessageDialog, EachButtonOfAWarningRepliesWithItsIdentifier) {
     const char* pressed;
     FXuint reply;
   } cases[] = {
-      {0xA0, {"Yes", "No"}, "Yes", 59},
-      {0xA0, {"Yes", "No"}, "No", 60},
-      {0x42, {"OK", "Cancel"}, "OK", 59},
-      {0x42, {"OK", "Cancel"}, "Cancel", 61},
+      {KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, {"Yes", "No"}, "Yes", 59},
+      {KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, {"Yes", "No"}, "No", 60},
+      {KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL, {"OK", "Cancel"}, "OK", 59},
+      {KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL, {"OK", "Cancel"}, "Cancel", 61},
       {0, {"OK"}, "OK", 59},
   };
   for (const Case& c : cases) {
@@ -112,7 +107,8 @@ TEST(MessageDialog, EscapeAndTheCloseBoxAnswerNoOrElseOk) {
   for (const Case& c : cases) {
     ReplyCatcher catcher;
     KUIMessageDialog* d =
-        c.warning ? KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Sure?"), 0xA0, &catcher,
+        c.warning ? KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Sure?"),
+                                                  KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, &catcher,
                                               ReplyCatcher::ID_REPLY)
                   : KUIMessageDialog::error(nullptr, atr_String::Format("%s", "No."), &catcher, ReplyCatcher::ID_REPLY);
     settle();
@@ -134,13 +130,29 @@ TEST(MessageDialog, TheObserverHearsEachDialogAndItsAnswerAndTheRecorderThePress
   KUIActionRecorder::setObserver([&](FXWindow* w, KUIActionRecorder::Action what, const FXString&) {
     recorded.push_back(std::string(KUIActionRecorder::actionName(what)) + " " + KUIAliasMap::instance()->pathOf(w));
   });
-  KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Quit?"), 0xA0, nullptr, 0);  // no target: no reply
+  KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Quit?"), KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, nullptr, 0);  // no target: no reply
   click(KUIAliasMap::instance()->resolve("KUIMessageDialog/No"));
   settle();
   KUIMessageDialog::setObserver(nullptr);
   KUIActionRecorder::setObserver(nullptr);
   EXPECT_EQ(heard, (std::vector<std::string>{"shown Quit? 0", "answered Quit? 128"}));
   EXPECT_EQ(recorded, std::vector<std::string>{"press KUIMessageDialog/No"});
+}
+
+// The dialog that asked may go while its question is open (its form destroyed its dialogs):
+// the answer then reaches nobody instead of a deleted object.
+TEST(MessageDialog, AQuestionWhoseAskerWasDeletedAnswersNobody) {
+  KUIDialog* asker = new KUIDialog(nullptr, atr_String::Format("%s", "asker"), KUIDialog::BUTTON_OK);
+  KUIMessageDialog* question = KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Go on?"),
+                                                         KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, asker,
+                                                         KUIDialog::ID_ACTION_OK);
+  settle();
+  ASSERT_EQ(question->getReplyTarget(), asker);
+  delete asker;
+  EXPECT_EQ(question->getReplyTarget(), nullptr);
+  click(KUIAliasMap::instance()->resolve("KUIMessageDialog/Yes"));
+  settle();
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 0);
 }
 
 TEST(MessageDialog, IconsAreMadeOnceUntilReleasedAndReleaseClosesWhatIsLeft) {

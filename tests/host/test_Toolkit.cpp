@@ -27,7 +27,7 @@ public:
 
 class CountingForm : public KUIForm {
 public:
-  explicit CountingForm(KUIGuiObjectManager* owner, FXuint buttons = 0x43, bool keep = false)
+  explicit CountingForm(KUIGuiObjectManager* owner, FXuint buttons = KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL, bool keep = false)
       : KUIForm(owner), buttons(buttons), keep(keep) {}
   KUIDialog* createFirstDialog() override {
     if (keep && last) return last;
@@ -74,7 +74,7 @@ TEST(IntTarget, RadioButtonsShowAndSetTheValueOfTheirIdentifier) {
 TEST(IntTarget, ListSelectsTheItemWithTheValueAsItemDataAndSetsItFromTheChoice) {
   FXDialogBox box(zorTestApp().getDialogOwner(), "list");
   KUIIntTarget target(5);
-  KUIList list(&box, &target, 0, LIST_BROWSESELECT | LAYOUT_FILL, 3);
+  KUIList list(&box, &target, 0, LIST_BROWSESELECT | LAYOUT_FILL, 5);
   list.appendItem(atr_String::Format("%s", "Collapse"), nullptr, (void*)(FXival)5);
   list.appendItem(atr_String::Format("%s", "Split"), nullptr, (void*)(FXival)6);
   list.appendItem(atr_String::Format("%s", "Create\\@general"), nullptr, (void*)(FXival)1);
@@ -83,10 +83,13 @@ TEST(IntTarget, ListSelectsTheItemWithTheValueAsItemDataAndSetsItFromTheChoice) 
   settle();
   EXPECT_EQ(list.getCurrentItem(), 0);
   EXPECT_STREQ(list.getItemText(2).text(), "Create");
-  list.handle(&list, FXSEL(SEL_COMMAND, 0), nullptr);  // nothing chosen: no change
-  list.setCurrentItem(2, TRUE);
-  list.selectItem(2, TRUE);
-  target.handle(&list, FXSEL(SEL_COMMAND, 0), (void*)(FXival)2);
+  // A click below the last item chooses nothing: no change.
+  ASSERT_EQ(list.getItemAt(4, list.getViewportHeight() - 2), -1) << "the list has room below its items";
+  ASSERT_TRUE(KUIInputDriver::clickAt(&list, 4, list.getViewportHeight() - 2));
+  settle();
+  EXPECT_EQ(target.getValue(), 5);
+  EXPECT_EQ(list.getCurrentItem(), 0);
+  ASSERT_TRUE(KUIInputDriver::clickItem(&list, 2));
   EXPECT_EQ(target.getValue(), 1);
   target.setValue(6);
   settle();
@@ -115,23 +118,84 @@ TEST(AliasMap, ResolvesPrefixedPathsToLiveWidgetsOnly) {
   EXPECT_EQ(map->resolve("Gone"), nullptr);
 }
 
+// FOX gives a deleted widget's memory to the next widget made: the dead alias must not come
+// back with it, whether the new widget is left unnamed or is named anew.
+TEST(AliasMap, AReusedAddressNeverResolvesToTheAliasOfTheWidgetThatWasDeleted) {
+  FXDialogBox* box = new FXDialogBox(zorTestApp().getDialogOwner(), "reuse");
+  KUIAliasMap* map = KUIAliasMap::instance();
+  map->setPrefix(box, "ReuseDB");
+  box->create();
+  FXButton* named = new FXButton(box, "named");
+  named->create();
+  map->setName(named, "Named");
+  ASSERT_EQ(map->resolve("ReuseDB/Named"), named);
+  const void* address = named;
+  delete named;  // behind the map's back
+
+  std::vector<FXButton*> made;
+  FXButton* reused = nullptr;
+  for (int i = 0; i < 100 && !reused; ++i) {
+    FXButton* b = new FXButton(box, "fresh");
+    b->create();
+    made.push_back(b);
+    if (static_cast<const void*>(b) == address) reused = b;
+  }
+  ASSERT_NE(reused, nullptr) << "no new button took the old address";
+  EXPECT_EQ(map->resolve("ReuseDB/Named"), nullptr);
+  EXPECT_EQ(map->pathOf(reused), "");
+  for (const std::string& path : map->paths()) EXPECT_NE(path, "ReuseDB/Named");
+  map->setName(reused, "Fresh");
+  EXPECT_EQ(map->resolve("ReuseDB/Fresh"), reused);
+  EXPECT_EQ(map->resolve("ReuseDB/Named"), nullptr);
+  EXPECT_EQ(map->pathOf(reused), "ReuseDB/Fresh");
+  delete box;
+}
+
 TEST(Dialog, ActionButtonMasksGiveTheirButtonsInOrder) {
-  struct Case { FXuint mask; std::vector<const char*> buttons; } cases[] = {
-      {0x42, {"OK", "Cancel"}},
-      {0x43, {"OK", "Apply", "Cancel"}},
-      {16, {"Dismiss"}},
-      {0xA0, {"Yes", "No"}},
+  // The named bits combine to the button sets the dialogs are given (0x42, 0x43, 16, 0xA0).
+  struct Case { FXuint mask; FXuint value; std::vector<const char*> buttons; } cases[] = {
+      {KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL, 0x42, {"OK", "Cancel"}},
+      {KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL, 0x43, {"OK", "Apply", "Cancel"}},
+      {KUIDialog::BUTTON_DISMISS, 16, {"Dismiss"}},
+      {KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, 0xA0, {"Yes", "No"}},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(c.mask, c.value);
     KUIDialog dialog(nullptr, atr_String::Format("%s", "mask"), c.mask);
     std::vector<std::string> shown;
-    for (FXuint bit : {0x40u, 0x01u, 0x20u, 0x80u, 0x02u, 0x10u})
+    for (FXuint bit : {KUIDialog::BUTTON_OK, KUIDialog::BUTTON_APPLY, KUIDialog::BUTTON_YES, KUIDialog::BUTTON_NO,
+                       KUIDialog::BUTTON_CANCEL, KUIDialog::BUTTON_DISMISS})
       if (FXButton* b = dialog.getActionButton(bit)) shown.push_back(b->getText().text());
     EXPECT_EQ(shown, std::vector<std::string>(c.buttons.begin(), c.buttons.end())) << std::hex << c.mask;
-    FXButton* first = dialog.getActionButton(c.mask & 0x40 ? 0x40 : c.mask & 0x20 ? 0x20 : 0x10);
+    FXButton* first = dialog.getActionButton(c.mask & KUIDialog::BUTTON_OK    ? KUIDialog::BUTTON_OK
+                                             : c.mask & KUIDialog::BUTTON_YES ? KUIDialog::BUTTON_YES
+                                                                              : KUIDialog::BUTTON_DISMISS);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->getButtonStyle() & BUTTON_DEFAULT) << "Enter presses " << first->getText().text();
   }
+}
+
+TEST(Dialog, ResizeToDefaultFitsTheContentsAndWaitsForCreatedFonts) {
+  KUIApp& app = zorTestApp();
+  FXFont* normal = app.getNormalFont();
+  FXFont uncreated(&app, "helvetica", 12);
+  app.setNormalFont(&uncreated);
+  {
+    KUIDialog early(nullptr, atr_String::Format("%s", "early"), KUIDialog::BUTTON_OK);
+    early.resize(33, 22);
+    early.resizeToDefault();  // nothing can be measured yet: the size stays
+    EXPECT_EQ(early.getWidth(), 33);
+    EXPECT_EQ(early.getHeight(), 22);
+  }
+  app.setNormalFont(normal);
+  KUIDialog dialog(nullptr, atr_String::Format("%s", "sized"), KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL);
+  new FXLabel(&dialog, "a label wider than the two buttons below it");
+  dialog.create();
+  dialog.resize(33, 22);
+  dialog.resizeToDefault();
+  EXPECT_EQ(dialog.getWidth(), dialog.getDefaultWidth());
+  EXPECT_EQ(dialog.getHeight(), dialog.getDefaultHeight());
+  EXPECT_GT(dialog.getWidth(), 33);
 }
 
 class FormFixture : public ::testing::Test {
@@ -178,7 +242,7 @@ TEST_F(FormFixture, EachActivationMakesANewDialogAndTheClosedOnesGo) {
 }
 
 TEST_F(FormFixture, AFormThatKeepsItsDialogShowsTheSameOneAgain) {
-  CountingForm form(&owner, 16, true);
+  CountingForm form(&owner, KUIDialog::BUTTON_DISMISS, true);
   form.activate();
   CountingDialog* first = form.last;
   press(KUIAliasMap::instance()->resolve("CountingDB/Dismiss"));
@@ -202,12 +266,19 @@ TEST_F(FormFixture, ProcessUpdatesRunsOnShowAfterEventsAndOnTheTimerOnlyWhileSho
   CountingDialog* dialog = form.last;
   int afterShow = dialog->updates;
   EXPECT_GE(afterShow, 1);
-  // The timer keeps the updates coming while nothing else happens.
-  pumpFor(350);
-  EXPECT_GE(dialog->updates - afterShow, 2);
+  // The timer keeps the updates coming while nothing else happens: each tick runs them once
+  // and arms the next one.
+  for (int tick = 1; tick <= 2; ++tick) {
+    ASSERT_TRUE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK)) << tick;
+    ASSERT_TRUE(fireTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
+    EXPECT_EQ(dialog->updates - afterShow, tick);
+  }
+  EXPECT_TRUE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
   press(KUIAliasMap::instance()->resolve("CountingDB/Cancel"));
   int afterHide = dialog->updates;
-  pumpFor(250);
+  EXPECT_FALSE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK)) << "no tick while hidden";
+  // A tick that reaches the hidden dialog all the same runs nothing and arms nothing.
+  dialog->handle(&zorTestApp(), FXSEL(SEL_TIMEOUT, KUIDataDialog::ID_UPDATE_TICK), nullptr);
   EXPECT_EQ(dialog->updates, afterHide);
   EXPECT_FALSE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
 }
@@ -216,16 +287,7 @@ TEST_F(FormFixture, ProcessUpdatesRunsOnShowAfterEventsAndOnTheTimerOnlyWhileSho
 
 namespace {
 
-void key(FXWindow* w, FXuint code) {
-  FXEvent ev;
-  ev.type = SEL_KEYPRESS;
-  ev.code = code;
-  ev.state = 0;
-  ev.text = FXString::null;
-  w->handle(w, FXSEL(SEL_KEYPRESS, 0), &ev);
-  ev.type = SEL_KEYRELEASE;
-  w->handle(w, FXSEL(SEL_KEYRELEASE, 0), &ev);
-}
+void key(FXWindow* w, FXuint code) { KUIInputDriver::key(w, code, ""); }
 
 TEST_F(FormFixture, EnterPressesTheDefaultActionButtonAndEscapeCancels) {
   CountingForm form(&owner);

@@ -18,7 +18,7 @@ TEST(PrimTuple, ReadsBackWhatWasPutInOrderAndEveryReaderStartsAtTheBeginning) {
   t.Put(7);
   t.Put(2.5);
   t.Put(true);
-  t.Put("Set-1");
+  t.Put("Corners");
   EXPECT_EQ(t.Length(), 4);
   for (int pass = 0; pass < 2; ++pass) {
     int i = 0;
@@ -34,9 +34,9 @@ TEST(PrimTuple, ReadsBackWhatWasPutInOrderAndEveryReaderStartsAtTheBeginning) {
     EXPECT_EQ(i, 7);
     EXPECT_DOUBLE_EQ(d, 2.5);
     EXPECT_TRUE(b);
-    EXPECT_EQ(s.Str(), "Set-1");
+    EXPECT_EQ(s.Str(), "Corners");
   }
-  EXPECT_EQ(t.ToText(), "(7, 2.5, True, 'Set-1')");
+  EXPECT_EQ(t.ToText(), "(7, 2.5, true, \"Corners\")");
 }
 
 TEST(PrimTuple, CopiesAreIndependentValues) {
@@ -96,7 +96,7 @@ TEST(PrimTuple, AnIntegerReadsAsAReal) {
 }
 
 TEST(Formatter, FormatsLikePrintfAndKeepsUserTextAsAnArgument) {
-  EXPECT_EQ(atr_String::Format("%s-%d", "Set", 3).Str(), "Set-3");
+  EXPECT_EQ(atr_String::Format("%s-%d", "Layer", 3).Str(), "Layer-3");
   EXPECT_EQ(atr_String::Format("%s", "100% %s %n").Str(), "100% %s %n");
   std::string longText(1000, 'x');
   EXPECT_EQ(atr_String::Format("<%s>", longText.c_str()).Str(), "<" + longText + ">");
@@ -113,7 +113,7 @@ TEST(RealEqual, ComparesWithinAnAbsoluteTolerance) {
 
 TEST(DisplayType, TextsConvertToTheirNumbersAndAnythingElseToNone) {
   struct Case { const char* text; int type; } cases[] = {
-      {"Part", 1}, {"Assembly", 2}, {"Sketch", 3}, {"ODB", 4}, {"XYPlot", 5}, {"None", 0}, {"part", 0}, {"", 0},
+      {"Part", 1}, {"Assembly", 2}, {"Sketch", 3}, {"Results", 4}, {"Plot", 5}, {"None", 0}, {"part", 0}, {"", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(omu_PrimType::ConverStringToType(c.text), c.type) << c.text;
 }

@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
   return result;
 }
 
-void pumpFor(int ms) {
-  FXlong until = FXThread::time() + (FXlong)ms * 1000000;
-  while (FXThread::time() < until) {
-    if (!theApp->runOneEvent(false)) FXThread::sleep(1000000);
-  }
+bool fireTimeout(FXObject* target, FXSelector id) {
+  if (!theApp->hasTimeout(target, id)) return false;
+  theApp->removeTimeout(target, id);
+  target->handle(theApp, FXSEL(SEL_TIMEOUT, id), nullptr);
+  return true;
 }

@@ -7,7 +7,8 @@
 KUIApp& zorTestApp();
 // Runs pending events, the GUI update pass and the data dialogs' updates.
 void settle();
-// Runs the event loop for about ms milliseconds (timers included).
-void pumpFor(int ms);
+// Fires target's pending timeout id now, as the event loop does when it falls due: the
+// timeout leaves the queue, then target gets SEL_TIMEOUT. False when none was pending.
+bool fireTimeout(FXObject* target, FXSelector id);
 
 #endif
