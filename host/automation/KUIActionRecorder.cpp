@@ -1,5 +1,4 @@
 #include "automation/KUIActionRecorder.h"
-#include "toolkit/KUITextField.h"
 
 #include <X11/Xlib.h>
 
@@ -73,8 +72,6 @@ bool KUIActionRecorder::isObserving() { return static_cast<bool>(observer()); }
 
 void KUIActionRecorder::notify(FXObject* widget, Action what, const FXString& value) {
   FXWindow* window = dynamic_cast<FXWindow*>(widget);
-  // The entry and the check button of a toolkit text field are reported as the field.
-  if (KUITextField* field = window ? dynamic_cast<KUITextField*>(window->getParent()) : nullptr) window = field;
   if (window && observer()) observer()(window, what, value);
 }
 

@@ -173,9 +173,16 @@ bool KUIInputDriver::chooseItem(FXWindow* widget, FXint index) {
   FXComboBox* combo = dynamic_cast<FXComboBox*>(widget);
   if (KUIComboBox* kui = dynamic_cast<KUIComboBox*>(widget)) combo = kui->getComboBox();
   if (!usable(combo) || index < 0 || index >= combo->getNumItems()) return false;
-  // What the drop-down list sends its combo box when an item is clicked in it.
-  KUIActionRecorder::pressBegins(combo);
-  combo->handle(combo, FXSEL(SEL_CLICKED, FXComboBox::ID_LIST), (void*)(FXival)index);
+  // The drop-down list (in the menu button's pane) makes the item current and tells its combo
+  // box, as a click in it does.
+  FXMenuButton* opener = nullptr;
+  for (FXWindow* w = combo->getFirst(); w && !opener; w = w->getNext()) opener = dynamic_cast<FXMenuButton*>(w);
+  FXList* list = opener && opener->getMenu() ? dynamic_cast<FXList*>(opener->getMenu()->getFirst()) : nullptr;
+  if (!list) return false;
+  KUIActionRecorder::pressBegins(list);
+  list->setCurrentItem(index, FALSE);
+  combo->handle(list, FXSEL(SEL_CLICKED, FXComboBox::ID_LIST), (void*)(FXival)index);
+  combo->handle(list, FXSEL(SEL_COMMAND, FXComboBox::ID_LIST), (void*)(FXival)index);
   KUIActionRecorder::releaseEnds();
   return combo->getCurrentItem() == index;
 }

@@ -23,7 +23,8 @@ public:
   // The user cancelled the step form of a running procedure; the base cancels the top mode.
   virtual void procedureCancelled(KUIForm& form);
   // The member name of the object at path: true when there is one, with its value put into
-  // *value (when value is not null). The base knows no members.
+  // *value (when value is not null); *value is left alone when there is none. The base knows
+  // no members.
   virtual bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value);
 
   // Kernel to GUI: the object at path (or something below it) changed; the query proxies that

@@ -4,6 +4,8 @@
 #include <fx.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 // Takes the event loop's chore and delivers the pending notifications.
 class qryG_Proxy::Courier : public FXObject {
@@ -48,7 +50,7 @@ void qryG_Proxy::ResetPath(const omu_PrimPath& p) { path = p; }
 
 void qryG_Proxy::Register(Callback callback, void* data, bool callNow) {
   if (!callback) return;
-  clients.push_back({callback, data, callNow});
+  clients.push_back({callback, data, callNow, false});
   if (callNow) {
     pending = true;
     schedule();
@@ -69,10 +71,7 @@ bool qryG_Proxy::IsMember(const cow_String& name) const {
 bool qryG_Proxy::Get(const cow_String& name, omu_PrimTuple& value) const {
   kerC_Kernel* kernel = kerC_Kernel::Installed();
   if (!kernel) return false;
-  omu_PrimTuple answer;
-  if (!kernel->answerMember(path, name, &answer)) return false;
-  value = answer;
-  return true;
+  return kernel->answerMember(path, name, &value);
 }
 
 void qryG_Proxy::NotifyChange(const omu_PrimPath& changed) {
@@ -99,15 +98,20 @@ void qryG_Proxy::schedule() {
 }
 
 int qryG_Proxy::DeliverPending() {
-  // A callback may destroy proxies or make new ones: every proxy is checked again before its turn.
-  std::vector<qryG_Proxy*> due;
+  // The list keeps its room from one round to the next; a round started from a callback is
+  // left to the round that runs.
+  static std::vector<qryG_Proxy*> due;
+  static bool delivering = false;
+  if (delivering) return 0;
+  delivering = true;
+  due.clear();
   for (qryG_Proxy* proxy : liveProxies())
     if (proxy->pending) due.push_back(proxy);
   int calls = 0;
-  for (qryG_Proxy* proxy : due) {
-    if (!isLive(proxy) || !proxy->pending) continue;
-    calls += proxy->deliver();
-  }
+  // A callback may destroy proxies or make new ones: every proxy is checked again before its turn.
+  for (qryG_Proxy* proxy : due)
+    if (isLive(proxy) && proxy->pending) calls += proxy->deliver();
+  delivering = false;
   return calls;
 }
 
@@ -115,20 +119,28 @@ int qryG_Proxy::deliver() {
   bool wasChanged = changed;
   pending = false;
   changed = false;
-  std::vector<Client> now;
   for (Client& c : clients) {
-    if (wasChanged || c.firstCall) now.push_back(c);
+    c.due = wasChanged || c.firstCall;
     c.firstCall = false;
   }
   int calls = 0;
-  for (const Client& c : now) {
-    if (!isLive(this)) break;  // a callback destroyed this proxy
-    // Unregistered by an earlier callback of this round: not called.
-    bool still = std::any_of(clients.begin(), clients.end(),
-                             [&](const Client& k) { return k.callback == c.callback && k.data == c.data; });
-    if (!still) continue;
+  // One due client at a time, looked up again after each call: a callback may unregister
+  // clients, register new ones (not due) or destroy this proxy.
+  while (isLive(this)) {
+    auto next = std::find_if(clients.begin(), clients.end(), [](const Client& c) { return c.due; });
+    if (next == clients.end()) break;
+    next->due = false;
+    Callback callback = next->callback;
+    void* data = next->data;
     ++calls;
-    c.callback(c.data, wasChanged);
+    // Called from the event loop: an exception stops here.
+    try {
+      callback(data, wasChanged);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "qryG_Proxy: a change callback failed: %s\n", e.what());
+    } catch (...) {
+      std::fprintf(stderr, "qryG_Proxy: a change callback failed\n");
+    }
   }
   return calls;
 }

@@ -51,6 +51,7 @@ private:
     Callback callback;
     void* data;
     bool firstCall;
+    bool due;  // to be called in the round that runs
   };
   int deliver();
   static void schedule();

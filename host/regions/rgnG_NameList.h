@@ -3,12 +3,14 @@
 
 #include "values/cow_String.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // An ordered list of region names (sets, surfaces) with a hash index, so that whether a name
 // is in the list is answered without scanning it. Names are matched exactly (letter case counts).
+// The index is one flat open-addressed table of (hash, position) pairs, at most half full: a
+// lookup touches one or two table entries and the one name it compares.
 class rgnG_NameList {
 public:
   rgnG_NameList() = default;
@@ -29,8 +31,17 @@ public:
   std::vector<cow_String>::const_iterator end() const { return names.end(); }
 
 private:
+  struct Slot {
+    std::uint32_t hash;
+    std::int32_t position;  // -1: empty
+  };
+  static std::uint32_t hashOf(const std::string& name);
+  // The slot of name, or the empty slot where it would go.
+  std::size_t slotOf(const std::string& name, std::uint32_t hash) const;
+  void rebuild(std::size_t capacity);
+
   std::vector<cow_String> names;
-  std::unordered_map<std::string, int> index;
+  std::vector<Slot> table;
 };
 
 #endif

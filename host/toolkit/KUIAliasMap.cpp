@@ -42,8 +42,10 @@ void KUIAliasMap::setName(FXWindow* widget, const char* name) {
 bool KUIAliasMap::sameWidget(Entry& e) {
   FXWindow* w = e.widget;
   if (w->getMetaClass() != e.metaClass || w->getParent() != e.parent) return false;
+  // Without an X window (not created yet, or destroyed to be created again) class and parent tell.
+  if (!w->id()) return true;
   if (!e.window) e.window = w->id();
-  return !e.window || w->id() == e.window;
+  return w->id() == e.window;
 }
 
 void KUIAliasMap::forgetDead(const std::set<FXWindow*>& all) const {
@@ -52,9 +54,30 @@ void KUIAliasMap::forgetDead(const std::set<FXWindow*>& all) const {
                 entries.end());
 }
 
-void KUIAliasMap::setName(KUITextField* field, const char* name) { setName(static_cast<FXWindow*>(field), name); }
+void KUIAliasMap::setName(KUITextField* field, const char* name) {
+  if (!field || !name) return;
+  setName(static_cast<FXWindow*>(field), name);
+  compounds.insert(field);
+}
 
-void KUIAliasMap::setName(KUIComboBox* combo, const char* name) { setName(static_cast<FXWindow*>(combo), name); }
+void KUIAliasMap::setName(KUIComboBox* combo, const char* name) {
+  if (!combo || !name) return;
+  setName(static_cast<FXWindow*>(combo), name);
+  compounds.insert(combo);
+}
+
+// Up through parents, and from a popup (a combo box's list) to the window that owns it.
+FXWindow* KUIAliasMap::compoundOf(FXWindow* widget) const {
+  if (compounds.empty() || !widget) return nullptr;
+  FXWindow* root = widget->getRoot();
+  for (FXWindow* w = widget; w && w != root;) {
+    // The kind is asked too: a window made later at the address of a forgotten one is not it.
+    if (compounds.count(w) && (dynamic_cast<KUITextField*>(w) || dynamic_cast<KUIComboBox*>(w))) return w;
+    FXWindow* up = w->getParent();
+    w = up == root ? w->getOwner() : up;
+  }
+  return nullptr;
+}
 
 std::string KUIAliasMap::prefixFor(FXWindow* widget) const {
   FXWindow* w = widget->getParent();
@@ -91,6 +114,8 @@ std::string KUIAliasMap::pathOf(FXWindow* widget) const {
     entries.erase(std::next(it).base());
     return std::string();
   }
+  if (FXWindow* whole = compoundOf(widget))
+    if (whole != widget) return pathOf(whole);
   return std::string();
 }
 
@@ -101,11 +126,22 @@ std::vector<std::string> KUIAliasMap::paths() const {
   return out;
 }
 
+void KUIAliasMap::recreatedTree(FXWindow* window) {
+  if (!window) return;
+  std::set<FXWindow*> tree{window};
+  collect(window->getFirst(), tree);
+  for (Entry& e : entries)
+    if (tree.count(e.widget)) e.window = e.widget->id();
+}
+
 void KUIAliasMap::forgetTree(FXWindow* window) {
   if (!window) return;
   std::set<FXWindow*> doomed{window};
   collect(window->getFirst(), doomed);
   entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return doomed.count(e.widget); }),
                 entries.end());
-  for (FXWindow* w : doomed) prefixes.erase(w);
+  for (FXWindow* w : doomed) {
+    prefixes.erase(w);
+    compounds.erase(w);
+  }
 }

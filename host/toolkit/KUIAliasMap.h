@@ -29,20 +29,25 @@ public:
 
   void setPrefix(FXWindow* window, const char* prefix);
   void setName(FXWindow* widget, const char* name);
-  // The text-field form: the name reaches the field (label, entry and check button as one);
-  // the combo-box form likewise.
+  // The text-field form: the name reaches the field, and its parts (entry, check button) answer
+  // pathOf with the field's path, so what is done to them is reported under the field's name;
+  // the combo-box form likewise (its entry and drop-down list).
   void setName(KUITextField* field, const char* name);
   void setName(KUIComboBox* combo, const char* name);
 
   // The live widget with this alias path (the most recently named if several), or null.
   FXWindow* resolve(const std::string& path) const;
-  // The alias path of a named widget, or "" when it has no name.
+  // The alias path of a named widget (or of a part of a named text field or combo box), or ""
+  // when it has no name.
   std::string pathOf(FXWindow* widget) const;
   // Alias paths of all live named widgets.
   std::vector<std::string> paths() const;
 
   // Drops the names and prefixes of window and everything under it (it is going away).
   void forgetTree(FXWindow* window);
+  // The windows of window and everything under it were made anew (destroyed and created
+  // again): the names kept for them take their new X windows.
+  void recreatedTree(FXWindow* window);
 
 private:
   struct Entry {
@@ -59,8 +64,12 @@ private:
   // Drops the entries whose widgets are gone; all is the set of live windows.
   void forgetDead(const std::set<FXWindow*>& all) const;
 
+  // The named text field or combo box widget is a part of, or null.
+  FXWindow* compoundOf(FXWindow* widget) const;
+
   mutable std::vector<Entry> entries;
   std::map<FXWindow*, std::string> prefixes;
+  std::set<FXWindow*> compounds;
 };
 
 #endif

@@ -59,11 +59,17 @@ bool isPlainInteger(const std::string& t) {
   throw nex_Exception("The entry " + quoted(text) + " is not a valid number.");
 }
 
-// One parser for every field: building one costs far more than evaluating.
+// One parser for every field: building one costs far more than evaluating. An entry read
+// again (checked, then packaged) keeps the parser's compiled form of it.
 double evaluateExpression(const std::string& text) {
   static mu::Parser parser;
+  static std::string compiled;
   try {
-    parser.SetExpr(text);
+    if (text != compiled) {
+      compiled.clear();
+      parser.SetExpr(text);
+      compiled = text;
+    }
     double value = parser.Eval();
     if (parser.GetNumResults() != 1) unreadable(text);
     return value;

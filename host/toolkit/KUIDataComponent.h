@@ -16,6 +16,7 @@
 // functions, the constants _pi and _e) evaluated by a real expression parser, never run as code.
 // Either way the result must be finite ("1e400", "nan", "inf" and 1/0 are unreadable), and an
 // integer must be a whole number within the int range ("2.5" is unreadable as an integer).
+// One parser serves every field; like the widgets, it is for the GUI thread only.
 class KUIDataComponent {
 public:
   enum Kind { KIND_TEXT, KIND_INTEGER, KIND_REAL };

@@ -117,7 +117,12 @@ protected:
       if (e.compare(0, 6, "reply ") == 0) out.push_back(e);
     return out;
   }
-  static std::string commit(const std::string& tuple) { return "reply edtG_OffsetMeshForm 57 " + tuple; }
+  // The tuple as the log writes it: strings in double quotes.
+  static std::string commit(std::string tuple) {
+    for (char& c : tuple)
+      if (c == '\'') c = '"';
+    return "reply edtG_OffsetMeshForm 57 " + tuple;
+  }
   static std::string sharpEdgeRequest() { return "reply edtG_OffsetMeshForm 61 (7)"; }
 
   static rgnG_NameList& sets() { return omi_Singleton<rgnG_RegionToolsetGui>::Instance().SetNamesOf(MODEL); }

@@ -35,17 +35,17 @@ TEST_F(OffsetForm, LaterDataReachTheShownDialogAndAnEmptyTupleChangesNothing) {
   form->unpackageUserData(flags(true, true, true));
   EXPECT_TRUE(solid->hasNoDirection());
   EXPECT_TRUE(solid->reportsSharpEdges());
-  EXPECT_EQ(form->getSavedData().ToText(), "(True, True, True)");
+  EXPECT_EQ(form->getSavedData().ToText(), "(true, true, true)");
 
   form->unpackageUserData(omu_PrimTuple('('));
   EXPECT_TRUE(solid->hasNoDirection());
-  EXPECT_EQ(form->getSavedData().ToText(), "(True, True, True)");
+  EXPECT_EQ(form->getSavedData().ToText(), "(true, true, true)");
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(OffsetForm, DataBeforeTheDialogExistsAreOnlyKept) {
   form->unpackageUserData(flags(false, true, false));
-  EXPECT_EQ(form->getSavedData().ToText(), "(False, True, False)");
+  EXPECT_EQ(form->getSavedData().ToText(), "(false, true, false)");
   EXPECT_EQ(form->getShellDialog(), nullptr);
   EXPECT_EQ(form->getSolidDialog(), nullptr);
 }
@@ -96,7 +96,7 @@ TEST_F(OffsetForm, FlagsThatCannotBeReadWhileOpenAreReportedAndChangeNothing) {
     EXPECT_TRUE(solid->shown());
     EXPECT_TRUE(solid->hasNoDirection());
     EXPECT_FALSE(solid->reportsSharpEdges());
-    EXPECT_EQ(form->getSavedData().ToText(), "(True, True, False)");
+    EXPECT_EQ(form->getSavedData().ToText(), "(true, true, false)");
     closeMessages();
   }
   EXPECT_TRUE(replies().empty());

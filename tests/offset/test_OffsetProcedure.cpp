@@ -145,9 +145,9 @@ TEST_F(OffsetProcedure, HandsTheFormTheSettingsOfTheSelection) {
     bool noDirection, sharpEdges;
     const char* data;
   } rows[] = {
-      {"edtK_OffsetSolidMesh", false, false, "data edtG_OffsetMeshForm (True, False, False)"},
-      {"edtK_OffsetShellMesh", true, false, "data edtG_OffsetMeshForm (False, True, False)"},
-      {"edtK_OffsetSolidMesh", true, true, "data edtG_OffsetMeshForm (True, True, True)"},
+      {"edtK_OffsetSolidMesh", false, false, "data edtG_OffsetMeshForm (true, false, false)"},
+      {"edtK_OffsetShellMesh", true, false, "data edtG_OffsetMeshForm (false, true, false)"},
+      {"edtK_OffsetSolidMesh", true, true, "data edtG_OffsetMeshForm (true, true, true)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.data);
@@ -174,7 +174,7 @@ TEST_F(OffsetProcedure, ACommitCreatesTheSetsAndSurfacesAndTheDefaultNameMovesOn
   press("edtG_OffsetMeshDB/OK");
   Lines lines = logSince(from);
   ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "reply edtG_OffsetMeshForm 57 (0, 2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 1, 'OffsetElements-1')");
+  EXPECT_EQ(lines[0], "reply edtG_OffsetMeshForm 57 (0, 2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 1, \"OffsetElements-1\")");
   EXPECT_EQ(lines[2], "create set OffsetElements-1 (8 elements)");
   EXPECT_EQ(lines[3], "create surface OffsetElements-1-TopSurf (4 faces)");
   EXPECT_EQ(lines.back(), "end edtK_OffsetSolidMesh");

@@ -15,3 +15,18 @@ void RecordingKernel::procedureData(KUIForm& form, int code, const omu_PrimTuple
 }
 
 void RecordingKernel::modeCancelled(const cow_String& mode) { events.push_back("cancel " + mode.Str()); }
+
+bool RecordingKernel::answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) {
+  auto it = members.find(path.ToText() + "." + name.Str());
+  if (it == members.end()) return false;
+  if (value) *value = it->second;
+  return true;
+}
+
+void RecordingKernel::setMember(const omu_PrimPath& path, const char* name, const omu_PrimTuple& value) {
+  members[path.ToText() + "." + name] = value;
+}
+
+void RecordingKernel::removeMember(const omu_PrimPath& path, const char* name) {
+  members.erase(path.ToText() + "." + name);
+}

@@ -3,6 +3,7 @@
 
 #include "modes/kerC_Kernel.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,14 @@ public:
   void procedureStarted(const cow_String& procedure, const cow_String& toolset, bool remote) override;
   void procedureData(KUIForm& form, int code, const omu_PrimTuple& data) override;
   void modeCancelled(const cow_String& mode) override;
+  // Answers the members set here (query proxies ask through it).
+  bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) override;
+  void setMember(const omu_PrimPath& path, const char* name, const omu_PrimTuple& value);
+  void removeMember(const omu_PrimPath& path, const char* name);
 
   std::vector<std::string> events;
   std::vector<std::string> starts;  // procedure names only
+  std::map<std::string, omu_PrimTuple> members;  // by "path.name"
 };
 
 #endif
