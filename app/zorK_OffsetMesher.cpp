@@ -113,7 +113,8 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const zorK_OffsetR
   size_t made = 0;
   for (const std::vector<int>& layer : layers.perLayer) made += layer.size();
   lines.push_back("offset " + part.name + ": " + count(static_cast<size_t>(r.layers), solid ? "solid" : "shell") +
-                  " layers, " + count(made, "elements") + ", " + count(part.nodes.size() - nodesBefore, "nodes"));
+                  (r.layers == 1 ? " layer, " : " layers, ") + count(made, "elements") + ", " +
+                  count(part.nodes.size() - nodesBefore, "nodes"));
 
   if (r.deleteBase) {
     std::set<int> gone;
