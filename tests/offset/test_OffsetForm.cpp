@@ -1,6 +1,8 @@
 // The offset form with its procedure's data, the host's region lists and the warning dialog.
 #include "OffsetFixture.h"
 
+#include <memory>
+
 namespace {
 
 class OffsetForm : public OffsetFixture {};
@@ -230,6 +232,35 @@ TEST_F(WarningDialog, ItsAliasPrefixIsTheOwnersClassNameThenItsOwn) {
   ASSERT_NE(shell, nullptr);
   EXPECT_EQ(widget<FXButton>("edtG_OffsetShellMeshDBedtG_WarningWithBackupDB/Continue")->getShell(),
             shell->getWarningDialog());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OffsetClassRegistry, TheFormAndTheDialogsAreKnownByNameWithTheirBases) {
+  struct Case {
+    const char* name;
+    const char* base;
+  } cases[] = {
+      {"edtG_OffsetMeshForm", "modG_QCStepForm"},
+      {"edtG_OffsetMeshDB", "modG_QCDialog"},
+      {"edtG_OffsetShellMeshDB", "modG_QCDialog"},
+      {"edtG_WarningWithBackupDB", "KUIDialog"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FXMetaClass* meta = FXMetaClass::getMetaClassFromName(c.name);
+    ASSERT_NE(meta, nullptr);
+    ASSERT_NE(meta->getBaseClass(), nullptr);
+    EXPECT_STREQ(meta->getBaseClass()->getClassName(), c.base);
+  }
+  // A FOX window made without arguments cannot be deleted by FOX; the form is no window.
+  std::unique_ptr<FXObject> object(FXMetaClass::getMetaClassFromName("edtG_OffsetMeshForm")->makeInstance());
+  KUIForm* form = dynamic_cast<KUIForm*>(object.get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_STREQ(form->getClassName(), "edtG_OffsetMeshForm");
+  EXPECT_EQ(form->getOwner(), nullptr);
 }
 
 }  // namespace
