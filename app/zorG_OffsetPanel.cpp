@@ -10,6 +10,7 @@
 FXDEFMAP(zorG_OffsetPanel) zorG_OffsetPanelMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_OffsetPanel::ID_NO_DIRECTION, zorG_OffsetPanel::onCmdNoDirection),
     FXMAPFUNC(SEL_COMMAND, zorG_OffsetPanel::ID_SHARP_EDGES, zorG_OffsetPanel::onCmdSharpEdges),
+    FXMAPFUNC(SEL_UPDATE, zorG_OffsetPanel::ID_REGIONS, zorG_OffsetPanel::onUpdRegions),
 };
 
 FXIMPLEMENT(zorG_OffsetPanel, FXGroupBox, zorG_OffsetPanelMap, ARRAYNUMBER(zorG_OffsetPanelMap))
@@ -35,7 +36,7 @@ zorG_OffsetPanel::zorG_OffsetPanel(FXComposite* parent, zorC_TrafficLog& l, zorK
   sharpEdgesButton = buildSetting("Has sharp edges", ID_SHARP_EDGES, SHARP_EDGES_ALIAS);
   partLabel = new FXLabel(this, "Sets and surfaces:");
   FXVerticalFrame* frame = new FXVerticalFrame(this, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  regionList = new FXList(frame, nullptr, 0, LIST_SINGLESELECT | LAYOUT_FILL_X | HSCROLLING_OFF);
+  regionList = new FXList(frame, this, ID_REGIONS, LIST_SINGLESELECT | LAYOUT_FILL_X | HSCROLLING_OFF);
   regionList->setNumVisible(REGION_ROWS);
   KUIAliasMap::instance()->setName(regionList, REGIONS_ALIAS);
   zorG_OffsetPanel* self = this;
@@ -61,9 +62,16 @@ long zorG_OffsetPanel::onCmdSharpEdges(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+long zorG_OffsetPanel::onUpdRegions(FXObject*, FXSelector, void*) {
+  zorK_SampleModel::Model* model = kernel->currentModel();
+  if ((model ? model->name : std::string()) != shownModel) refresh();
+  return 1;
+}
+
 void zorG_OffsetPanel::refresh() {
   regionList->clearItems();
   zorK_SampleModel::Model* model = kernel->currentModel();
+  shownModel = model ? model->name : std::string();
   const zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
   if (!part) {
     partLabel->setText("Sets and surfaces:");

@@ -3,18 +3,21 @@
 
 #include <fx.h>
 
+#include <string>
+
 class zorC_TrafficLog;
 class zorK_Kernel;
 
 // What the offset procedures see of the selection, and what they made: two settings of the
 // selection (no choice of direction, sharp edges), each change logged as "set ...", and the
-// list of the sets and surfaces of the part they offset, which follows the model.
+// list of the sets and surfaces of the part they offset, which follows the model (at once
+// after a procedure changed it, and at the next GUI update when another model is current).
 //
 // Alias names (under the main window's prefix): "No Direction", "Sharp Edges", "Regions".
 class zorG_OffsetPanel : public FXGroupBox {
   FXDECLARE(zorG_OffsetPanel)
 public:
-  enum { ID_NO_DIRECTION = FXGroupBox::ID_LAST, ID_SHARP_EDGES, ID_LAST };
+  enum { ID_NO_DIRECTION = FXGroupBox::ID_LAST, ID_SHARP_EDGES, ID_REGIONS, ID_LAST };
 
   static const char* const NO_DIRECTION_ALIAS;
   static const char* const SHARP_EDGES_ALIAS;
@@ -24,6 +27,7 @@ public:
 
   long onCmdNoDirection(FXObject*, FXSelector, void*);
   long onCmdSharpEdges(FXObject*, FXSelector, void*);
+  long onUpdRegions(FXObject*, FXSelector, void*);
 
   // Lists the sets and surfaces of the part the offset procedures work on, again.
   void refresh();
@@ -41,6 +45,7 @@ private:
   FXCheckButton* sharpEdgesButton = nullptr;
   FXLabel* partLabel = nullptr;
   FXList* regionList = nullptr;
+  std::string shownModel;  // the model whose names the list shows
 };
 
 #endif
