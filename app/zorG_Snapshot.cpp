@@ -4,6 +4,8 @@
 
 #include <FXPNGImage.h>
 
+#include <cstdio>
+
 namespace {
 bool popupShown(FXApp* app) {
   for (FXWindow* w = app->getRootWindow()->getFirst(); w; w = w->getNext())
@@ -38,13 +40,26 @@ bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path
     }
   }
   image.restore();
-  FXFileStream out;
-  if (!out.open(path.c_str(), FXStreamSave)) {
-    error = "cannot write " + path;
-    return false;
+  // FOX's file stream does not report a failed write of its last, buffered block (a full
+  // disk with a small picture passes for success), so the picture is made in memory and
+  // written here, where every failure is seen.
+  FXMemoryStream memory;
+  memory.open(FXStreamSave, nullptr);
+  const bool encoded = image.savePixels(memory);
+  const FXlong length = memory.position();
+  FXuchar* bytes = nullptr;
+  FXuval capacity = 0;
+  memory.takeBuffer(bytes, capacity);
+  memory.close();
+  bool saved = false;
+  if (encoded) {
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+      saved = std::fwrite(bytes, 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
+      saved = std::fflush(file) == 0 && saved;
+      saved = std::fclose(file) == 0 && saved;
+    }
   }
-  bool saved = image.savePixels(out);
-  saved = out.close() && saved;  // what is still buffered fails only here
+  FXFREE(&bytes);
   if (!saved) error = "cannot write " + path;
   return saved;
 }

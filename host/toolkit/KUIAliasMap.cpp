@@ -112,7 +112,7 @@ std::string KUIAliasMap::pathOf(FXWindow* widget) const {
     if (it->widget != widget) continue;
     if (sameWidget(*it)) return path(*it);
     entries.erase(std::next(it).base());
-    return std::string();
+    break;
   }
   if (FXWindow* whole = compoundOf(widget))
     if (whole != widget) return pathOf(whole);

@@ -17,8 +17,8 @@ namespace {
 
 omu_PrimPath pathOf(std::initializer_list<cow_String> names) { return omu_PrimPath(cow_List<cow_String>(names)); }
 
-const omu_PrimPath ROOT_1 = pathOf({"mdb", "models", "Model-1", "rootAssembly"});
-const omu_PrimPath ROOT_2 = pathOf({"mdb", "models", "Model-2", "rootAssembly"});
+const omu_PrimPath ROOT_1 = pathOf({"mdb", "models", "Bracket", "rootAssembly"});
+const omu_PrimPath ROOT_2 = pathOf({"mdb", "models", "Profile", "rootAssembly"});
 
 omu_PrimTuple coords(int nodes) {
   omu_PrimTuple t('(');
@@ -101,8 +101,8 @@ TEST_F(Query, AChangeIsDeliveredOnceFromTheEventLoopToTheProxiesAtOrBelowItsPath
   EXPECT_EQ(b.calls, 0);
   EXPECT_EQ(c.calls, 0) << "a proxy that does not watch hears nothing";
 
-  kerC_Kernel::AnnounceChange(pathOf({"mdb", "models", "Model-2"}));  // above other's path
-  kerC_Kernel::AnnounceChange(pathOf({"mdb", "models", "Model-1", "rootAssembly", "instances"}));  // below
+  kerC_Kernel::AnnounceChange(pathOf({"mdb", "models", "Profile"}));  // above other's path
+  kerC_Kernel::AnnounceChange(pathOf({"mdb", "models", "Bracket", "rootAssembly", "instances"}));  // below
   settle();
   EXPECT_EQ(a.calls, 1);
   EXPECT_EQ(b.calls, 1);
@@ -215,18 +215,18 @@ TEST(RegionNames, TheToolsetAnswersForTheCurrentModel) {
   sesG_SessionState::Instance().SetModelName("Model-1");
   rgnG_RegionToolsetGui& regions = omi_Singleton<rgnG_RegionToolsetGui>::Instance();
   regions.Clear();
-  regions.SetNamesOf("Model-1").Append("OffsetElements-1");
-  regions.SurfaceNamesOf("Model-1").Append("OffsetElements-1-TopSurf");
-  regions.SetNamesOf("Model-2").Append("Other");
+  regions.SetNamesOf("Bracket").Append("OffsetElements-1");
+  regions.SurfaceNamesOf("Bracket").Append("OffsetElements-1-TopSurf");
+  regions.SetNamesOf("Profile").Append("Other");
   EXPECT_TRUE(regions.GetSetNames().Contains("OffsetElements-1"));
   EXPECT_EQ(regions.GetSurfaceNames().Length(), 1);
-  sesG_SessionState::Instance().SetModelName("Model-2");
+  sesG_SessionState::Instance().SetModelName("Profile");
   EXPECT_FALSE(regions.GetSetNames().Contains("OffsetElements-1"));
   EXPECT_TRUE(regions.GetSetNames().Contains("Other"));
   EXPECT_EQ(regions.GetSurfaceNames().Length(), 0);
-  sesG_SessionState::Instance().SetModelName("Model-3");
+  sesG_SessionState::Instance().SetModelName("Gearbox");
   EXPECT_EQ(regions.GetSetNames().Length(), 0) << "a model without regions has empty lists";
-  EXPECT_EQ(sesG_SessionState::Instance()->GetObjectToDisplayProxy().ConstGet().ModelName(), cow_String("Model-3"));
+  EXPECT_EQ(sesG_SessionState::Instance()->GetObjectToDisplayProxy().ConstGet().ModelName(), cow_String("Gearbox"));
   rgnG_RegionToolsetGui::Release();
   EXPECT_EQ(omi_Singleton<rgnG_RegionToolsetGui>::Instance().GetSetNames().Length(), 0);
   rgnG_RegionToolsetGui::Release();
