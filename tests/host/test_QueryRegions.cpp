@@ -212,7 +212,6 @@ TEST(RegionNames, TheListKeepsOrderAndAnswersThroughItsIndex) {
 
 TEST(RegionNames, TheToolsetAnswersForTheCurrentModel) {
   sesG_SessionState::Instance().Reset();
-  sesG_SessionState::Instance().SetModelName("Model-1");
   rgnG_RegionToolsetGui& regions = omi_Singleton<rgnG_RegionToolsetGui>::Instance();
   regions.Clear();
   regions.SetNamesOf("Bracket").Append("OffsetElements-1");
