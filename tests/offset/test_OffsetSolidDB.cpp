@@ -25,6 +25,8 @@ TEST_F(OffsetSolid, OpensWithItsDefaults) {
   EXPECT_TRUE(widget<FXRadioButton>(at("Brown"))->getCheck());
   EXPECT_STREQ(field(at("Total thickness"))->getLabelText().text(), "Total thickness:");
   EXPECT_EQ(entries(SOLID), (std::vector<std::string>{"", "1", "", "OffsetElements-1"}));
+  EXPECT_TRUE(field(at("Total thickness"))->isEnabled());
+  EXPECT_TRUE(field(at("Number of layers"))->isEnabled());
   EXPECT_FALSE(field(at("Specify initial offset"))->getCheck());
   EXPECT_TRUE(field(at("Specify initial offset"))->isEnabled());
   EXPECT_FALSE(field(at("Setname text"))->isEnabled());
