@@ -16,9 +16,9 @@ FXIMPLEMENT(edtG_OffsetMeshForm, modG_QCStepForm, nullptr, 0)
 
 namespace {
 edtG_OffsetSetNames::Lookup inList(const rgnG_NameList& list) {
-  return [&list](const std::string& name) {
+  return [&list](const cow_String& name) {
     cow_String found;
-    return rgnG_RegionUtils::ListFind(list, cow_String(name), found);
+    return rgnG_RegionUtils::ListFind(list, name, found);
   };
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "offset/edtG_OffsetSetNames.h"
 
-#include <cstdio>
+#include <cstring>
+#include <utility>
 
 const char* const edtG_OffsetSetNames::LAYER_SUFFIX = "-Layer-1";
 const char* const edtG_OffsetSetNames::TOP_SURFACE_SUFFIX = "-TopSurf";
@@ -11,31 +12,41 @@ const char* const SET_TEMPLATE = "OffsetElements-$NUM";
 const char* const LAYER_SET_TEMPLATE = "OffsetElements-$NUM-Layer-1";
 const char* const TOP_SURFACE_TEMPLATE = "OffsetElements-$NUM-TopSurf";
 
-bool found(const edtG_OffsetSetNames::Lookup& lookup, const std::string& name) { return lookup && lookup(name); }
+bool found(const edtG_OffsetSetNames::Lookup& lookup, const cow_String& name) { return lookup && lookup(name); }
 }  // namespace
 
-std::string edtG_OffsetSetNames::substitute(const char* pattern, unsigned long n) {
-  std::string text(pattern);
-  const std::string token(NUMBER_TOKEN);
-  size_t at = text.find(token);
+cow_String edtG_OffsetSetNames::substitute(const char* pattern, unsigned long n) {
+  const char* at = std::strstr(pattern, NUMBER_TOKEN);
+  if (!at) return cow_String(pattern);
+  // Decimal digits, written from the end: called once per candidate name.
   char digits[24];
-  std::snprintf(digits, sizeof(digits), "%lu", n);
-  if (at != std::string::npos) text.replace(at, token.size(), digits);
-  return text;
+  char* first = digits + sizeof(digits);
+  do {
+    *--first = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n);
+  const size_t length = static_cast<size_t>(digits + sizeof(digits) - first);
+  std::string text;
+  text.reserve(std::strlen(pattern) + length);
+  text.append(pattern, static_cast<size_t>(at - pattern));
+  text.append(first, length);
+  text.append(at + std::strlen(NUMBER_TOKEN));
+  return cow_String(std::move(text));
 }
 
 std::string edtG_OffsetSetNames::defaultName(const Lookup& isSet, const Lookup& isSurface) {
   // Ends because the lists are finite: some n is in neither.
   for (unsigned long n = 1;; ++n) {
-    std::string name = substitute(SET_TEMPLATE, n);
+    cow_String name = substitute(SET_TEMPLATE, n);
     if (found(isSet, name)) continue;
     if (found(isSet, substitute(LAYER_SET_TEMPLATE, n))) continue;
     if (found(isSurface, substitute(TOP_SURFACE_TEMPLATE, n))) continue;
-    return name;
+    return name.Str();
   }
 }
 
 bool edtG_OffsetSetNames::nameExists(const std::string& name, const Lookup& isSet, const Lookup& isSurface) {
-  if (found(isSet, name) || found(isSet, name + LAYER_SUFFIX)) return true;
-  return found(isSurface, name) || found(isSurface, name + TOP_SURFACE_SUFFIX);
+  const cow_String bare(name);
+  if (found(isSet, bare) || found(isSet, cow_String(name + LAYER_SUFFIX))) return true;
+  return found(isSurface, bare) || found(isSurface, cow_String(name + TOP_SURFACE_SUFFIX));
 }

@@ -1,6 +1,8 @@
 #ifndef EDTG_OFFSETSETNAMES_H
 #define EDTG_OFFSETSETNAMES_H
 
+#include "values/cow_String.h"
+
 #include <functional>
 #include <string>
 
@@ -15,7 +17,7 @@
 class edtG_OffsetSetNames {
 public:
   // Answers whether a name is in one of the model's name lists.
-  typedef std::function<bool(const std::string& name)> Lookup;
+  typedef std::function<bool(const cow_String& name)> Lookup;
 
   static const char* const LAYER_SUFFIX;        // "-Layer-1"
   static const char* const TOP_SURFACE_SUFFIX;  // "-TopSurf"
@@ -27,7 +29,7 @@ public:
   static bool nameExists(const std::string& name, const Lookup& isSet, const Lookup& isSurface);
 
   // The template with n written in decimal in place of "$NUM".
-  static std::string substitute(const char* pattern, unsigned long n);
+  static cow_String substitute(const char* pattern, unsigned long n);
 };
 
 #endif

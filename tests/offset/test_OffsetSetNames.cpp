@@ -44,8 +44,8 @@ const NamesRow namesRows[] = {
 TEST(OffsetSetNames, DefaultAndCheckFollowTheirOwnRules) {
   for (const NamesRow& row : namesRows) {
     SCOPED_TRACE(row.what);
-    auto isSet = [&](const std::string& n) { return row.sets.count(n) > 0; };
-    auto isSurface = [&](const std::string& n) { return row.surfaces.count(n) > 0; };
+    auto isSet = [&](const cow_String& n) { return row.sets.count(n.Str()) > 0; };
+    auto isSurface = [&](const cow_String& n) { return row.surfaces.count(n.Str()) > 0; };
     EXPECT_EQ(edtG_OffsetSetNames::defaultName(isSet, isSurface), row.expectedDefault);
     EXPECT_EQ(edtG_OffsetSetNames::nameExists(row.probe, isSet, isSurface), row.probeTaken) << row.probe;
   }
@@ -54,8 +54,8 @@ TEST(OffsetSetNames, DefaultAndCheckFollowTheirOwnRules) {
 TEST(OffsetSetNames, TheDefaultIsNeverTakenForTheDefaultsOwnRule) {
   std::set<std::string> sets{"OffsetElements-1", "OffsetElements-2-Layer-1"};
   std::set<std::string> surfaces{"OffsetElements-3-TopSurf"};
-  auto isSet = [&](const std::string& n) { return sets.count(n) > 0; };
-  auto isSurface = [&](const std::string& n) { return surfaces.count(n) > 0; };
+  auto isSet = [&](const cow_String& n) { return sets.count(n.Str()) > 0; };
+  auto isSurface = [&](const cow_String& n) { return surfaces.count(n.Str()) > 0; };
   // Each commit of the default name takes it; the next default moves on.
   for (int round = 0; round < 5; ++round) {
     std::string name = edtG_OffsetSetNames::defaultName(isSet, isSurface);
@@ -72,9 +72,9 @@ TEST(OffsetSetNames, MissingListsCountAsEmpty) {
 }
 
 TEST(OffsetSetNames, TheNumberTakesThePlaceOfTheToken) {
-  EXPECT_EQ(edtG_OffsetSetNames::substitute("OffsetElements-$NUM-TopSurf", 12), "OffsetElements-12-TopSurf");
-  EXPECT_EQ(edtG_OffsetSetNames::substitute("OffsetElements-$NUM", 100000), "OffsetElements-100000");
-  EXPECT_EQ(edtG_OffsetSetNames::substitute("no token", 3), "no token");
+  EXPECT_EQ(edtG_OffsetSetNames::substitute("OffsetElements-$NUM-TopSurf", 12).Str(), "OffsetElements-12-TopSurf");
+  EXPECT_EQ(edtG_OffsetSetNames::substitute("OffsetElements-$NUM", 100000).Str(), "OffsetElements-100000");
+  EXPECT_EQ(edtG_OffsetSetNames::substitute("no token", 3).Str(), "no token");
 }
 
 }  // namespace
