@@ -218,3 +218,37 @@ TEST_F(OffsetProcedure, AReplyItCannotReadIsLoggedAndWaitedPast) {
 }
 
 }  // namespace
+
+#include "zorC_ScriptError.h"
+#include "zorC_ScriptLine.h"
+
+namespace {
+
+TEST(OffsetScriptLines, TheSelectionSettingsTakeOnOrOff) {
+  const struct {
+    const char* text;
+    const char* error;  // null: the line reads and writes back the same
+  } rows[] = {
+      {"no-direction on", nullptr},
+      {"sharp-edges off", nullptr},
+      {"sharp-edges maybe", "\"sharp-edges\" takes on or off, not maybe"},
+      {"no-direction", "\"no-direction\" is written no-direction on|off, with 1 argument, not 0"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    zorC_ScriptLine line;
+    if (!row.error) {
+      ASSERT_TRUE(zorC_ScriptLine::parse(row.text, line));
+      EXPECT_EQ(line.toText(), row.text);
+      continue;
+    }
+    try {
+      zorC_ScriptLine::parse(row.text, line);
+      ADD_FAILURE() << "no error";
+    } catch (const zorC_ScriptError& e) {
+      EXPECT_EQ(e.reason(), row.error);
+    }
+  }
+}
+
+}  // namespace
