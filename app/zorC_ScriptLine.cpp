@@ -24,6 +24,8 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::ORPHAN_MESH, "orphan-mesh", 1, 1, "orphan-mesh on|off"},
     {zorC_ScriptLine::SHAPE, "shape", 1, 1, "shape N"},
     {zorC_ScriptLine::SNAP, "snap", 1, 1, "snap NAME.png"},
+    {zorC_ScriptLine::NO_DIRECTION, "no-direction", 1, 1, "no-direction on|off"},
+    {zorC_ScriptLine::SHARP_EDGES, "sharp-edges", 1, 1, "sharp-edges on|off"},
     {zorC_ScriptLine::SELECT, "select", 1, 1000, "select nodes N... | select part NAME | select csys NAME"},
     {zorC_ScriptLine::MOVE, "move", 4, 5, "move node N X Y [Z]"},
 };
@@ -168,6 +170,8 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       if (args.size() == 2) requireOnOff(rule.name, args[1]);
       break;
     case ORPHAN_MESH:
+    case NO_DIRECTION:
+    case SHARP_EDGES:
       requireOnOff(rule.name, args[0]);
       break;
     case TYPE:

@@ -3,6 +3,7 @@
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_NodePanel.h"
+#include "zorG_OffsetPanel.h"
 #include "zorG_PromptArea.h"
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
@@ -57,6 +58,7 @@ void zorG_HostWindow::buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel) {
   buildToolbox(column);
   new zorG_DisplayPanel(column, log, kernel.model());
   new zorG_ElementShapeChoice(column, log, kernel);
+  new zorG_OffsetPanel(column, log, kernel);
   new zorG_NodePanel(body, log, kernel);
   buildLogPane(body, log);
 }

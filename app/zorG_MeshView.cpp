@@ -84,7 +84,7 @@ void drawElement(FXDCWindow& dc, const Mapping& m, const zorK_SampleModel::Part&
 zorG_MeshView::zorG_MeshView(FXComposite* parent, zorK_Kernel& k, FXint width, FXint height)
     : FXCanvas(parent, nullptr, 0, FRAME_NONE | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0, width, height),
       kernel(&k) {
-  kernel->addChangeListener([this] { update(); });
+  kernel->addModelListener([this] { update(); });
 }
 
 long zorG_MeshView::onUpdate(FXObject* sender, FXSelector sel, void* ptr) {

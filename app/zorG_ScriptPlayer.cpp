@@ -4,6 +4,7 @@
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
 #include "zorG_NodePanel.h"
+#include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
 #include "automation/KUIInputDriver.h"
 
@@ -13,6 +14,7 @@
 #include "toolkit/KUIComboBox.h"
 #include "toolkit/KUITextField.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUITextField.h"
 
 #include <cstdlib>
 #include <exception>
@@ -110,6 +112,12 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
       break;
     case zorC_ScriptLine::ORPHAN_MESH:
       toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_DisplayPanel::ORPHAN_MESH_ALIAS, &a[0]);
+      break;
+    case zorC_ScriptLine::NO_DIRECTION:
+      toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::NO_DIRECTION_ALIAS, &a[0]);
+      break;
+    case zorC_ScriptLine::SHARP_EDGES:
+      toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::SHARP_EDGES_ALIAS, &a[0]);
       break;
     case zorC_ScriptLine::SHAPE: {
       std::string path = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_ElementShapeChoice::ALIAS;
@@ -252,6 +260,15 @@ void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
 }
 
 void zorG_ScriptPlayer::toggle(const std::string& path, const std::string* state) {
+  // A toolkit text field's check button is toggled through the field.
+  if (auto* labelled = dynamic_cast<KUITextField*>(KUIAliasMap::instance()->resolve(path))) {
+    find(path);
+    if (!labelled->getCheckButton()) throw zorC_ScriptError(inQuotes(path) + " has no check button");
+    requireEnabled(labelled->getCheckButton(), path);
+    if (state && (labelled->getCheck() == TRUE) == (*state == "on")) return;
+    KUIInputDriver::click(labelled->getCheckButton());
+    return;
+  }
   FXCheckButton* check = findAs<FXCheckButton>(path, "toggle", "a check button");
   requireEnabled(check, path);
   if (state && (check->getCheck() == TRUE) == (*state == "on")) return;

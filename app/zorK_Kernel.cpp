@@ -3,6 +3,7 @@
 
 #include "toolkit/KUIForm.h"
 #include "modes/mmgG_ModeStack.h"
+#include "session/sesG_SessionState.h"
 
 #include <utility>
 
@@ -125,7 +126,19 @@ void zorK_Kernel::shutdown() {
   mmgG_ModeStack::Instance().Clear();
 }
 
+zorK_SampleModel::Model* zorK_Kernel::currentModel() {
+  const sesG_SessionState& session = sesG_SessionState::Instance();
+  if (!session.VpContexts().Contains(session.CurrentViewportName())) return nullptr;
+  return sampleModel.findModel(session.VpContexts().ConstGet(session.CurrentViewportName()).ModelName().Str());
+}
+
 void zorK_Kernel::note(const std::string& line) { log.add(line); }
+
+void zorK_Kernel::modelChanged() {
+  for (const std::function<void()>& listener : modelListeners) listener();
+}
+
+void zorK_Kernel::addModelListener(std::function<void()> listener) { modelListeners.push_back(std::move(listener)); }
 
 void zorK_Kernel::hostChanged() {
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -134,11 +147,9 @@ void zorK_Kernel::hostChanged() {
     Busy guard(busy);
     receiver->hostChanged(*this);
   }
-  for (const std::function<void()>& listener : changeListeners) listener();
   sweep();
+  modelChanged();
 }
-
-void zorK_Kernel::addChangeListener(std::function<void()> listener) { changeListeners.push_back(std::move(listener)); }
 
 namespace {
 omu_PrimPath rootAssemblyOf(const std::string& model) {

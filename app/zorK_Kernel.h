@@ -2,6 +2,7 @@
 #define ZORK_KERNEL_H
 
 #include "zorK_NodeSelection.h"
+#include "zorK_OffsetSettings.h"
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_SampleModel.h"
 
@@ -53,13 +54,20 @@ public:
   // Node editing: the part, nodes and coordinate system chosen in the host window.
   zorK_NodeSelection& nodeSelection() { return selection; }
   const zorK_NodeSelection& nodeSelection() const { return selection; }
-  // A line of a procedure's own for the log.
-  void note(const std::string& line);
-  // The model's nodes or the node choice changed: running procedures and listeners hear it.
+  // The model's nodes or the node choice changed: running procedures hear it, then the
+  // model listeners (modelChanged).
   void hostChanged();
-  void addChangeListener(std::function<void()> listener);
   // Sets a member of a model's root assembly, which the GUI's query proxies watch.
   void publishQueryMember(const std::string& model, const char* member, const omu_PrimTuple& value);
+  // The offset procedures' view of the selection, set in the host's window.
+  zorK_OffsetSettings& offsetSettings() { return offset; }
+  // The model the session's current viewport shows, or null.
+  zorK_SampleModel::Model* currentModel();
+  // A line of the kernel's own for the log (what a procedure did to the model).
+  void note(const std::string& line);
+  // A procedure changed the model: the listeners (the window's panes) follow.
+  void modelChanged();
+  void addModelListener(std::function<void()> listener);
 
   // Names of the procedures that run now, the oldest first.
   std::vector<std::string> running() const;
@@ -80,13 +88,14 @@ private:
   zorK_SampleModel sampleModel;
   int shape = 1;
   zorK_NodeSelection selection;
-  std::vector<std::function<void()>> changeListeners;
   struct Member {
     std::string path;  // omu_PrimPath::ToText
     std::string name;
     omu_PrimTuple value;
   };
   std::vector<Member> members;
+  zorK_OffsetSettings offset;
+  std::vector<std::function<void()>> modelListeners;
   std::vector<Run> runs;  // the newest last
   int busy = 0;           // calls into procedures under way
 };

@@ -4,6 +4,7 @@
 #include "editnodes/edtG_EditNodesForm.h"
 #include "elemtip/edtG_CreateElemTipForm.h"
 #include "elemtip/edtG_ToolboxIcon.h"
+#include "offset/edtG_OffsetMeshForm.h"
 
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
@@ -69,6 +70,7 @@ void edtG_EditMeshToolsetGui::buildForms() {
   editMeshForm = new (std::nothrow) edtG_EditMeshForm(this);
   createElemTipForm = new (std::nothrow) edtG_CreateElemTipForm(this);
   editNodesForm = new (std::nothrow) edtG_EditNodesForm(this);
+  offsetMeshForm = new (std::nothrow) edtG_OffsetMeshForm(this);
 }
 
 void edtG_EditMeshToolsetGui::buildToolbox() {
@@ -87,6 +89,8 @@ void edtG_EditMeshToolsetGui::tearDown() {
   createElemTipForm = nullptr;
   delete editNodesForm;
   editNodesForm = nullptr;
+  delete offsetMeshForm;
+  offsetMeshForm = nullptr;
   delete editMeshForm;
   editMeshForm = nullptr;
   delete toolboxIcon;

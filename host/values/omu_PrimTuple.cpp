@@ -2,7 +2,6 @@
 #include "values/nex_Exception.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace {
 const char* kindName(size_t index) {
@@ -15,28 +14,10 @@ omu_PrimTuple::omu_PrimTuple(char open, int expected) : opening(open) {
   if (expected > 0) values.reserve(static_cast<size_t>(expected));
 }
 
-omu_PrimTuple::omu_PrimTuple(const omu_PrimTuple& other) : opening(other.opening), values(other.values) {}
-
-omu_PrimTuple& omu_PrimTuple::operator=(const omu_PrimTuple& other) {
-  opening = other.opening;
-  values = other.values;
-  cursor = 0;
-  return *this;
-}
-
-omu_PrimTuple::omu_PrimTuple(omu_PrimTuple&& other) noexcept
-    : opening(other.opening), values(std::move(other.values)) {
-  other.cursor = 0;
-}
-
-omu_PrimTuple& omu_PrimTuple::operator=(omu_PrimTuple&& other) noexcept {
-  opening = other.opening;
-  values = std::move(other.values);
-  cursor = 0;
-  other.cursor = 0;
-  return *this;
-}
-
+omu_PrimTuple::omu_PrimTuple(const omu_PrimTuple& other) = default;
+omu_PrimTuple::omu_PrimTuple(omu_PrimTuple&& other) noexcept = default;
+omu_PrimTuple& omu_PrimTuple::operator=(const omu_PrimTuple& other) = default;
+omu_PrimTuple& omu_PrimTuple::operator=(omu_PrimTuple&& other) noexcept = default;
 omu_PrimTuple::~omu_PrimTuple() = default;
 
 void omu_PrimTuple::Put(int value) { values.emplace_back(value); }

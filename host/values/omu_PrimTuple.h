@@ -13,11 +13,10 @@
 class omu_PrimTuple {
 public:
   explicit omu_PrimTuple(char opening = '(', int expected = 0);
-  // Out of line, so that a module copying tuples does not carry (and export) the copying
-  // code of the standard library. A copy is read from its start.
+  // Out of line, so that a library copying tuples instantiates no container code of its own.
   omu_PrimTuple(const omu_PrimTuple& other);
-  omu_PrimTuple& operator=(const omu_PrimTuple& other);
   omu_PrimTuple(omu_PrimTuple&& other) noexcept;
+  omu_PrimTuple& operator=(const omu_PrimTuple& other);
   omu_PrimTuple& operator=(omu_PrimTuple&& other) noexcept;
   ~omu_PrimTuple();
 

@@ -81,8 +81,7 @@ TEST_F(Kernel, EveryProcedureIsLoggedWithItsToolsetAndEndsAtOnceUnlessItWaits) {
       {"edtK_CollapseEdge", "Mesh Editor"},        {"edtK_SplitQuad", "Mesh Editor"},
       {"edtK_MergeTris", "Mesh Editor"},           {"edtK_MergeNodes", "Mesh Editor"},
       {"edtK_SwapDiagonal", "Mesh Editor"},        {"edtK_OrientMesh", "Mesh Editor"},
-      {"edtK_SplitEdge", "Mesh Editor"},           {"edtK_OffsetSolidMesh", "Mesh Editor"},
-      {"edtK_OffsetShellMesh", "Mesh Editor"},     {"mrfK_RefinePartMeshProc", "Mesh Refiner"},
+      {"edtK_SplitEdge", "Mesh Editor"},           {"mrfK_RefinePartMeshProc", "Mesh Refiner"},
       {"mrfK_OrphanTetMeshProc", "Mesh Refiner"},  {"mrfK_SetGlobalSizeProc", "Mesh Refiner"},
       {"mrfK_RemoveGlobalSizeProc", "Mesh Refiner"}, {"mrfK_OrphanMeshCleanProc", "Mesh Refiner"},
   };

@@ -62,9 +62,9 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, select, move)"},
+                    "shape, snap, no-direction, sharp-edges, select, move)"},
       {"Press a/b", "unknown action Press (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, select, move)"},
+                    "shape, snap, no-direction, sharp-edges, select, move)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
