@@ -112,13 +112,17 @@ long zorG_MeshView::onPaint(FXObject*, FXSelector, void*) {
   dc.setForeground(FXRGB(90, 110, 160));
   for (const zorK_SampleModel::Element& e : part->elements) drawElement(dc, m, *part, e);
   const std::vector<int>& chosen = kernel->nodeSelection().nodes();
+  std::vector<std::pair<FXint, FXint>> labelled;  // nodes stacked above each other show one label
   for (const zorK_SampleModel::Node& n : part->nodes) {
     bool marked = std::find(chosen.begin(), chosen.end(), n.label) != chosen.end();
     FXint size = marked ? CHOSEN_SIZE : NODE_SIZE;
     dc.setForeground(marked ? FXRGB(210, 30, 30) : FXRGB(0, 0, 0));
     dc.fillRectangle(m.x(n.x) - size / 2, m.y(n.y) - size / 2, size, size);
+    std::pair<FXint, FXint> at(m.x(n.x), m.y(n.y));
+    if (!marked && std::find(labelled.begin(), labelled.end(), at) != labelled.end()) continue;
+    labelled.push_back(at);
     FXString label = FXStringVal(n.label);
-    dc.drawText(m.x(n.x) + 5, m.y(n.y) - 4, label.text(), label.length());
+    dc.drawText(at.first + 5, at.second - 4, label.text(), label.length());
   }
   return 1;
 }
