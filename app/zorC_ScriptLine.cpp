@@ -24,6 +24,10 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::ORPHAN_MESH, "orphan-mesh", 1, 1, "orphan-mesh on|off"},
     {zorC_ScriptLine::SHAPE, "shape", 1, 1, "shape N"},
     {zorC_ScriptLine::SNAP, "snap", 1, 1, "snap NAME.png"},
+    {zorC_ScriptLine::NO_DIRECTION, "no-direction", 1, 1, "no-direction on|off"},
+    {zorC_ScriptLine::SHARP_EDGES, "sharp-edges", 1, 1, "sharp-edges on|off"},
+    {zorC_ScriptLine::SELECT, "select", 1, 1000, "select nodes N... | select part NAME | select csys NAME"},
+    {zorC_ScriptLine::MOVE, "move", 4, 5, "move node N X Y [Z]"},
 };
 
 const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
@@ -166,6 +170,8 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       if (args.size() == 2) requireOnOff(rule.name, args[1]);
       break;
     case ORPHAN_MESH:
+    case NO_DIRECTION:
+    case SHARP_EDGES:
       requireOnOff(rule.name, args[0]);
       break;
     case TYPE:
@@ -197,6 +203,17 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
         throw zorC_ScriptError("\"snap\" takes a file name without a folder, not " + quoted(s));
       break;
     }
+    case SELECT: {
+      const std::string& what = args[0];
+      if (what != "nodes" && what != "part" && what != "csys")
+        throw zorC_ScriptError("\"select\" takes nodes, part or csys, not " + quoted(what));
+      if (what != "nodes" && args.size() != 2)
+        throw zorC_ScriptError("\"select " + what + "\" takes one name, not " + std::to_string(args.size() - 1));
+      break;
+    }
+    case MOVE:
+      if (args[0] != "node") throw zorC_ScriptError("\"move\" is written move node N X Y [Z], not move " + quoted(args[0]));
+      break;
     default:
       break;
   }

@@ -22,9 +22,16 @@
 //   orphan-mesh on|off       whether the current part is an orphan mesh
 //   shape N                  the element shape (1 to 12) for creating elements
 //   snap NAME.png            a picture of the dialog on top, or of the main window
+//   select nodes N...        the nodes to edit, by label, in the node panel
+//   select part NAME         the part whose mesh the node panel shows and edits
+//   select csys NAME         the coordinate system in use (Global, or a datum system's name)
+//   move node N X Y [Z]      moves node N to global coordinates, outside any dialog
+//   no-direction on|off      whether the offset selection offers no choice of direction
+//   sharp-edges on|off       whether the offset selection has sharp edges
 class zorC_ScriptLine {
 public:
-  enum Verb { ACTIVATE, CHOOSE, TYPE, TOGGLE, PRESS, ANSWER, DISPLAY, ORPHAN_MESH, SHAPE, SNAP };
+  enum Verb { ACTIVATE, CHOOSE, TYPE, TOGGLE, PRESS, ANSWER, DISPLAY, ORPHAN_MESH, SHAPE, SNAP, NO_DIRECTION, SHARP_EDGES,
+              SELECT, MOVE };
 
   zorC_ScriptLine() = default;
   zorC_ScriptLine(Verb verb, std::vector<std::string> args);

@@ -2,6 +2,8 @@
 #include "zorC_TrafficLog.h"
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
+#include "zorG_NodePanel.h"
+#include "zorG_OffsetPanel.h"
 #include "zorG_PromptArea.h"
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
@@ -25,7 +27,7 @@ const char* const zorG_HostWindow::ALIAS_PREFIX = "zorhost";
 const char* const zorG_HostWindow::QUIT_ALIAS = "Quit";
 
 zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel)
-    : FXMainWindow(app, "zorhost", nullptr, nullptr, DECOR_ALL, 0, 0, 980, 660) {
+    : FXMainWindow(app, "zorhost", nullptr, nullptr, DECOR_ALL, 0, 0, 1180, 660) {
   KUIAliasMap::instance()->setPrefix(this, ALIAS_PREFIX);
   buildMenus();
   new zorG_PromptArea(this);
@@ -56,6 +58,8 @@ void zorG_HostWindow::buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel) {
   buildToolbox(column);
   new zorG_DisplayPanel(column, log, kernel.model());
   new zorG_ElementShapeChoice(column, log, kernel);
+  new zorG_OffsetPanel(column, log, kernel);
+  new zorG_NodePanel(body, log, kernel);
   buildLogPane(body, log);
 }
 

@@ -3,12 +3,18 @@
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
+#include "zorG_NodePanel.h"
+#include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
 #include "automation/KUIInputDriver.h"
 
 #include "toolkit/KUIAliasMap.h"
+#include "query/qryG_Proxy.h"
 #include "toolkit/KUIApp.h"
+#include "toolkit/KUIComboBox.h"
+#include "toolkit/KUITextField.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUITextField.h"
 
 #include <cstdlib>
 #include <exception>
@@ -107,6 +113,12 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
     case zorC_ScriptLine::ORPHAN_MESH:
       toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_DisplayPanel::ORPHAN_MESH_ALIAS, &a[0]);
       break;
+    case zorC_ScriptLine::NO_DIRECTION:
+      toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::NO_DIRECTION_ALIAS, &a[0]);
+      break;
+    case zorC_ScriptLine::SHARP_EDGES:
+      toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::SHARP_EDGES_ALIAS, &a[0]);
+      break;
     case zorC_ScriptLine::SHAPE: {
       std::string path = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_ElementShapeChoice::ALIAS;
       FXList* list = findAs<FXList>(path, "shape", "a list");
@@ -117,6 +129,10 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
     case zorC_ScriptLine::SNAP:
       snap(a[0]);
       return;  // a picture changes nothing
+    case zorC_ScriptLine::SELECT:
+    case zorC_ScriptLine::MOVE:
+      nodePanelAction(action);
+      break;
   }
   settle();
 }
@@ -171,6 +187,15 @@ void zorG_ScriptPlayer::choose(const std::string& path, const std::string* item)
     chooseItem(list, path, *item);
     return;
   }
+  if (auto* combo = dynamic_cast<KUIComboBox*>(w)) {
+    if (!item) throw zorC_ScriptError("\"choose\" on the combo box " + inQuotes(path) + " needs the item to choose");
+    requireEnabled(combo->getComboBox(), path);
+    FXint index = combo->findItem(item->c_str());
+    if (index < 0) throw zorC_ScriptError("the combo box " + inQuotes(path) + " has no item " + zorC_ScriptLine::quote(*item));
+    if (!KUIInputDriver::chooseItem(combo, index))
+      throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(*item) + " of " + inQuotes(path) + " cannot be reached");
+    return;
+  }
   auto* radio = dynamic_cast<FXRadioButton*>(w);
   if (!radio) throw zorC_ScriptError("\"choose\" needs a radio button or a list, but " + inQuotes(path) + " is " + describe(w));
   if (item)
@@ -197,7 +222,37 @@ void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const 
     throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " cannot be reached");
 }
 
+void zorG_ScriptPlayer::nodePanelAction(const zorC_ScriptLine& action) {
+  const std::vector<std::string>& a = action.args();
+  std::string prefix = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/";
+  if (action.verb() == zorC_ScriptLine::MOVE) {
+    std::string text;
+    for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+    type(prefix + zorG_NodePanel::MOVE_ALIAS, text);
+  } else if (a[0] == "nodes") {
+    std::string text;
+    for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+    type(prefix + zorG_NodePanel::NODES_ALIAS, text);
+  } else if (a[0] == "part") {
+    type(prefix + zorG_NodePanel::PART_ALIAS, a[1]);
+  } else {
+    std::string path = prefix + zorG_NodePanel::CSYS_ALIAS;
+    chooseItem(findAs<FXList>(path, "select csys", "a list"), path, a[1]);
+  }
+}
+
 void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
+  FXWindow* w = find(path);
+  // The toolkit's labelled fields and editable combo boxes take typing as a text field does.
+  if (auto* field = dynamic_cast<KUITextField*>(w)) requireEnabled(field->getTextField(), path);
+  if (auto* combo = dynamic_cast<KUIComboBox*>(w)) {
+    requireEnabled(combo->getComboBox(), path);
+    if (!combo->isEditable()) throw zorC_ScriptError(inQuotes(path) + " is read-only");
+  }
+  if (dynamic_cast<KUITextField*>(w) || dynamic_cast<KUIComboBox*>(w)) {
+    if (!KUIInputDriver::typeInto(w, text)) throw zorC_ScriptError(inQuotes(path) + " cannot be typed into");
+    return;
+  }
   FXTextField* field = findAs<FXTextField>(path, "type", "a text field");
   requireEnabled(field, path);
   if (!field->isEditable()) throw zorC_ScriptError(inQuotes(path) + " is read-only");
@@ -205,6 +260,15 @@ void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
 }
 
 void zorG_ScriptPlayer::toggle(const std::string& path, const std::string* state) {
+  // A toolkit text field's check button is toggled through the field.
+  if (auto* labelled = dynamic_cast<KUITextField*>(KUIAliasMap::instance()->resolve(path))) {
+    find(path);
+    if (!labelled->getCheckButton()) throw zorC_ScriptError(inQuotes(path) + " has no check button");
+    requireEnabled(labelled->getCheckButton(), path);
+    if (state && (labelled->getCheck() == TRUE) == (*state == "on")) return;
+    KUIInputDriver::click(labelled->getCheckButton());
+    return;
+  }
   FXCheckButton* check = findAs<FXCheckButton>(path, "toggle", "a check button");
   requireEnabled(check, path);
   if (state && (check->getCheck() == TRUE) == (*state == "on")) return;
@@ -234,6 +298,8 @@ void zorG_ScriptPlayer::snap(const std::string& name) {
 }
 
 void zorG_ScriptPlayer::settle() {
+  // Query answers the kernel announced reach their dialogs before the next action.
+  qryG_Proxy::DeliverPending();
   app.settle();
   if (delayMs > 0) {
     FXlong until = FXThread::time() + (FXlong)delayMs * 1000000;

@@ -42,6 +42,7 @@ private:
   void press(const std::string& path);
   void answer(const std::string& button);
   void snap(const std::string& name);
+  void nodePanelAction(const zorC_ScriptLine& action);
   void settle();
   void trackShownWindows();
 

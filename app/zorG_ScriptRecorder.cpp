@@ -3,6 +3,7 @@
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
+#include "zorG_OffsetPanel.h"
 
 #include "toolkit/KUIAliasMap.h"
 
@@ -61,6 +62,8 @@ std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecor
       return line(zorC_ScriptLine::CHOOSE, {path, value});
     case KUIActionRecorder::TOGGLE:
       if (path == hostPath(zorG_DisplayPanel::ORPHAN_MESH_ALIAS)) return line(zorC_ScriptLine::ORPHAN_MESH, {value});
+      if (path == hostPath(zorG_OffsetPanel::NO_DIRECTION_ALIAS)) return line(zorC_ScriptLine::NO_DIRECTION, {value});
+      if (path == hostPath(zorG_OffsetPanel::SHARP_EDGES_ALIAS)) return line(zorC_ScriptLine::SHARP_EDGES, {value});
       return line(zorC_ScriptLine::TOGGLE, {path, value});
     case KUIActionRecorder::TYPE:
       return line(zorC_ScriptLine::TYPE, {path, value});

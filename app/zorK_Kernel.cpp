@@ -3,6 +3,7 @@
 
 #include "toolkit/KUIForm.h"
 #include "modes/mmgG_ModeStack.h"
+#include "session/sesG_SessionState.h"
 
 #include <utility>
 
@@ -123,4 +124,63 @@ void zorK_Kernel::sweep() {
 void zorK_Kernel::shutdown() {
   runs.clear();
   mmgG_ModeStack::Instance().Clear();
+}
+
+zorK_SampleModel::Model* zorK_Kernel::currentModel() {
+  const sesG_SessionState& session = sesG_SessionState::Instance();
+  if (!session.VpContexts().Contains(session.CurrentViewportName())) return nullptr;
+  return sampleModel.findModel(session.VpContexts().ConstGet(session.CurrentViewportName()).ModelName().Str());
+}
+
+void zorK_Kernel::note(const std::string& line) { log.add(line); }
+
+void zorK_Kernel::modelChanged() {
+  for (const std::function<void()>& listener : modelListeners) listener();
+}
+
+void zorK_Kernel::addModelListener(std::function<void()> listener) { modelListeners.push_back(std::move(listener)); }
+
+void zorK_Kernel::hostChanged() {
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].done) continue;
+    zorK_Procedure* receiver = runs[i].procedure.get();
+    Busy guard(busy);
+    receiver->hostChanged(*this);
+  }
+  sweep();
+  modelChanged();
+}
+
+namespace {
+omu_PrimPath rootAssemblyOf(const std::string& model) {
+  cow_List<cow_String> names;
+  names.Append(cow_String("mdb"));
+  names.Append(cow_String("models"));
+  names.Append(cow_String(model));
+  names.Append(cow_String("rootAssembly"));
+  return omu_PrimPath(names);
+}
+}
+
+void zorK_Kernel::publishQueryMember(const std::string& model, const char* member, const omu_PrimTuple& value) {
+  omu_PrimPath path = rootAssemblyOf(model);
+  std::string where = path.ToText();
+  bool known = false;
+  for (Member& m : members)
+    if (m.path == where && m.name == member) {
+      m.value = value;
+      known = true;
+    }
+  if (!known) members.push_back({where, member, value});
+  kerC_Kernel::AnnounceChange(path);
+}
+
+bool zorK_Kernel::answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) {
+  std::string where = path.ToText();
+  for (const Member& m : members) {
+    if (m.path != where || m.name != name.Str()) continue;
+    if (value) *value = m.value;
+    return true;
+  }
+  return false;
 }

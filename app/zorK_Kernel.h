@@ -1,11 +1,14 @@
 #ifndef ZORK_KERNEL_H
 #define ZORK_KERNEL_H
 
+#include "zorK_NodeSelection.h"
+#include "zorK_OffsetSettings.h"
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_SampleModel.h"
 
 #include "modes/kerC_Kernel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@ public:
   void procedureStarted(const cow_String& procedure, const cow_String& toolset, bool remote) override;
   void procedureData(KUIForm& form, int code, const omu_PrimTuple& data) override;
   void modeCancelled(const cow_String& mode) override;
+  // Members published with publishQueryMember.
+  bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) override;
 
   // Services for the procedures. Each one that reaches the GUI is logged.
   // Puts data into the named form's procedure data; false when there is no such form.
@@ -45,6 +50,24 @@ public:
   // The element shape (1 to 12) chosen in the host, for edtK_CreateElement.
   int elementShape() const { return shape; }
   void setElementShape(int n) { shape = n; }
+
+  // Node editing: the part, nodes and coordinate system chosen in the host window.
+  zorK_NodeSelection& nodeSelection() { return selection; }
+  const zorK_NodeSelection& nodeSelection() const { return selection; }
+  // The model's nodes or the node choice changed: running procedures hear it, then the
+  // model listeners (modelChanged).
+  void hostChanged();
+  // Sets a member of a model's root assembly, which the GUI's query proxies watch.
+  void publishQueryMember(const std::string& model, const char* member, const omu_PrimTuple& value);
+  // The offset procedures' view of the selection, set in the host's window.
+  zorK_OffsetSettings& offsetSettings() { return offset; }
+  // The model the session's current viewport shows, or null.
+  zorK_SampleModel::Model* currentModel();
+  // A line of the kernel's own for the log (what a procedure did to the model).
+  void note(const std::string& line);
+  // A procedure changed the model: the listeners (the window's panes) follow.
+  void modelChanged();
+  void addModelListener(std::function<void()> listener);
 
   // Names of the procedures that run now, the oldest first.
   std::vector<std::string> running() const;
@@ -64,6 +87,15 @@ private:
   zorK_ProcedureRegistry registry;
   zorK_SampleModel sampleModel;
   int shape = 1;
+  zorK_NodeSelection selection;
+  struct Member {
+    std::string path;  // omu_PrimPath::ToText
+    std::string name;
+    omu_PrimTuple value;
+  };
+  std::vector<Member> members;
+  zorK_OffsetSettings offset;
+  std::vector<std::function<void()>> modelListeners;
   std::vector<Run> runs;  // the newest last
   int busy = 0;           // calls into procedures under way
 };

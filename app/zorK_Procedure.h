@@ -24,6 +24,8 @@ public:
   virtual void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data);
   // The procedure's mode was cancelled; the procedure is dropped after this.
   virtual void cancelled(zorK_Kernel& kernel);
+  // The model's nodes or the host window's node choice changed (zorK_Kernel::hostChanged).
+  virtual void hostChanged(zorK_Kernel& kernel);
 
 private:
   std::string procedureName;

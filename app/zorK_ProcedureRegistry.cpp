@@ -1,5 +1,7 @@
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_CreateElementProcedure.h"
+#include "zorK_EditNodeProcedure.h"
+#include "zorK_OffsetProcedure.h"
 #include "zorK_ImmediateProcedure.h"
 
 #include <utility>
@@ -50,5 +52,8 @@ zorK_ProcedureRegistry zorK_ProcedureRegistry::standard() {
   for (const char* name : editMeshProcedures) registry.add(name, of<zorK_ImmediateProcedure>());
   for (const char* name : meshRefinerProcedures) registry.add(name, of<zorK_ImmediateProcedure>());
   registry.add("edtK_CreateElement", of<zorK_CreateElementProcedure>());
+  registry.add("edtK_EditNode", of<zorK_EditNodeProcedure>());
+  registry.add("edtK_OffsetSolidMesh", of<zorK_OffsetProcedure>());
+  registry.add("edtK_OffsetShellMesh", of<zorK_OffsetProcedure>());
   return registry;
 }

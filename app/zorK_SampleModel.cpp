@@ -88,3 +88,9 @@ std::vector<std::string> zorK_SampleModel::modelNames() const {
   for (const Model& m : modelList) names.push_back(m.name);
   return names;
 }
+
+zorK_SampleModel::Model* zorK_SampleModel::findModel(const std::string& name) {
+  for (Model& m : modelList)
+    if (m.name == name) return &m;
+  return nullptr;
+}

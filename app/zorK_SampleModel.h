@@ -64,6 +64,7 @@ public:
 
   const std::vector<Model>& models() const { return modelList; }
   const Model* findModel(const std::string& name) const;
+  Model* findModel(const std::string& name);
   const Part* findPart(const std::string& model, const std::string& part) const;
   std::vector<std::string> modelNames() const;
 

@@ -1,8 +1,10 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 
 #include "editmesh/edtG_EditMeshForm.h"
+#include "editnodes/edtG_EditNodesForm.h"
 #include "elemtip/edtG_CreateElemTipForm.h"
 #include "elemtip/edtG_ToolboxIcon.h"
+#include "offset/edtG_OffsetMeshForm.h"
 
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
@@ -67,6 +69,8 @@ edtG_EditMeshToolsetGui::edtG_EditMeshToolsetGui() : KUIToolsetGui("Mesh Editor"
 void edtG_EditMeshToolsetGui::buildForms() {
   editMeshForm = new (std::nothrow) edtG_EditMeshForm(this);
   createElemTipForm = new (std::nothrow) edtG_CreateElemTipForm(this);
+  editNodesForm = new (std::nothrow) edtG_EditNodesForm(this);
+  offsetMeshForm = new (std::nothrow) edtG_OffsetMeshForm(this);
 }
 
 void edtG_EditMeshToolsetGui::buildToolbox() {
@@ -83,6 +87,10 @@ void edtG_EditMeshToolsetGui::buildToolbox() {
 void edtG_EditMeshToolsetGui::tearDown() {
   delete createElemTipForm;
   createElemTipForm = nullptr;
+  delete editNodesForm;
+  editNodesForm = nullptr;
+  delete offsetMeshForm;
+  offsetMeshForm = nullptr;
   delete editMeshForm;
   editMeshForm = nullptr;
   delete toolboxIcon;

@@ -42,6 +42,8 @@ public:
   const edtG_ModeFactory& getModeFactory() const { return modeFactory; }
   edtG_EditMeshForm* getEditMeshForm() const { return editMeshForm; }
   edtG_CreateElemTipForm* getCreateElemTipForm() const { return createElemTipForm; }
+  edtG_EditNodesForm* getEditNodesForm() const { return editNodesForm; }
+  edtG_OffsetMeshForm* getOffsetMeshForm() const { return offsetMeshForm; }
   FXIcon* getToolboxIcon() const { return toolboxIcon; }
 
   using InstallerTable = mmgG_InstallerTable<edtG_EditMeshToolsetGui>;

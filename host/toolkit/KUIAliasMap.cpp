@@ -42,8 +42,10 @@ void KUIAliasMap::setName(FXWindow* widget, const char* name) {
 bool KUIAliasMap::sameWidget(Entry& e) {
   FXWindow* w = e.widget;
   if (w->getMetaClass() != e.metaClass || w->getParent() != e.parent) return false;
+  // Without an X window (not created yet, or destroyed to be created again) class and parent tell.
+  if (!w->id()) return true;
   if (!e.window) e.window = w->id();
-  return !e.window || w->id() == e.window;
+  return w->id() == e.window;
 }
 
 void KUIAliasMap::forgetDead(const std::set<FXWindow*>& all) const {
@@ -122,6 +124,14 @@ std::vector<std::string> KUIAliasMap::paths() const {
   std::vector<std::string> out;
   for (const Entry& e : entries) out.push_back(path(e));
   return out;
+}
+
+void KUIAliasMap::recreatedTree(FXWindow* window) {
+  if (!window) return;
+  std::set<FXWindow*> tree{window};
+  collect(window->getFirst(), tree);
+  for (Entry& e : entries)
+    if (tree.count(e.widget)) e.window = e.widget->id();
 }
 
 void KUIAliasMap::forgetTree(FXWindow* window) {

@@ -45,6 +45,9 @@ public:
 
   // Drops the names and prefixes of window and everything under it (it is going away).
   void forgetTree(FXWindow* window);
+  // The windows of window and everything under it were made anew (destroyed and created
+  // again): the names kept for them take their new X windows.
+  void recreatedTree(FXWindow* window);
 
 private:
   struct Entry {

@@ -68,7 +68,12 @@ FXString KUIComboBox::getText() const { return combo->getText(); }
 
 void KUIComboBox::setText(const FXString& text) { combo->setText(text); }
 
-void KUIComboBox::setEditable(FXbool editable) { combo->setEditable(editable); }
+// A FOX combo box kept static drops its list down on a click into its text, editable or not.
+void KUIComboBox::setEditable(FXbool editable) {
+  combo->setEditable(editable);
+  FXuint style = combo->getComboStyle();
+  combo->setComboStyle(editable ? style & ~COMBOBOX_STATIC : style | COMBOBOX_STATIC);
+}
 
 FXbool KUIComboBox::isEditable() const { return combo->isEditable(); }
 

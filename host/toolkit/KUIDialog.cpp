@@ -127,6 +127,13 @@ long KUIDialog::onCmdEscape(FXObject*, FXSelector, void*) {
 
 void KUIDialog::actionPressed(FXuint) { hide(); }
 
+void KUIDialog::create() {
+  bool again = createdOnce && !id();
+  FXDialogBox::create();
+  createdOnce = true;
+  if (again) KUIAliasMap::instance()->recreatedTree(this);
+}
+
 void KUIDialog::show() {
   FXDialogBox::show(placed ? PLACEMENT_DEFAULT : PLACEMENT_OWNER);
   placed = true;

@@ -59,6 +59,8 @@ public:
   // The action button of one BUTTON_ bit, or null.
   FXButton* getActionButton(FXuint button) const;
 
+  // A dialog created again after a destroy keeps its alias names.
+  void create() override;
   void show() override;
   using FXDialogBox::show;
   void hide() override;
@@ -80,6 +82,7 @@ private:
   FXHorizontalFrame* actionRow = nullptr;
   FXButton* actionButtons[6] = {};
   bool placed = false;
+  bool createdOnce = false;
 };
 
 #endif

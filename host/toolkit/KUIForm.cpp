@@ -45,7 +45,7 @@ void KUIForm::activate() {
       return;
     }
     KUIDialog* dialog = createFirstDialog();
-    disposeClosedDialogs(dialog);
+    if (!keepsClosedDialogs()) disposeClosedDialogs(dialog);
     if (!dialog) return;
     if (std::find(dialogs.begin(), dialogs.end(), dialog) == dialogs.end()) dialogs.push_back(dialog);
     current = dialog;
@@ -89,6 +89,8 @@ bool KUIForm::issueCommands() {
 }
 
 KUIDialog* KUIForm::getNextDialog(KUIDialog*) { return nullptr; }
+
+bool KUIForm::keepsClosedDialogs() const { return false; }
 
 void KUIForm::deactivateIfNeeded() {
   if (!applying) deactivate();

@@ -9,8 +9,8 @@ class KUIGuiObjectManager;
 
 // A form: activated by a menu entry, a tool button (message identifier 0) or by name,
 // it shows the dialog createFirstDialog returns; a commit runs issueCommands.
-// Dialogs the form made and no longer shows are deleted when the form shows another one,
-// and all of them by destroyDialogs.
+// Dialogs the form made and no longer shows are deleted when the form shows another one
+// (unless the form keeps its closed dialogs for reuse), and all of them by destroyDialogs.
 class KUIForm : public KUIGuiMode {
   FXDECLARE_ABSTRACT(KUIForm)
 public:
@@ -48,6 +48,8 @@ protected:
   // Takes the dialog out of the list, whoever deletes it; a derived form that keeps its
   // own pointer to a dialog clears it here too and calls this.
   void dialogGone(KUIDialog* dialog) override;
+  // True for a form that reuses each dialog it made: its closed dialogs stay until destroyDialogs.
+  virtual bool keepsClosedDialogs() const;
 
 private:
   void disposeClosedDialogs(KUIDialog* keep);

@@ -35,6 +35,8 @@ KUITextField::KUITextField(FXComposite* p, FXint ncols, const atr_String& text, 
   // The FOX integer and real styles would refuse the keys of an expression: the value is read
   // and checked on reading.
   entry = new FXTextField(this, ncols, this, ID_ENTRY, TEXTFIELD_NORMAL | LAYOUT_CENTER_Y | LAYOUT_FILL_X);
+  // A FOX frame starts without the enabled flag; the field as a whole starts enabled.
+  FXHorizontalFrame::enable();
 }
 
 KUITextField::~KUITextField() = default;

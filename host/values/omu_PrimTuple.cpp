@@ -14,6 +14,12 @@ omu_PrimTuple::omu_PrimTuple(char open, int expected) : opening(open) {
   if (expected > 0) values.reserve(static_cast<size_t>(expected));
 }
 
+omu_PrimTuple::omu_PrimTuple(const omu_PrimTuple& other) = default;
+omu_PrimTuple::omu_PrimTuple(omu_PrimTuple&& other) noexcept = default;
+omu_PrimTuple& omu_PrimTuple::operator=(const omu_PrimTuple& other) = default;
+omu_PrimTuple& omu_PrimTuple::operator=(omu_PrimTuple&& other) noexcept = default;
+omu_PrimTuple::~omu_PrimTuple() = default;
+
 void omu_PrimTuple::Put(int value) { values.emplace_back(value); }
 void omu_PrimTuple::Put(double value) { values.emplace_back(value); }
 void omu_PrimTuple::Put(bool value) { values.emplace_back(value); }

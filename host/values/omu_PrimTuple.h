@@ -13,6 +13,12 @@
 class omu_PrimTuple {
 public:
   explicit omu_PrimTuple(char opening = '(', int expected = 0);
+  // Out of line, so that a library copying tuples instantiates no container code of its own.
+  omu_PrimTuple(const omu_PrimTuple& other);
+  omu_PrimTuple(omu_PrimTuple&& other) noexcept;
+  omu_PrimTuple& operator=(const omu_PrimTuple& other);
+  omu_PrimTuple& operator=(omu_PrimTuple&& other) noexcept;
+  ~omu_PrimTuple();
 
   void Put(int value);
   void Put(double value);

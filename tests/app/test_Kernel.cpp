@@ -3,6 +3,7 @@
 
 #include "zorC_TrafficLog.h"
 #include "zorK_CreateElementProcedure.h"
+#include "zorK_EditNodeProcedure.h"
 #include "zorK_ImmediateProcedure.h"
 #include "zorK_Kernel.h"
 
@@ -74,14 +75,13 @@ TEST_F(Kernel, EveryProcedureIsLoggedWithItsToolsetAndEndsAtOnceUnlessItWaits) {
     const char* procedure;
     const char* toolset;
   } cases[] = {
-      {"edtK_CreateNode", "Mesh Editor"},          {"edtK_EditNode", "Mesh Editor"},
+      {"edtK_CreateNode", "Mesh Editor"},
       {"edtK_DeleteNode", "Mesh Editor"},          {"edtK_AdjustMidSideNode", "Mesh Editor"},
       {"edtK_FlipNormal", "Mesh Editor"},          {"edtK_DeleteElement", "Mesh Editor"},
       {"edtK_CollapseEdge", "Mesh Editor"},        {"edtK_SplitQuad", "Mesh Editor"},
       {"edtK_MergeTris", "Mesh Editor"},           {"edtK_MergeNodes", "Mesh Editor"},
       {"edtK_SwapDiagonal", "Mesh Editor"},        {"edtK_OrientMesh", "Mesh Editor"},
-      {"edtK_SplitEdge", "Mesh Editor"},           {"edtK_OffsetSolidMesh", "Mesh Editor"},
-      {"edtK_OffsetShellMesh", "Mesh Editor"},     {"mrfK_RefinePartMeshProc", "Mesh Refiner"},
+      {"edtK_SplitEdge", "Mesh Editor"},           {"mrfK_RefinePartMeshProc", "Mesh Refiner"},
       {"mrfK_OrphanTetMeshProc", "Mesh Refiner"},  {"mrfK_SetGlobalSizeProc", "Mesh Refiner"},
       {"mrfK_RemoveGlobalSizeProc", "Mesh Refiner"}, {"mrfK_OrphanMeshCleanProc", "Mesh Refiner"},
   };
@@ -199,7 +199,8 @@ TEST(ProcedureRegistry, KnowsTheProceduresOfBothToolsetsAndTakesReplacements) {
   EXPECT_EQ(names[15], "edtK_OffsetShellMesh");
   EXPECT_EQ(names.back(), "mrfK_OrphanMeshCleanProc");
   EXPECT_NE(dynamic_cast<zorK_CreateElementProcedure*>(r.make("edtK_CreateElement").get()), nullptr);
-  EXPECT_NE(dynamic_cast<zorK_ImmediateProcedure*>(r.make("edtK_EditNode").get()), nullptr);
+  EXPECT_NE(dynamic_cast<zorK_EditNodeProcedure*>(r.make("edtK_EditNode").get()), nullptr);
+  EXPECT_NE(dynamic_cast<zorK_ImmediateProcedure*>(r.make("edtK_DeleteNode").get()), nullptr);
   EXPECT_EQ(r.make("edtK_NoSuchProcedure"), nullptr);
 
   r.add("edtK_EditNode", zorK_ProcedureRegistry::of<ListeningProcedure>());

@@ -33,6 +33,12 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"snap tip-01.png", L::SNAP, {"tip-01.png"}},
       {"  \tpress   a/b  \r", L::PRESS, {"a/b"}},
       {"type a/b x#y", L::TYPE, {"a/b", "x#y"}},
+      {"select nodes 3 4 7", L::SELECT, {"nodes", "3", "4", "7"}},
+      {"select nodes", L::SELECT, {"nodes"}},
+      {"select part Block", L::SELECT, {"part", "Block"}},
+      {"select csys Frame-B", L::SELECT, {"csys", "Frame-B"}},
+      {"move node 5 1 2.5", L::MOVE, {"node", "5", "1", "2.5"}},
+      {"move node 5 1 2.5 -3", L::MOVE, {"node", "5", "1", "2.5", "-3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -56,9 +62,9 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap)"},
+                    "shape, snap, no-direction, sharp-edges, select, move)"},
       {"Press a/b", "unknown action Press (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap)"},
+                    "shape, snap, no-direction, sharp-edges, select, move)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
@@ -74,6 +80,13 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"snap picture", "\"snap\" takes a file name ending in .png, not picture"},
       {"snap .png", "\"snap\" takes a file name ending in .png, not .png"},
       {"snap docs/picture.png", "\"snap\" takes a file name without a folder, not docs/picture.png"},
+      {"select", "\"select\" is written select nodes N... | select part NAME | select csys NAME, with 1 or 1000 "
+                 "arguments, not 0"},
+      {"select elements 3", "\"select\" takes nodes, part or csys, not elements"},
+      {"select part", "\"select part\" takes one name, not 0"},
+      {"select csys A B", "\"select csys\" takes one name, not 2"},
+      {"move node 5 1", "\"move\" is written move node N X Y [Z], with 4 or 5 arguments, not 3"},
+      {"move nodes 5 1 2", "\"move\" is written move node N X Y [Z], not move nodes"},
       {"press \"a/b", "a quote is not closed"},
       {"press \"a/b\\", "a quote is not closed"},
       {"press \"a\"b", "a closing quote must end its word"},

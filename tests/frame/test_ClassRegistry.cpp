@@ -14,6 +14,8 @@ TEST(ClassRegistry, EachFormAndDialogIsKnownByItsNameWithItsBase) {
       {"edtG_EditMeshDB", "KUIDataDialog"},
       {"edtG_CreateElemTipForm", "KUIForm"},
       {"edtG_CreateElemTipDB", "KUIDataDialog"},
+      {"edtG_EditNodesForm", "modG_QCStepForm"},
+      {"edtG_EditNodesDB", "modG_QCDialog"},
   };
   for (const Case& c : cases) {
     const FXMetaClass* meta = FXMetaClass::getMetaClassFromName(c.name);
@@ -24,7 +26,7 @@ TEST(ClassRegistry, EachFormAndDialogIsKnownByItsNameWithItsBase) {
 }
 
 TEST(ClassRegistry, FormsAreMadeByNameWithoutAnOwner) {
-  for (const char* name : {"edtG_EditMeshForm", "edtG_CreateElemTipForm"}) {
+  for (const char* name : {"edtG_EditMeshForm", "edtG_CreateElemTipForm", "edtG_EditNodesForm"}) {
     std::unique_ptr<FXObject> object(FXMetaClass::getMetaClassFromName(name)->makeInstance());
     KUIForm* form = dynamic_cast<KUIForm*>(object.get());
     ASSERT_NE(form, nullptr) << name;

@@ -108,7 +108,7 @@ TEST_F(Lifecycle, TheToolsetRegistersTheModeFactoryThenBuildsItsInstallersThenIt
     order.push_back(installer.Name().Str());
   };
   edtG_EditMeshToolsetGui& toolset = omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
-  order.push_back(toolset.forms().size() == 2 ? "forms" : "no forms");
+  order.push_back(toolset.forms().size() == 4 ? "forms" : "no forms");  // chooser, tips, edit nodes, offset
 
   std::vector<std::string> expected = {"factory edt"};
   for (int i = 0; i < edtG_EditMeshToolsetGui::installers.size(); ++i)

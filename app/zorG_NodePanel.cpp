@@ -1,0 +1,197 @@
+#include "zorG_NodePanel.h"
+#include "zorC_TrafficLog.h"
+#include "zorG_MeshView.h"
+#include "zorK_Kernel.h"
+
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIDataDialog.h"
+#include "toolkit/KUIMessageDialog.h"
+#include "values/atr_String.h"
+#include "session/sesG_SessionState.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+FXDEFMAP(zorG_NodePanel) zorG_NodePanelMap[] = {
+    FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_PART, zorG_NodePanel::onCmdPart),
+    FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_NODES, zorG_NodePanel::onCmdNodes),
+    FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_CSYS, zorG_NodePanel::onCmdCsys),
+    FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_MOVE, zorG_NodePanel::onCmdMove),
+    FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_REFUSED, zorG_NodePanel::onCmdRefused),
+    FXMAPFUNC(SEL_UPDATE, zorG_NodePanel::ID_CSYS, zorG_NodePanel::onUpdCsys),
+};
+
+FXIMPLEMENT(zorG_NodePanel, FXGroupBox, zorG_NodePanelMap, ARRAYNUMBER(zorG_NodePanelMap))
+
+const char* const zorG_NodePanel::PART_ALIAS = "Mesh Part";
+const char* const zorG_NodePanel::NODES_ALIAS = "Nodes";
+const char* const zorG_NodePanel::CSYS_ALIAS = "CSYS";
+const char* const zorG_NodePanel::MOVE_ALIAS = "Move Node";
+const char* const zorG_NodePanel::GLOBAL_ITEM = "Global";
+
+namespace {
+const FXint VIEW_WIDTH = 300;
+const FXint VIEW_HEIGHT = 250;
+
+std::string currentModelName() {
+  const sesG_SessionState& session = sesG_SessionState::Instance();
+  if (!session.VpContexts().Contains(session.CurrentViewportName())) return std::string();
+  return session.VpContexts().ConstGet(session.CurrentViewportName()).ModelName().Str();
+}
+
+std::string number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+}
+
+zorG_NodePanel::zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& l, zorK_Kernel& k)
+    : FXGroupBox(parent, "Node editing", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_Y, 0, 0, 0, 0, 6, 6, 4, 6, 4,
+                 4),
+      log(&l),
+      kernel(&k) {
+  partField = buildField("Part:", ID_PART, PART_ALIAS);
+  partField->setText(kernel->nodeSelection().partIn(kernel->model(), currentModelName()).c_str());
+  nodesField = buildField("Nodes:", ID_NODES, NODES_ALIAS);
+  new FXLabel(this, "Coordinate system:");
+  FXVerticalFrame* frame = new FXVerticalFrame(this, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+  csysList = new FXList(frame, this, ID_CSYS, LIST_BROWSESELECT | LAYOUT_FILL_X | LAYOUT_FIX_HEIGHT, 0, 0, 0, 76);
+  KUIAliasMap::instance()->setName(csysList, CSYS_ALIAS);
+  fillCsysList();
+  moveField = buildField("Move node:", ID_MOVE, MOVE_ALIAS);
+  FXVerticalFrame* viewFrame = new FXVerticalFrame(this, FRAME_SUNKEN | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+  view = new zorG_MeshView(viewFrame, *kernel, VIEW_WIDTH, VIEW_HEIGHT);
+}
+
+FXTextField* zorG_NodePanel::buildField(const char* label, FXSelector id, const char* alias) {
+  FXHorizontalFrame* row = new FXHorizontalFrame(this, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
+  new FXLabel(row, label, nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y | LAYOUT_FIX_WIDTH, 0, 0, 80, 0);
+  FXTextField* field = new FXTextField(row, 16, this, id, TEXTFIELD_NORMAL | LAYOUT_FILL_X);
+  KUIAliasMap::instance()->setName(field, alias);
+  return field;
+}
+
+void zorG_NodePanel::fillCsysList() {
+  listedModel = currentModelName();
+  csysList->clearItems();
+  csysList->appendItem(GLOBAL_ITEM);
+  FXint current = 0;
+  if (const zorK_SampleModel::Model* m = kernel->model().findModel(listedModel))
+    for (const zorK_SampleModel::Csys& c : m->rootAssembly.csys) {
+      FXint index = csysList->appendItem(c.name.c_str());
+      if (c.name == kernel->nodeSelection().csys()) current = index;
+    }
+  // A system the new model lacks is not in use there: the global one is.
+  if (current == 0) kernel->nodeSelection().setCsys("");
+  csysList->setCurrentItem(current);
+  csysList->selectItem(current);
+}
+
+// Another model has other systems: the list follows it.
+long zorG_NodePanel::onUpdCsys(FXObject*, FXSelector, void*) {
+  if (currentModelName() != listedModel) fillCsysList();
+  return 1;
+}
+
+void zorG_NodePanel::changed() {
+  kernel->hostChanged();
+  KUIDataDialog::updateShownDialogs();
+}
+
+void zorG_NodePanel::refuse(const std::string& text) {
+  KUIMessageDialog::error(getShell(), atr_String::Format("%s", text.c_str()), this, ID_REFUSED);
+}
+
+long zorG_NodePanel::onCmdRefused(FXObject*, FXSelector, void*) {
+  partField->setText(kernel->nodeSelection().partIn(kernel->model(), currentModelName()).c_str());
+  nodesField->setText(zorK_NodeSelection::labelsText(kernel->nodeSelection().nodes()).c_str());
+  moveField->setText("");  // a refused move has nothing to go back to
+  return 1;
+}
+
+long zorG_NodePanel::onCmdPart(FXObject*, FXSelector, void*) {
+  std::string wanted = partField->getText().text();
+  std::string model = currentModelName();
+  if (!kernel->model().findPart(model, wanted)) {
+    refuse("The model \"" + model + "\" has no part \"" + wanted + "\".");
+    return 1;
+  }
+  if (wanted == kernel->nodeSelection().part()) return 1;
+  kernel->nodeSelection().setPart(wanted);
+  kernel->nodeSelection().setNodes({});
+  nodesField->setText("");
+  log->add(zorC_TrafficLog::settingLine("part", wanted));
+  changed();
+  return 1;
+}
+
+long zorG_NodePanel::onCmdNodes(FXObject*, FXSelector, void*) {
+  std::string text = nodesField->getText().text();
+  std::vector<int> labels;
+  if (!zorK_NodeSelection::parseLabels(text, labels)) {
+    refuse("Node labels are whole numbers separated by blanks, not \"" + text + "\".");
+    return 1;
+  }
+  kernel->nodeSelection().setNodes(labels);
+  nodesField->setText(zorK_NodeSelection::labelsText(labels).c_str());
+  log->add(zorC_TrafficLog::settingLine("nodes", zorK_NodeSelection::labelsText(labels)));
+  changed();
+  return 1;
+}
+
+long zorG_NodePanel::onCmdCsys(FXObject*, FXSelector, void*) {
+  FXint index = csysList->getCurrentItem();
+  if (index < 0) return 1;
+  std::string name = index == 0 ? std::string() : std::string(csysList->getItemText(index).text());
+  if (name == kernel->nodeSelection().csys()) return 1;
+  kernel->nodeSelection().setCsys(name);
+  log->add(zorC_TrafficLog::settingLine("csys", name.empty() ? GLOBAL_ITEM : name));
+  changed();
+  return 1;
+}
+
+bool zorG_NodePanel::parseMove(const std::string& text, int& label, double xyz[3], int& count) {
+  std::istringstream in(text);
+  long l = 0;
+  if (!(in >> l) || l < 1 || l > 999999999) return false;
+  double v[3] = {0, 0, 0};
+  int n = 0;
+  while (n < 3 && in >> v[n]) ++n;
+  std::string rest;
+  if (n < 2 || (in.clear(), in >> rest)) return false;
+  label = (int)l;
+  for (int i = 0; i < 3; ++i) xyz[i] = v[i];
+  count = n;
+  return true;
+}
+
+long zorG_NodePanel::onCmdMove(FXObject*, FXSelector, void*) {
+  std::string text = moveField->getText().text();
+  int label = 0, count = 0;
+  double xyz[3];
+  std::string model = currentModelName();
+  zorK_SampleModel::Model* m = kernel->model().findModel(model);
+  std::string partName = kernel->nodeSelection().partIn(kernel->model(), model);
+  zorK_SampleModel::Part* part = nullptr;
+  if (m)
+    for (zorK_SampleModel::Part& p : m->parts)
+      if (p.name == partName) part = &p;
+  if (!part || !parseMove(text, label, xyz, count)) {
+    refuse("A node is moved with its label and its new x, y and z, not \"" + text + "\".");
+    return 1;
+  }
+  for (zorK_SampleModel::Node& n : part->nodes) {
+    if (n.label != label) continue;
+    n.x = xyz[0];
+    n.y = xyz[1];
+    if (count == 3 && part->dimensions != 2) n.z = xyz[2];
+    std::string at = number(n.x) + ", " + number(n.y) + (part->dimensions == 2 ? "" : ", " + number(n.z));
+    log->add(zorC_TrafficLog::settingLine("node", std::to_string(label) + " of " + partName + " to (" + at + ")"));
+    changed();
+    return 1;
+  }
+  refuse("The part \"" + partName + "\" has no node " + std::to_string(label) + ".");
+  return 1;
+}

@@ -1,0 +1,61 @@
+#ifndef ZORG_NODEPANEL_H
+#define ZORG_NODEPANEL_H
+
+#include <fx.h>
+
+#include <string>
+
+class zorC_TrafficLog;
+class zorG_MeshView;
+class zorK_Kernel;
+
+// Node editing in the host window: the part whose mesh is edited, the chosen nodes, the
+// coordinate system in use, a field that moves one node to global coordinates (a change
+// made outside any dialog), and the mesh seen from above. Each change goes to the kernel
+// and is logged as "set ..."; an entry that cannot be read is refused with a message and
+// put back when the message is answered.
+//
+// Alias names (under the main window's prefix): "Mesh Part", "Nodes", "CSYS" (a list whose
+// first item is "Global"), "Move Node" ("label x y z").
+class zorG_NodePanel : public FXGroupBox {
+  FXDECLARE(zorG_NodePanel)
+public:
+  enum { ID_PART = FXGroupBox::ID_LAST, ID_NODES, ID_CSYS, ID_MOVE, ID_REFUSED, ID_LAST };
+  static const char* const PART_ALIAS;
+  static const char* const NODES_ALIAS;
+  static const char* const CSYS_ALIAS;
+  static const char* const MOVE_ALIAS;
+  static const char* const GLOBAL_ITEM;
+
+  zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& log, zorK_Kernel& kernel);
+
+  long onCmdPart(FXObject*, FXSelector, void*);
+  long onCmdNodes(FXObject*, FXSelector, void*);
+  long onCmdCsys(FXObject*, FXSelector, void*);
+  long onCmdMove(FXObject*, FXSelector, void*);
+  long onCmdRefused(FXObject*, FXSelector, void*);
+  long onUpdCsys(FXObject*, FXSelector, void*);
+
+  // Reads "label x y [z]"; false for anything else.
+  static bool parseMove(const std::string& text, int& label, double xyz[3], int& count);
+
+protected:
+  zorG_NodePanel() = default;
+
+private:
+  FXTextField* buildField(const char* label, FXSelector id, const char* alias);
+  void fillCsysList();
+  void refuse(const std::string& text);
+  void changed();
+
+  zorC_TrafficLog* log = nullptr;
+  zorK_Kernel* kernel = nullptr;
+  FXTextField* partField = nullptr;
+  FXTextField* nodesField = nullptr;
+  FXTextField* moveField = nullptr;
+  FXList* csysList = nullptr;
+  zorG_MeshView* view = nullptr;
+  std::string listedModel;
+};
+
+#endif

@@ -1,0 +1,223 @@
+#include "zorK_EditNodeProcedure.h"
+#include "zorK_Kernel.h"
+#include "zorK_NodeSelection.h"
+
+#include "session/sesG_SessionState.h"
+#include "values/nex_Exception.h"
+
+#include <cstdio>
+
+const char* const zorK_EditNodeProcedure::FORM_NAME = "edtG_EditNodesForm";
+const char* const zorK_EditNodeProcedure::QUERY_MEMBER = "_getEditNodeCoords";
+
+// Where the edited nodes are: their part and the shift of its first instance when the
+// viewport shows the assembly.
+struct zorK_EditNodeProcedure::Place {
+  zorK_SampleModel::Part* part = nullptr;
+  double shift[3] = {0.0, 0.0, 0.0};
+  bool assembly = false;
+  std::string instance;  // the part's first instance, when the assembly is shown
+};
+
+namespace {
+std::string number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", v == 0 ? 0.0 : v);  // no "-0"
+  return text;
+}
+
+std::string currentModel() {
+  const sesG_SessionState& session = sesG_SessionState::Instance();
+  try {
+    return session.VpContexts().ConstGet(session.CurrentViewportName()).ModelName().Str();
+  } catch (...) {
+    return std::string();  // a viewport without a context shows no model
+  }
+}
+
+bool assemblyShown() { return sesG_SessionState::Instance().DisplayedType().Str() == "Assembly"; }
+
+const zorK_SampleModel::Csys* findCsys(const zorK_SampleModel::Model* model, const std::string& name) {
+  if (!model) return nullptr;
+  for (const zorK_SampleModel::Csys& c : model->rootAssembly.csys)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+}
+
+omu_PrimTuple zorK_EditNodeProcedure::dataTuple(const zorK_NodeGeometry::Summary& s, int csysKind, bool csysAvailable,
+                                                bool assemblyLevel, bool noProjection) {
+  omu_PrimTuple t('(', 14);
+  t.Put(0);
+  t.Put(s.coordinates);
+  t.Put(s.variesMask);
+  for (double v : s.minCoord) t.Put(v);
+  for (double v : s.maxCoord) t.Put(v);
+  t.Put(s.nodes);
+  t.Put(csysKind);
+  t.Put(csysAvailable ? 1 : 0);
+  t.Put(assemblyLevel ? 1 : 0);
+  t.Put(noProjection ? 1 : 0);
+  return t;
+}
+
+omu_PrimTuple zorK_EditNodeProcedure::summaryTuple(const zorK_NodeGeometry::Summary& s) {
+  omu_PrimTuple t('(', 9);
+  t.Put(s.coordinates);
+  t.Put(s.variesMask);
+  for (double v : s.minCoord) t.Put(v);
+  for (double v : s.maxCoord) t.Put(v);
+  t.Put(s.nodes);
+  return t;
+}
+
+bool zorK_EditNodeProcedure::readMove(const omu_PrimTuple& reply, zorK_NodeGeometry::Move& move, bool& project) {
+  if (reply.Length() != 7) return false;
+  try {
+    int status = 0, offsets = 0, projectFlag = 0;
+    zorK_NodeGeometry::Move m;
+    reply.Begin("(");
+    reply.Get(status);
+    for (double& v : m.values) reply.Get(v);
+    reply.Get(m.keepMask);
+    reply.Get(offsets);
+    reply.Get(projectFlag);
+    reply.End("");
+    if (status != 0) return false;
+    m.offsets = offsets != 0;
+    move = m;
+    project = projectFlag != 0;
+    return true;
+  } catch (const nex_Exception&) {
+    reply.End("");
+    return false;
+  }
+}
+
+bool zorK_EditNodeProcedure::place(zorK_Kernel& kernel, Place& where) const {
+  zorK_SampleModel::Model* m = kernel.model().findModel(model);
+  if (!m) return false;
+  for (zorK_SampleModel::Part& p : m->parts)
+    if (p.name == part) where.part = &p;
+  if (!where.part) return false;
+  where.assembly = assemblyShown();
+  if (where.assembly)
+    for (const zorK_SampleModel::Instance& i : m->rootAssembly.instances)
+      if (i.part == part) {
+        for (int k = 0; k < 3; ++k) where.shift[k] = i.offset[k];
+        where.instance = i.name;
+        break;
+      }
+  return true;
+}
+
+bool zorK_EditNodeProcedure::useCsys(zorK_Kernel& kernel, const std::string& name) {
+  if (name.empty()) {
+    csys.clear();
+    system = zorK_NodeGeometry::System();
+    return true;
+  }
+  const zorK_SampleModel::Csys* c = findCsys(kernel.model().findModel(model), name);
+  if (!c) return false;
+  csys = name;
+  system = zorK_NodeGeometry::systemOf(*c);
+  return true;
+}
+
+void zorK_EditNodeProcedure::start(zorK_Kernel& kernel) {
+  const zorK_NodeSelection& chosen = kernel.nodeSelection();
+  model = currentModel();
+  part = chosen.partIn(kernel.model(), model);
+  Place where;
+  if (place(kernel, where))
+    for (int label : chosen.nodes())
+      for (const zorK_SampleModel::Node& n : where.part->nodes)
+        if (n.label == label) labels.push_back(label);
+  if (labels.empty()) {
+    kernel.note(name() + " has no nodes to edit: choose nodes of " + (part.empty() ? model : part) + " first");
+    kernel.finish(*this);
+    return;
+  }
+  if (!useCsys(kernel, chosen.csys())) useCsys(kernel, "");
+  kernel.note(name() + " edits nodes " + zorK_NodeSelection::labelsText(labels) + " of " + part + " in " +
+              (csys.empty() ? std::string("the global system") : csys));
+  publish(kernel);
+  handData(kernel);
+  kernel.activateForm(FORM_NAME);
+}
+
+void zorK_EditNodeProcedure::handData(zorK_Kernel& kernel) {
+  Place where;
+  if (!place(kernel, where)) return;
+  zorK_NodeGeometry::Summary s = zorK_NodeGeometry::summarize(*where.part, labels, system, where.shift);
+  const zorK_SampleModel::Model* m = kernel.model().findModel(model);
+  bool available = m && !m->rootAssembly.csys.empty();
+  kernel.handData(FORM_NAME, dataTuple(s, system.kind, available, where.assembly, where.part->orphanMesh));
+}
+
+void zorK_EditNodeProcedure::publish(zorK_Kernel& kernel) {
+  Place where;
+  if (!place(kernel, where)) return;
+  zorK_NodeGeometry::Summary s = zorK_NodeGeometry::summarize(*where.part, labels, system, where.shift);
+  kernel.publishQueryMember(model, QUERY_MEMBER, summaryTuple(s));
+}
+
+void zorK_EditNodeProcedure::receive(zorK_Kernel& kernel, KUIForm&, int code, const omu_PrimTuple& data) {
+  if (data.Length() == 1) {
+    int request = 0;
+    try {
+      data.Begin("(");
+      data.Get(request);
+      data.End("");
+    } catch (const nex_Exception&) {
+      data.End("");
+    }
+    if (request != 1) return;
+    pickingCsys = true;
+    kernel.note(name() + " waits for a coordinate system to be chosen");
+    return;
+  }
+  zorK_NodeGeometry::Move move;
+  bool project = false;
+  if (!readMove(data, move, project)) {
+    kernel.note(name() + " cannot read the reply");
+    return;
+  }
+  applyMove(kernel, move, project);
+  if (code == 57) {
+    kernel.finish(*this);
+    kernel.deactivateForm(FORM_NAME);
+  }
+}
+
+void zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeometry::Move& move, bool project) {
+  Place where;
+  if (!place(kernel, where)) return;
+  zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
+  for (const zorK_SampleModel::Node& n : where.part->nodes) {
+    bool edited = false;
+    for (int label : labels) edited = edited || label == n.label;
+    if (!edited) continue;
+    // In the coordinates the dialog showed: the instance's when the assembly is shown.
+    double x = n.x + where.shift[0], y = n.y + where.shift[1], z = n.z + where.shift[2];
+    std::string at = "(" + number(x) + ", " + number(y) + (where.part->dimensions == 2 ? "" : ", " + number(z)) + ")";
+    const std::string& owner = where.instance.empty() ? part : where.instance;
+    kernel.note("node " + std::to_string(n.label) + " of " + owner + " now at " + at);
+  }
+  if (project) kernel.note("nodes projected onto the geometry of " + part);
+  kernel.hostChanged();
+}
+
+void zorK_EditNodeProcedure::hostChanged(zorK_Kernel& kernel) {
+  if (pickingCsys && kernel.nodeSelection().csys() != csys) {
+    if (useCsys(kernel, kernel.nodeSelection().csys())) {
+      pickingCsys = false;
+      kernel.note(name() + " now works in " + (csys.empty() ? std::string("the global system") : csys));
+      handData(kernel);
+      kernel.activateForm(FORM_NAME);
+    }
+  }
+  publish(kernel);
+}
+
+void zorK_EditNodeProcedure::cancelled(zorK_Kernel& kernel) { kernel.deactivateForm(FORM_NAME); }

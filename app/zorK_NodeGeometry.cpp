@@ -1,0 +1,106 @@
+#include "zorK_NodeGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+const double zorK_NodeGeometry::SAME_COORDINATE = 1e-9;
+
+namespace {
+const double DEGREES = 180.0 / M_PI;
+
+bool picked(const std::vector<int>& labels, int label) {
+  return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+bool same(double a, double b) {
+  return std::fabs(a - b) <= zorK_NodeGeometry::SAME_COORDINATE * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+}
+
+zorK_NodeGeometry::System zorK_NodeGeometry::systemOf(const zorK_SampleModel::Csys& csys) {
+  System s;
+  s.kind = csys.kind;
+  for (int i = 0; i < 3; ++i) s.origin[i] = csys.origin[i];
+  return s;
+}
+
+void zorK_NodeGeometry::toSystem(const System& system, const double xyz[3], double out[3]) {
+  double d[3];
+  for (int i = 0; i < 3; ++i) d[i] = xyz[i] - (system.kind == 0 ? 0.0 : system.origin[i]);
+  switch (system.kind) {
+    case 2:
+      out[0] = std::hypot(d[0], d[1]);
+      out[1] = std::atan2(d[1], d[0]) * DEGREES;
+      out[2] = d[2];
+      break;
+    case 3: {
+      double r = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+      out[0] = r;
+      out[1] = r > 0 ? std::acos(std::max(-1.0, std::min(1.0, d[2] / r))) * DEGREES : 0.0;
+      out[2] = std::atan2(d[1], d[0]) * DEGREES;
+      break;
+    }
+    default:
+      for (int i = 0; i < 3; ++i) out[i] = d[i];
+  }
+}
+
+void zorK_NodeGeometry::fromSystem(const System& system, const double c[3], double xyz[3]) {
+  double d[3];
+  switch (system.kind) {
+    case 2:
+      d[0] = c[0] * std::cos(c[1] / DEGREES);
+      d[1] = c[0] * std::sin(c[1] / DEGREES);
+      d[2] = c[2];
+      break;
+    case 3:
+      d[0] = c[0] * std::sin(c[1] / DEGREES) * std::cos(c[2] / DEGREES);
+      d[1] = c[0] * std::sin(c[1] / DEGREES) * std::sin(c[2] / DEGREES);
+      d[2] = c[0] * std::cos(c[1] / DEGREES);
+      break;
+    default:
+      for (int i = 0; i < 3; ++i) d[i] = c[i];
+  }
+  for (int i = 0; i < 3; ++i) xyz[i] = d[i] + (system.kind == 0 ? 0.0 : system.origin[i]);
+}
+
+zorK_NodeGeometry::Summary zorK_NodeGeometry::summarize(const zorK_SampleModel::Part& part,
+                                                        const std::vector<int>& labels, const System& system,
+                                                        const double shift[3]) {
+  Summary s;
+  s.coordinates = part.dimensions == 2 ? 2 : 3;
+  for (const zorK_SampleModel::Node& n : part.nodes) {
+    if (!picked(labels, n.label)) continue;
+    double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
+    toSystem(system, xyz, c);
+    for (int i = 0; i < 3; ++i) {
+      if (s.nodes == 0 || c[i] < s.minCoord[i]) s.minCoord[i] = c[i];
+      if (s.nodes == 0 || c[i] > s.maxCoord[i]) s.maxCoord[i] = c[i];
+    }
+    ++s.nodes;
+  }
+  for (int i = 0; i < s.coordinates; ++i)
+    if (!same(s.minCoord[i], s.maxCoord[i])) s.variesMask |= 4 >> i;
+  return s;
+}
+
+std::vector<int> zorK_NodeGeometry::move(zorK_SampleModel::Part& part, const std::vector<int>& labels,
+                                         const System& system, const double shift[3], const Move& m) {
+  std::vector<int> moved;
+  int keep = m.keepMask | (part.dimensions == 2 ? 1 : 0);
+  for (zorK_SampleModel::Node& n : part.nodes) {
+    if (!picked(labels, n.label)) continue;
+    double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
+    toSystem(system, xyz, c);
+    for (int i = 0; i < 3; ++i) {
+      if (keep & (4 >> i)) continue;
+      c[i] = m.offsets ? c[i] + m.values[i] : m.values[i];
+    }
+    fromSystem(system, c, xyz);
+    n.x = xyz[0] - shift[0];
+    n.y = xyz[1] - shift[1];
+    if (part.dimensions != 2) n.z = xyz[2] - shift[2];
+    moved.push_back(n.label);
+  }
+  return moved;
+}

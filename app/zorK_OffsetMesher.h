@@ -1,0 +1,41 @@
+#ifndef ZORK_OFFSETMESHER_H
+#define ZORK_OFFSETMESHER_H
+
+#include "zorK_OffsetRequest.h"
+#include "zorK_SampleModel.h"
+
+#include <string>
+#include <vector>
+
+// What the simulated offset procedures do to a part: layers of new nodes and elements
+// offset from its four-node shell elements along the shells' normal (the part's z axis:
+// the first side is +z, the second -z), and the sets and surfaces the request asks for:
+//
+//   NAME                  every new element          (one set)
+//   NAME-Layer-1, -2 ...  the elements of each layer (a set per layer)
+//   NAME-TopSurf          the outer faces of the last solid layer
+//   NAME-BottomSurf       the inner faces of the first solid layer
+//
+// Each layer has as many elements as the base has shells, on each side when both are asked for.
+class zorK_OffsetMesher {
+public:
+  // The largest number of layers the sample kernel builds.
+  static const int MAX_LAYERS = 1000;
+
+  // The first part of the model with four-node shell elements, or null.
+  static zorK_SampleModel::Part* basePart(zorK_SampleModel::Model& model);
+  static std::vector<const zorK_SampleModel::Element*> baseShells(const zorK_SampleModel::Part& part);
+
+  // Builds solid (true) or shell layers on part; one line per thing made, for the log.
+  static std::vector<std::string> apply(zorK_SampleModel::Part& part, const zorK_OffsetRequest& request, bool solid);
+
+  // The edges the procedure highlights as sharp: those two base shells share ("a-b", node
+  // labels, the smaller first), in order.
+  static std::vector<std::string> sharpEdges(const zorK_SampleModel::Part& part);
+
+  // The names of the part's sets (node and element) and of its surfaces.
+  static std::vector<std::string> setNames(const zorK_SampleModel::Part& part);
+  static std::vector<std::string> surfaceNames(const zorK_SampleModel::Part& part);
+};
+
+#endif

@@ -1,0 +1,96 @@
+#include "zorK_OffsetProcedure.h"
+#include "zorK_Kernel.h"
+#include "zorK_OffsetMesher.h"
+#include "zorK_OffsetRequest.h"
+#include "zorK_RegionNames.h"
+
+#include "values/omu_PrimTuple.h"
+
+#include <exception>
+
+const char* const zorK_OffsetProcedure::FORM_NAME = "edtG_OffsetMeshForm";
+
+namespace {
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+}
+
+zorK_OffsetProcedure::zorK_OffsetProcedure(const std::string& name)
+    : zorK_Procedure(name), solidLayers(name == "edtK_OffsetSolidMesh") {}
+
+namespace {
+// The region toolset and the window's panes show the names of the part offset from.
+void selectionChanged(zorK_Kernel& kernel) {
+  zorK_SampleModel::Model* model = kernel.currentModel();
+  if (model) zorK_RegionNames::publish(*model, zorK_OffsetMesher::basePart(*model));
+  kernel.modelChanged();
+}
+}
+
+void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
+  selectionChanged(kernel);
+  omu_PrimTuple flags('(', 3);
+  flags.Put(solidLayers);
+  flags.Put(kernel.offsetSettings().noDirection);
+  flags.Put(kernel.offsetSettings().sharpEdges);
+  if (kernel.handData(FORM_NAME, flags)) kernel.activateForm(FORM_NAME);
+}
+
+void zorK_OffsetProcedure::receive(zorK_Kernel& kernel, KUIForm&, int code, const omu_PrimTuple& data) {
+  if (code == 61) highlightSharpEdges(kernel, data);
+  if (code == 57) commit(kernel, data);
+}
+
+void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_PrimTuple& data) {
+  int request = 0;
+  try {
+    data.Begin("(");
+    data.Get(request);
+    data.End("");
+  } catch (const std::exception& e) {
+    data.End("");
+    kernel.note("request not understood: " + std::string(e.what()));
+    return;
+  }
+  if (data.Length() != 1 || request != SHARP_EDGE_REQUEST) {
+    kernel.note("request not understood: " + data.ToText());
+    return;
+  }
+  zorK_SampleModel::Model* model = kernel.currentModel();
+  zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  if (!part) {
+    kernel.note("highlight no edges (no shell elements)");
+    return;
+  }
+  std::vector<std::string> edges = zorK_OffsetMesher::sharpEdges(*part);
+  kernel.note("highlight " + part->name + " edges " + (edges.empty() ? std::string("(none)") : joined(edges)) +
+              " in yellow");
+}
+
+void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data) {
+  zorK_OffsetRequest request;
+  std::string why;
+  if (!zorK_OffsetRequest::read(data, request, why)) {
+    kernel.note("reply not understood: " + why);
+    return;
+  }
+  if (request.layers > zorK_OffsetMesher::MAX_LAYERS) {
+    kernel.note("the sample kernel builds at most " + std::to_string(zorK_OffsetMesher::MAX_LAYERS) + " layers");
+    kernel.finish(*this);
+    return;
+  }
+  zorK_SampleModel::Model* model = kernel.currentModel();
+  zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  if (!part) {
+    kernel.note("nothing to offset (no shell elements)");
+  } else {
+    for (const std::string& line : zorK_OffsetMesher::apply(*part, request, solidLayers)) kernel.note(line);
+    selectionChanged(kernel);
+  }
+  kernel.finish(*this);
+}
+
+void zorK_OffsetProcedure::cancelled(zorK_Kernel& kernel) { kernel.deactivateForm(FORM_NAME); }

@@ -1,0 +1,462 @@
+#include "editnodes/edtG_EditNodesDB.h"
+#include "editnodes/edtG_EditNodeCoordsProxy.h"
+#include "editnodes/edtG_EditNodesForm.h"
+#include "editnodes/edtG_NodeValueCheck.h"
+
+#include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIComboBox.h"
+#include "toolkit/KUIIntTarget.h"
+#include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUIRadioBox.h"
+#include "toolkit/KUIText.h"
+#include "toolkit/KUITextField.h"
+#include "values/atr_String.h"
+#include "values/nex_Exception.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
+
+FXDEFMAP(edtG_EditNodesDB) edtG_EditNodesDBMap[] = {
+    FXMAPFUNC(SEL_COMMAND, edtG_EditNodesDB::ID_METHOD, edtG_EditNodesDB::onCmdMethod),
+    FXMAPFUNC(SEL_COMMAND, edtG_EditNodesDB::ID_SELECT_CSYS, edtG_EditNodesDB::onCmdSelectCsys),
+    FXMAPFUNC(SEL_COMMAND, edtG_EditNodesDB::ID_DISCARD_REPLY, edtG_EditNodesDB::onCmdDiscardReply),
+    FXMAPFUNC(SEL_COMMAND, edtG_EditNodesDB::ID_OVERLAP_REPLY, edtG_EditNodesDB::onCmdOverlapReply),
+    FXMAPFUNC(SEL_COMMAND, edtG_EditNodesDB::ID_COORD_COMBO, edtG_EditNodesDB::onCmdCoordCombo),
+};
+
+FXIMPLEMENT(edtG_EditNodesDB, modG_QCDialog, edtG_EditNodesDBMap, ARRAYNUMBER(edtG_EditNodesDBMap))
+
+bool edtG_EditNodesDB::lastProjectChoice = true;
+
+namespace {
+typedef edtG_NodeValueCheck Check;
+
+const FXuint EDIT_NODES_BUTTONS = KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL;  // 0x43
+const FXuint EDIT_NODES_OPTIONS = KUIDialog::OPTION_FIXED_SIZE | KUIDialog::OPTION_NO_CLOSE;                 // 0x0C000000
+const FXuint QUESTION_BUTTONS = KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO;                                // 0xA0
+const FXint SPACING = 4;
+const FXint PAD = 2;
+
+const FXuint FILL_X = LAYOUT_FILL_X;                                            // 0x400
+const FXuint METHOD_BOX_OPTIONS = LAYOUT_SIDE_LEFT;                              // 2
+const FXuint METHOD_RADIO_OPTIONS = RADIOBUTTON_NORMAL | JUSTIFY_LEFT;           // 0x108000
+const FXuint RANGE_FRAME_OPTIONS = LAYOUT_FILL_X | PACK_UNIFORM_WIDTH;           // 0x10400
+const FXuint PROJECT_CHECK_OPTIONS = CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y;       // 0x100020
+const FXuint HEADER_OPTIONS = PACK_UNIFORM_WIDTH | LAYOUT_FILL_X | LAYOUT_RIGHT | LAYOUT_SIDE_BOTTOM;  // 0x10405
+const FXuint CURRENT_LABEL_OPTIONS = LABEL_NORMAL | LAYOUT_FILL_X | LAYOUT_RIGHT | LAYOUT_SIDE_BOTTOM;  // 0x100405
+const FXuint CSYS_PACKER_OPTIONS = LAYOUT_RIGHT;                                  // 4
+const FXuint SEPARATOR_OPTIONS = SEPARATOR_GROOVE | LAYOUT_FILL_X | LAYOUT_SIDE_BOTTOM;  // 0x8401
+const FXuint CSYS_LABEL_OPTIONS = LABEL_NORMAL | LAYOUT_CENTER_Y | LAYOUT_SIDE_LEFT;     // 0x100022
+const FXuint SELECT_BUTTON_OPTIONS = BUTTON_NORMAL | LAYOUT_CENTER_Y;                    // 0x106020
+
+const char* const OVERLAP_QUESTION =
+    "The new coordinates will result in overlapping nodes.\n"
+    "To avoid overlapping nodes, you may specify offsets instead of \n"
+    "coordinates, or at least one of the coordinates must be left \"As is\".\n"
+    "\n"
+    "OK to move the nodes to the overlapping position anyway?";
+const char* const NO_CSYS_MESSAGE = "There is no coordinate system available for selection.";
+const char* const DISCARD_QUESTION = "Ok to discard your current changes?";
+
+static_assert(EDIT_NODES_BUTTONS == 0x43 && EDIT_NODES_OPTIONS == 0x0C000000 && QUESTION_BUTTONS == 0xA0,
+              "the host's button sets and option word of this dialog");
+
+// Shown in a hidden field and a hidden combo box, never read.
+const double HIDDEN_FIELD_VALUE = 999999.0;
+const char* const HIDDEN_COMBO_TEXT = "999999.";
+
+FXString displayed(const char* raw) { return KUIText::display(atr_String::Format("%s", raw).Text()); }
+
+bool fontsReady(FXApp* app) { return app->getNormalFont() && app->getNormalFont()->id(); }
+
+bool isYes(void* ptr) { return (FXuval)ptr == KUIMessageDialog::REPLY_YES; }
+
+// A handler's work, kept from the event loop: a failure is reported on stderr and the
+// dialog stays as the failure left it.
+template <class Work>
+long guarded(const FXObject* dialog, Work work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", dialog->getClassName(), e.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: a command failed\n", dialog->getClassName());
+  }
+  return 1;
+}
+}
+
+edtG_EditNodesDB::edtG_EditNodesDB() = default;
+
+edtG_EditNodesDB::edtG_EditNodesDB(edtG_EditNodesForm* f)
+    : modG_QCDialog(f, atr_String::Format("%s", "Edit Nodes"), EDIT_NODES_BUTTONS, EDIT_NODES_OPTIONS, 0, 0, 0, 0),
+      form(f) {
+  KUIAliasMap::instance()->setPrefix(this, "edtG_EditNodesDB");
+  projectTarget = new KUIIntTarget(1);
+  FXPacker* packer = new FXPacker(this, FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, SPACING, SPACING);
+  buildMethodBox(packer);
+  for (int row = 1; row <= 3; ++row) buildRow(row);
+  buildProjectCheck();
+  buildHeader(packer);
+  buildCsysBox(packer);
+  for (Row& r : rows) {
+    r.field->setExpressionEvaluation(true);
+    r.combo->setExpressionEvaluation(true);
+    // An empty entry is no number: reading it tells the user so.
+    r.field->setValueRequired(true);
+    r.combo->setValueRequired(true);
+  }
+  coordsProxy = new edtG_EditNodeCoordsProxy();
+  coordsProxy->Register(&edtG_EditNodesDB::onNodeCoordsChanged, this, false);
+}
+
+edtG_EditNodesDB::~edtG_EditNodesDB() {
+  // The check button outlives the target by a moment: it must not reach it.
+  if (projectCheck) projectCheck->setTarget(nullptr);
+  delete coordsProxy;
+  delete projectTarget;
+}
+
+void edtG_EditNodesDB::buildMethodBox(FXComposite* packer) {
+  methodBox = new KUIRadioBox(packer, atr_String::Format("%s", "Specification method:"), this, ID_METHOD,
+                              METHOD_BOX_OPTIONS, 0, 0, 0, 0, 15, 0, 0, 15, 0, 0);
+  KUIAliasMap::instance()->setName(methodBox, "Specification Method");
+  FXRadioButton* offsets = new FXRadioButton(methodBox, displayed("Offsets"), nullptr, 0, METHOD_RADIO_OPTIONS, 0, 0,
+                                             0, 0, PAD, PAD, PAD, PAD);
+  KUIAliasMap::instance()->setName(offsets, "Offsets");
+  FXRadioButton* coordinates = new FXRadioButton(methodBox, displayed("Coordinates"), nullptr, 0,
+                                                 METHOD_RADIO_OPTIONS, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
+  KUIAliasMap::instance()->setName(coordinates, "Coordinates");
+  methodBox->setCurrentButton(state.offsetsMethod ? 0 : 1, FALSE);
+}
+
+void edtG_EditNodesDB::buildRow(int row) {
+  static const char* const labels[3] = {"1:", "2:", "3:"};
+  static const char* const coordAliases[3] = {"Coord 1", "Coord 2", "Coord 3"};
+  static const char* const comboAliases[3] = {"Combo 1", "Combo 2", "Combo 3"};
+  static const char* const minAliases[3] = {"Min 1", "Min 2", "Min 3"};
+  static const char* const maxAliases[3] = {"Max 1", "Max 2", "Max 3"};
+  const int i = row - 1;
+  Row& r = rows[i];
+  FXHorizontalFrame* line = new FXHorizontalFrame(this, FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, SPACING, SPACING);
+  r.switcher = new FXSwitcher(line, 0, 0, 0, 0, 0, 0, SPACING, 0, 0);
+  r.field = new KUITextField(r.switcher, 17, atr_String::Format("%s", labels[i]), nullptr, 0, KUITEXTFIELD_REAL, 0, 0,
+                             0, 0, PAD, PAD, PAD, PAD);
+  KUIAliasMap::instance()->setName(r.field, coordAliases[i]);
+  r.combo = new KUIComboBox(r.switcher, 14, 2, atr_String::Format("%s", labels[i]), this, ID_COORD_COMBO,
+                            KUICOMBOBOX_STATIC, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
+  r.combo->appendItem(atr_String::Format("%s", "As is"), nullptr);
+  r.combo->appendItem(atr_String::Format("%s", "Specify"), nullptr);
+  KUIAliasMap::instance()->setName(r.combo, comboAliases[i]);
+  FXHorizontalFrame* range = new FXHorizontalFrame(line, RANGE_FRAME_OPTIONS, 0, 0, 0, 0, 0, 0, 0, 0, SPACING, SPACING);
+  r.minLabel = new FXLabel(range, "", nullptr, FILL_X, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
+  KUIAliasMap::instance()->setName(r.minLabel, minAliases[i]);
+  r.maxLabel = new FXLabel(range, "", nullptr, FILL_X, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
+  KUIAliasMap::instance()->setName(r.maxLabel, maxAliases[i]);
+}
+
+void edtG_EditNodesDB::buildProjectCheck() {
+  projectCheck = new FXCheckButton(this, displayed("Project to geometry"), projectTarget, 0, PROJECT_CHECK_OPTIONS, 0,
+                                   0, 0, 0, PAD, PAD, PAD, PAD);
+  projectCheck->setCheck(lastProjectChoice ? TRUE : FALSE);
+  KUIAliasMap::instance()->setName(projectCheck, "ProjectToGeometry");
+}
+
+void edtG_EditNodesDB::buildHeader(FXComposite* packer) {
+  // The headers start where the first row's range labels do.
+  FXint x = (fontsReady(getApp()) ? rows[0].field->getDefaultWidth() : 0) + SPACING;
+  FXHorizontalFrame* header =
+      new FXHorizontalFrame(packer, HEADER_OPTIONS, x, 0, 0, 0, 0, 0, 0, 0, SPACING, SPACING);
+  minimumHeader = new FXLabel(header, displayed("Minimum\\@edtG_EditNodesDB"), nullptr, FILL_X, 0, 0, 0, 0, PAD, PAD,
+                              PAD, PAD);
+  maximumHeader = new FXLabel(header, displayed("Maximum\\@edtG_EditNodesDB"), nullptr, FILL_X, 0, 0, 0, 0, PAD, PAD,
+                              PAD, PAD);
+  FXLabel* current = new FXLabel(packer, displayed("Current coordinates"), nullptr, CURRENT_LABEL_OPTIONS, x, 0, 0, 0,
+                                 0, 0, 0, 0);
+  for (FXLabel* label : {minimumHeader, maximumHeader, current}) label->setFont(methodBox->getFont());
+}
+
+void edtG_EditNodesDB::buildCsysBox(FXComposite* packer) {
+  FXPacker* box = new FXPacker(packer, CSYS_PACKER_OPTIONS, 0, 0, 0, 0, 60, 0, 0, 10, SPACING, SPACING);
+  new FXHorizontalSeparator(box, SEPARATOR_OPTIONS, 0, 0, 0, 0, 1, 1, 0, 0);
+  FXHorizontalFrame* line = new FXHorizontalFrame(box, 0, 0, 0, 0, 0, 0, 0, 0, 0, SPACING, SPACING);
+  new FXLabel(line, displayed("CSYS:"), nullptr, CSYS_LABEL_OPTIONS, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
+  csysName = new FXLabel(line, "", nullptr, CSYS_LABEL_OPTIONS, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
+  selectButton = new FXButton(line, displayed("Select..."), nullptr, this, ID_SELECT_CSYS, SELECT_BUTTON_OPTIONS, 0, 0,
+                              0, 0, PAD, PAD, PAD, PAD);
+  KUIAliasMap::instance()->setName(selectButton, "Select");
+}
+
+// ---- loading and display ----------------------------------------------------------------
+
+void edtG_EditNodesDB::loadProcedureData() {
+  csysRequested = false;
+  if (!form) return;
+  omu_PrimTuple data = form->getSavedData();
+  if (state.loadProcedureData(data) != edtG_NodeEditState::LOADED) return;
+  if (coordsProxy) coordsProxy->followCurrentModel();
+  updateVisibility();
+  resizeToDefault();
+}
+
+void edtG_EditNodesDB::onNodeCoordsChanged(void* data, bool) {
+  edtG_EditNodesDB* dialog = static_cast<edtG_EditNodesDB*>(data);
+  if (!dialog || !dialog->coordsProxy) return;
+  try {
+    omu_PrimTuple coords;
+    dialog->coordsProxy->getNodeCoords(coords);
+    dialog->applyNodeCoords(coords);
+  } catch (...) {
+    // Called from the event loop: a failed refresh leaves the dialog as it was.
+  }
+}
+
+void edtG_EditNodesDB::applyNodeCoords(const omu_PrimTuple& coords) {
+  if (state.loadNodeCoords(coords)) updateVisibility();
+}
+
+void edtG_EditNodesDB::showIf(FXWindow* window, bool visible) {
+  if (!window) return;
+  if (visible)
+    window->show();
+  else
+    window->hide();
+  window->recalc();
+}
+
+void edtG_EditNodesDB::updateVisibility() {
+  if (!methodBox) return;  // made by the class registry: no widgets
+  const bool third = !state.twoDimensional;
+  showIf(rows[2].switcher, third);
+  showIf(rows[2].minLabel, third);
+  showIf(rows[2].maxLabel, third && !state.singleNode);
+  showIf(minimumHeader, !state.singleNode);
+  showIf(maximumHeader, !state.singleNode);
+  showIf(rows[0].maxLabel, !state.singleNode);
+  showIf(rows[1].maxLabel, !state.singleNode);
+  const char* name = edtG_NodeEditState::csysName(state.csysType, state.assemblyLevel);
+  // A live refresh keeps the system: its name is not made again.
+  if (name && name != shownCsysName) {
+    csysName->setText(displayed(name));
+    csysName->recalc();
+    shownCsysName = name;
+  }
+  showIf(projectCheck, !state.projectionUnavailable);
+  resetRows(true);
+}
+
+void edtG_EditNodesDB::resetRows(bool refreshLabels) {
+  if (!methodBox) return;
+  for (int row = 1; row <= state.rowCount(); ++row) resetRow(row, refreshLabels);
+}
+
+void edtG_EditNodesDB::resetRow(int row, bool refreshLabels) {
+  const int i = row - 1;
+  Row& r = rows[i];
+  if (state.showsCombo(row)) {
+    r.switcher->setCurrent(1, FALSE);
+    r.field->setValue(HIDDEN_FIELD_VALUE);
+    r.combo->setCurrentItem(0, FALSE);
+    r.combo->setText(r.combo->getItemText(0));  // also when item 0 was current already
+    r.choice = 0;
+    // As choosing "As is" does: read-only, the two fixed items only.
+    r.combo->setEditable(FALSE);
+    while (r.combo->getNumItems() > 2) r.combo->removeItem(r.combo->getNumItems() - 1);
+    state.rowValue[i] = 0.0;
+  } else {
+    r.switcher->setCurrent(0, FALSE);
+    r.combo->setText(HIDDEN_COMBO_TEXT);
+    r.field->setValue(state.resetValue(row));
+    try {
+      state.rowValue[i] = r.field->getFloatValue();
+    } catch (const nex_Exception&) {
+      state.rowValue[i] = state.resetValue(row);
+    }
+  }
+  r.switcher->recalc();
+  if (!refreshLabels) return;
+  r.minLabel->setText(edtG_NodeEditState::coordLabel(state.minCoord[i]).Text());
+  r.minLabel->recalc();
+  r.maxLabel->setText(edtG_NodeEditState::coordLabel(state.maxCoord[i]).Text());
+  if (!state.singleNode) r.maxLabel->recalc();
+}
+
+long edtG_EditNodesDB::onCmdMethod(FXObject*, FXSelector, void*) {
+  return guarded(this, [this] {
+    bool offsets = methodBox->getCurrentButton() == 0;
+    if (offsets == state.offsetsMethod) return;
+    state.offsetsMethod = offsets;
+    resetRows(false);
+  });
+}
+
+long edtG_EditNodesDB::onCmdCoordCombo(FXObject* sender, FXSelector, void*) {
+  return guarded(this, [this, sender] { comboChosen(sender); });
+}
+
+void edtG_EditNodesDB::comboChosen(FXObject* sender) {
+  Row* row = nullptr;
+  for (Row& r : rows)
+    if (sender == r.combo) row = &r;
+  if (!row) return;
+  KUIComboBox* combo = row->combo;
+  FXint v = combo->getCurrentItem();
+  // Enter in the typed value sends the same item again: that is no choice, and the value stays.
+  if (v == row->choice) return;
+  row->choice = v;
+  if (v == 0) {
+    combo->setEditable(FALSE);
+    while (combo->getNumItems() > 2) combo->removeItem(combo->getNumItems() - 1);
+    return;
+  }
+  combo->setEditable(TRUE);
+  if (v == 1) combo->setText("");
+  for (FXint i = combo->getNumItems() - 1; i >= 2; --i)
+    if (i != v) combo->removeItem(i);
+}
+
+// ---- reading, validation, reply -----------------------------------------------------------
+
+bool edtG_EditNodesDB::getRowValue(int row, double& value) const {
+  const Row& r = rows[row - 1];
+  if (!r.field) return false;  // made by the class registry: no widgets
+  try {
+    if (state.showsCombo(row)) {
+      if (r.combo->getCurrentItem() == 0) return false;
+      value = r.combo->getFloatValue();
+    } else {
+      value = r.field->getFloatValue();
+    }
+  } catch (...) {
+    value = Check::UNREADABLE_VALUE;
+  }
+  return true;
+}
+
+edtG_NodeEditState::RowEntry edtG_EditNodesDB::rowEntry(int row) const {
+  edtG_NodeEditState::RowEntry entry;
+  entry.supplied = getRowValue(row, entry.value);
+  return entry;
+}
+
+bool edtG_EditNodesDB::validateRow(int row) {
+  if (!state.takesPart(row)) return true;
+  const Row& r = rows[row - 1];
+  if (!r.field) return true;
+  double value = 0.0;
+  try {
+    if (state.showsCombo(row)) {
+      if (r.combo->getCurrentItem() == 0) return true;
+      value = r.combo->getFloatValue();
+    } else {
+      value = r.field->getFloatValue();
+    }
+  } catch (const nex_Exception& e) {
+    KUIMessageDialog::error(this, atr_String::Format("%s", e.what()), nullptr, 0);
+    return false;
+  }
+  const int i = row - 1;
+  Check::Verdict verdict =
+      Check::check(state.offsetsMethod, row, state.csysType, value, state.minCoord[i], state.maxCoord[i]);
+  if (verdict == Check::VALID) return true;
+  KUIMessageDialog::error(this, Check::message(verdict), nullptr, 0);
+  return false;
+}
+
+bool edtG_EditNodesDB::isRowChanged(int row) const {
+  if (!state.takesPart(row)) return false;
+  return state.isRowChanged(row, rowEntry(row));
+}
+
+bool edtG_EditNodesDB::verifyEdit() {
+  for (int row = 1; row <= 3; ++row)
+    if (!validateRow(row)) return false;
+  edtG_NodeEditState::RowEntry entries[3];
+  for (int row = 1; row <= state.rowCount(); ++row) entries[row - 1] = rowEntry(row);
+  if (!state.wouldOverlap(entries)) return true;
+  KUIMessageDialog::warning(this, atr_String::Format("%s", OVERLAP_QUESTION), QUESTION_BUTTONS, this,
+                            ID_OVERLAP_REPLY);
+  return false;
+}
+
+omu_PrimTuple edtG_EditNodesDB::buildReply() {
+  if (csysRequested) return edtG_NodeEditState::selectionRequest();
+  edtG_NodeEditState::RowEntry entries[3];
+  for (int row = 1; row <= state.rowCount(); ++row) entries[row - 1] = rowEntry(row);
+  int project = 0;
+  if (!state.projectionUnavailable && projectTarget) {
+    lastProjectChoice = projectTarget->getValue() != 0;
+    project = lastProjectChoice ? 1 : 0;
+  }
+  return state.buildEditReply(entries, project);
+}
+
+// ---- OK, Apply, questions, coordinate-system selection -----------------------------------
+
+void edtG_EditNodesDB::sendCommit() {
+  if (!form) return;
+  form->packageUserData("");
+  form->sendProcedureData(modG_QCStepForm::CODE_COMMIT);
+}
+
+void edtG_EditNodesDB::finishRequest(bool apply) {
+  if (!apply) {
+    sendCommit();
+    return;
+  }
+  if (!form) return;
+  form->packageUserDataForApply("");
+  form->sendProcedureData(modG_QCStepForm::CODE_APPLY);
+  resetRows(true);
+}
+
+long edtG_EditNodesDB::okBtnPressed() {
+  applyPending = false;
+  if (!verifyEdit()) return 0;
+  finishRequest(false);
+  return 1;
+}
+
+long edtG_EditNodesDB::applyBtnPressed() {
+  applyPending = true;
+  if (verifyEdit()) finishRequest(true);
+  return 1;
+}
+
+long edtG_EditNodesDB::onCmdOverlapReply(FXObject*, FXSelector, void* ptr) {
+  // Yes finishes the request that asked, unchecked; a commit takes the dialog down as OK does.
+  if (!isYes(ptr)) return 1;
+  return guarded(this, [this] { finishRequest(applyPending); });
+}
+
+void edtG_EditNodesDB::requestCsys() {
+  csysRequested = true;
+  sendCommit();
+}
+
+long edtG_EditNodesDB::onCmdSelectCsys(FXObject* sender, FXSelector, void*) {
+  KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
+  return guarded(this, [this] {
+    if (!state.csysAvailable) {
+      KUIMessageDialog::error(this, atr_String::Format("%s", NO_CSYS_MESSAGE), nullptr, 0);
+      return;
+    }
+    for (int row = 1; row <= 3; ++row) {
+      if (!isRowChanged(row)) continue;
+      KUIMessageDialog::warning(this, atr_String::Format("%s", DISCARD_QUESTION), QUESTION_BUTTONS, this,
+                                ID_DISCARD_REPLY);
+      return;
+    }
+    requestCsys();
+  });
+}
+
+long edtG_EditNodesDB::onCmdDiscardReply(FXObject*, FXSelector, void* ptr) {
+  if (!isYes(ptr)) return 1;
+  return guarded(this, [this] {
+    resetRows(false);
+    requestCsys();
+  });
+}

@@ -1,0 +1,119 @@
+#ifndef EDTG_EDITNODESDB_H
+#define EDTG_EDITNODESDB_H
+
+#include "editnodes/edtG_NodeEditState.h"
+
+#include "modes/modG_QCDialog.h"
+
+class KUIComboBox;
+class KUIIntTarget;
+class KUIRadioBox;
+class KUITextField;
+class edtG_EditNodeCoordsProxy;
+class edtG_EditNodesForm;
+
+// The "Edit Nodes" dialog of edtK_EditNode: the current coordinates of the nodes (one value
+// per coordinate for one node, minimum and maximum for several), the coordinate system in
+// use, and up to three values that move the nodes by offsets or to coordinates. A coordinate
+// the nodes do not share offers "As is" or "Specify" in Coordinates mode. A live query keeps
+// the shown coordinates up to date.
+class edtG_EditNodesDB : public modG_QCDialog {
+  FXDECLARE(edtG_EditNodesDB)
+public:
+  enum {
+    ID_DISCARD_REPLY = modG_QCDialog::ID_LAST,
+    ID_OVERLAP_REPLY,
+    ID_SELECT_CSYS,
+    ID_COORD_COMBO,
+    ID_METHOD,
+    ID_LAST
+  };
+
+  explicit edtG_EditNodesDB(edtG_EditNodesForm* form);
+  ~edtG_EditNodesDB() override;
+
+  long onCmdMethod(FXObject*, FXSelector, void*);
+  long onCmdCoordCombo(FXObject*, FXSelector, void*);
+  long onCmdSelectCsys(FXObject*, FXSelector, void*);
+  long onCmdDiscardReply(FXObject*, FXSelector, void*);
+  long onCmdOverlapReply(FXObject*, FXSelector, void*);
+
+  long okBtnPressed() override;
+  long applyBtnPressed() override;
+
+  // Reads the form's data tuple into the state and the widgets.
+  void loadProcedureData();
+  // The reply to the procedure: the selection request, or the edit of the rows.
+  omu_PrimTuple buildReply();
+
+  // The coordinate query's callback; data is the dialog.
+  static void onNodeCoordsChanged(void* data, bool changed);
+  // Takes a 9-element coordinate summary; anything else is ignored.
+  void applyNodeCoords(const omu_PrimTuple& coords);
+
+  void updateVisibility();
+  // Puts every shown row back to its reset value; refreshLabels rewrites the minimum and
+  // maximum labels.
+  void resetRows(bool refreshLabels);
+
+  // Row decisions on the shown widgets (row 1 to 3).
+  bool getRowValue(int row, double& value) const;
+  bool validateRow(int row);
+  bool isRowChanged(int row) const;
+  bool verifyEdit();
+
+  const edtG_NodeEditState& getState() const { return state; }
+  bool isCsysRequested() const { return csysRequested; }
+  bool isApplyPending() const { return applyPending; }
+  edtG_EditNodeCoordsProxy* getCoordsProxy() const { return coordsProxy; }
+
+  // The last "Project to geometry" choice sent, kept for the process.
+  static bool lastProjectChoice;
+
+protected:
+  edtG_EditNodesDB();
+
+private:
+  edtG_EditNodesDB(const edtG_EditNodesDB&) = delete;
+  edtG_EditNodesDB& operator=(const edtG_EditNodesDB&) = delete;
+
+  struct Row {
+    FXSwitcher* switcher = nullptr;
+    KUITextField* field = nullptr;
+    KUIComboBox* combo = nullptr;
+    FXLabel* minLabel = nullptr;
+    FXLabel* maxLabel = nullptr;
+    FXint choice = 0;  // the combo box's item the dialog acted on last
+  };
+
+  void buildMethodBox(FXComposite* packer);
+  void buildRow(int row);
+  void buildProjectCheck();
+  void buildHeader(FXComposite* packer);
+  void buildCsysBox(FXComposite* packer);
+  void resetRow(int row, bool refreshLabels);
+  void comboChosen(FXObject* sender);
+  void finishRequest(bool apply);
+  void sendCommit();
+  void requestCsys();
+  edtG_NodeEditState::RowEntry rowEntry(int row) const;
+  static void showIf(FXWindow* window, bool visible);
+
+  edtG_NodeEditState state;
+  bool csysRequested = false;
+  bool applyPending = false;
+  edtG_EditNodesForm* form = nullptr;
+  KUIIntTarget* projectTarget = nullptr;
+  edtG_EditNodeCoordsProxy* coordsProxy = nullptr;
+
+  KUIRadioBox* methodBox = nullptr;
+  Row rows[3];
+  FXCheckButton* projectCheck = nullptr;
+  FXLabel* minimumHeader = nullptr;
+  FXLabel* maximumHeader = nullptr;
+  FXLabel* csysName = nullptr;
+  const char* shownCsysName = nullptr;  // the name csysName shows (a csysName() constant)
+  FXButton* selectButton = nullptr;
+};
+
+#endif

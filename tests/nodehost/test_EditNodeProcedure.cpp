@@ -1,0 +1,189 @@
+// The sample host's edtK_EditNode with the module's real form and dialog: the data it hands
+// over, the moves it makes, the coordinate-system request and the live coordinate summary.
+#include "zor_test_support.h"
+
+#include "zorC_TrafficLog.h"
+#include "zorK_EditNodeProcedure.h"
+#include "zorK_Kernel.h"
+
+#include "automation/KUIInputDriver.h"
+#include "editnodes/edtG_EditNodesDB.h"
+#include "editnodes/edtG_EditNodesForm.h"
+#include "frame/edtG_EditMeshToolsetGui.h"
+#include "frame/edtG_Initialize.h"
+#include "modes/mmgG_ModeStack.h"
+#include "query/qryG_Proxy.h"
+#include "session/sesG_SessionState.h"
+#include "toolkit/KUIMessageDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+typedef std::vector<std::string> Lines;
+
+class EditNodeProcedure : public ::testing::Test {
+protected:
+  EditNodeProcedure() : kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard()) {}
+
+  void SetUp() override {
+    mmgG_ModeStack::Instance().Clear();
+    sesG_SessionState::Instance().Reset();
+    sesG_SessionState::Instance().SetModelName(cow_String(kernel.model().models().at(0).name));
+    sesG_SessionState::Instance().SetDisplayedType("Part");
+    kernel.install();
+    edtG_initialize(count);
+    form = omi_Singleton<edtG_EditMeshToolsetGui>::Instance().getEditNodesForm();
+    ASSERT_NE(form, nullptr);
+  }
+  void TearDown() override {
+    kernel.shutdown();
+    KUIMessageDialog::releaseIcons();
+    edtG_finalize(count);
+    kerC_Kernel::Install(nullptr);
+    settle();
+  }
+
+  void start(const std::vector<int>& nodes, const std::string& csys = "") {
+    kernel.nodeSelection().setNodes(nodes);
+    kernel.nodeSelection().setCsys(csys);
+    omi_Singleton<edtG_EditMeshToolsetGui>::Instance().findInstaller("edtK_EditNode")->start();
+    settle();
+  }
+  Lines since(size_t from) const { return Lines(log.lines().begin() + from, log.lines().end()); }
+  static void type(int row, const char* text) {
+    ASSERT_TRUE(KUIInputDriver::typeInto("edtG_EditNodesDB/Coord " + std::to_string(row), text));
+    settle();
+  }
+  static void press(const char* button) {
+    ASSERT_TRUE(KUIInputDriver::press(std::string("edtG_EditNodesDB/") + button));
+    qryG_Proxy::DeliverPending();
+    settle();
+  }
+  const zorK_SampleModel::Node& node(int label) const {
+    const zorK_SampleModel::Part* part = kernel.model().findPart(kernel.model().models().at(0).name, "Plate");
+    for (const zorK_SampleModel::Node& n : part->nodes)
+      if (n.label == label) return n;
+    static zorK_SampleModel::Node none{0, 0, 0, 0};
+    return none;
+  }
+  bool dialogUp() const { return form->getDialog() && form->getDialog()->shown(); }
+
+  int count = 0;
+  zorC_TrafficLog log;
+  zorK_Kernel kernel;
+  edtG_EditNodesForm* form = nullptr;
+};
+
+TEST_F(EditNodeProcedure, WithoutNodesItEndsAtOnce) {
+  start({});
+  EXPECT_EQ(log.lines(), (Lines{"start edtK_EditNode on Mesh Editor",
+                                "edtK_EditNode has no nodes to edit: choose nodes of Plate first",
+                                "end edtK_EditNode"}));
+  EXPECT_FALSE(dialogUp());
+  start({42});  // a label the part does not have
+  EXPECT_TRUE(kernel.running().empty());
+}
+
+TEST_F(EditNodeProcedure, HandsTheSummaryMovesByOffsetsAndEndsOnOk) {
+  start({1, 2, 3});
+  ASSERT_TRUE(dialogUp());
+  EXPECT_EQ(form->getSavedData().ToText(), "(0, 3, 4, 0, 0, 0, 10, 0, 0, 3, 0, 1, 0, 1)");
+  size_t at = log.lines().size();
+  type(2, "2");
+  press("OK");
+  EXPECT_EQ(since(at), (Lines{"reply edtG_EditNodesForm 57 (0, 0, 2, 0, 5, 1, 0)", "node 1 of Plate now at (0, 2, 0)",
+                              "node 2 of Plate now at (5, 2, 0)", "node 3 of Plate now at (10, 2, 0)",
+                              "end edtK_EditNode"}));
+  EXPECT_FALSE(dialogUp());
+  EXPECT_EQ(node(2).y, 2);
+  EXPECT_EQ(node(4).y, 5) << "other nodes stay";
+}
+
+TEST_F(EditNodeProcedure, ApplyKeepsRunningAndTheQueryFollowsTheNodes) {
+  start({4, 5});
+  type(1, "1");
+  press("Apply");
+  EXPECT_EQ(kernel.running(), Lines{"edtK_EditNode"});
+  EXPECT_TRUE(dialogUp());
+  EXPECT_EQ(node(4).x, 1);
+  // A move made elsewhere reaches the open dialog through the query.
+  kernel.model().findModel(kernel.model().models().at(0).name)->parts[0].nodes[4].y = 9;  // node 5
+  kernel.hostChanged();
+  qryG_Proxy::DeliverPending();
+  settle();
+  EXPECT_EQ(form->getDialog()->getState().maxCoord[1], 9);
+  press("Cancel");
+  EXPECT_TRUE(kernel.running().empty());
+  EXPECT_FALSE(dialogUp());
+}
+
+TEST_F(EditNodeProcedure, CoordinatesInEachKindOfSystemMoveTheNodeThere) {
+  struct Case {
+    const char* csys;  // "" global
+    const char* row1;
+    double x, y, z;   // node 5, from (5, 5, 0)
+  } cases[] = {
+      {"", "7", 7, 5, 0},
+      {"Frame-A", "-2", 3, 5, 0},            // cartesian at (5, 0, 0): local x -2 is global 3
+      {"Frame-B", "1.4142135623730951", 1, 1, 0},  // cylindrical radius about the z axis, angle 45 kept
+      {"Frame-C", "0.5", 5, 5, 9.5},         // spherical about (5, 5, 10): node 5 lies straight below
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.csys ? c.csys : "global");
+    zorK_SampleModel::Node& n = kernel.model().findModel(kernel.model().models().at(0).name)->parts[0].nodes[4];
+    n.x = 5;
+    n.y = 5;
+    n.z = 0;
+    start({5}, c.csys);
+    ASSERT_TRUE(dialogUp());
+    ASSERT_TRUE(KUIInputDriver::pressRadio("edtG_EditNodesDB/Coordinates"));
+    settle();
+    type(1, c.row1);
+    press("OK");
+    EXPECT_NEAR(node(5).x, c.x, 1e-9);
+    EXPECT_NEAR(node(5).y, c.y, 1e-9);
+    EXPECT_NEAR(node(5).z, c.z, 1e-9);
+    EXPECT_TRUE(kernel.running().empty());
+  }
+}
+
+TEST_F(EditNodeProcedure, SelectingASystemShowsTheDialogAgainInIt) {
+  start({3});
+  press("Select");
+  EXPECT_FALSE(dialogUp());
+  EXPECT_EQ(kernel.running(), Lines{"edtK_EditNode"});
+  size_t at = log.lines().size();
+  kernel.nodeSelection().setCsys("Frame-B");
+  kernel.hostChanged();
+  settle();
+  ASSERT_TRUE(dialogUp());
+  EXPECT_EQ(since(at).at(0), "edtK_EditNode now works in Frame-B");
+  EXPECT_EQ(form->getDialog()->getState().csysType, 2);
+  EXPECT_FALSE(form->getDialog()->isCsysRequested());
+  EXPECT_DOUBLE_EQ(form->getDialog()->getState().minCoord[0], 10);  // radius of (10, 0, 0)
+}
+
+TEST_F(EditNodeProcedure, RepliesOfAnotherShapeMoveNothing) {
+  start({5});
+  size_t at = log.lines().size();
+  omu_PrimTuple shortReply;
+  shortReply.Put(0);
+  shortReply.Put(1.0);
+  form->procedureData = shortReply;
+  form->sendProcedureData(61);
+  omu_PrimTuple wrongKind;
+  wrongKind.Put(0);
+  for (int i = 0; i < 3; ++i) wrongKind.Put("1");
+  for (int i = 0; i < 3; ++i) wrongKind.Put(0);
+  form->procedureData = wrongKind;
+  form->sendProcedureData(61);
+  Lines lines = since(at);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "edtK_EditNode cannot read the reply");
+  EXPECT_EQ(lines[3], "edtK_EditNode cannot read the reply");
+  EXPECT_EQ(node(5).x, 5);
+  EXPECT_EQ(kernel.running(), Lines{"edtK_EditNode"});
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Coordinates in the four kinds of system, node summaries and moves of the sample kernel.
+#include "zorK_NodeGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+typedef zorK_NodeGeometry G;
+
+G::System systemOf(int kind, double ox, double oy, double oz) {
+  G::System s;
+  s.kind = kind;
+  s.origin[0] = ox;
+  s.origin[1] = oy;
+  s.origin[2] = oz;
+  return s;
+}
+
+TEST(NodeGeometry, CoordinatesInEachKindOfSystem) {
+  struct Case {
+    const char* what;
+    G::System system;
+    double xyz[3];
+    double coords[3];
+  } cases[] = {
+      {"global ignores any origin", systemOf(0, 9, 9, 9), {1, 2, 3}, {1, 2, 3}},
+      {"cartesian", systemOf(1, 5, 0, 0), {1, 2, 3}, {-4, 2, 3}},
+      {"cylindrical on the x axis", systemOf(2, 0, 0, 0), {2, 0, 7}, {2, 0, 7}},
+      {"cylindrical at 90 degrees", systemOf(2, 1, 1, 1), {1, 4, 2}, {3, 90, 1}},
+      {"cylindrical at 135 degrees", systemOf(2, 0, 0, 0), {-1, 1, 0}, {std::sqrt(2.0), 135, 0}},
+      {"spherical on the z axis", systemOf(3, 0, 0, 0), {0, 0, 5}, {5, 0, 0}},
+      {"spherical in the xy plane at 90 degrees", systemOf(3, 5, 5, 10), {5, 8, 10}, {3, 90, 90}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double out[3], back[3];
+    G::toSystem(c.system, c.xyz, out);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(out[i], c.coords[i], 1e-12) << i;
+    G::fromSystem(c.system, c.coords, back);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], c.xyz[i], 1e-12) << i;
+  }
+}
+
+zorK_SampleModel::Part square(int dimensions) {
+  zorK_SampleModel::Part p{"Square", true, dimensions, {}, {}, {}, {}, {}};
+  p.nodes = {{1, 0, 0, 0}, {2, 2, 0, 0}, {3, 2, 2, 0}, {4, 0, 2, 0}};
+  p.elements = {{1, "quad", {1, 2, 3, 4}}};
+  return p;
+}
+
+const double NO_SHIFT[3] = {0, 0, 0};
+
+TEST(NodeGeometry, SummaryRangesMaskAndCount) {
+  struct Case {
+    const char* what;
+    int dimensions;
+    std::vector<int> labels;
+    G::System system;
+    int mask, nodes, coordinates;
+    double min1, max1;
+  } cases[] = {
+      {"one node", 3, {3}, G::System(), 0, 1, 3, 2, 2},
+      {"a row of nodes differs in x", 3, {1, 2}, G::System(), 4, 2, 3, 0, 2},
+      {"all four differ in x and y", 3, {1, 2, 3, 4}, G::System(), 6, 4, 3, 0, 2},
+      {"planar part has two coordinates", 2, {1, 4}, G::System(), 2, 2, 2, 0, 0},
+      {"unknown labels are left out", 3, {2, 99}, G::System(), 0, 1, 3, 2, 2},
+      {"same radius about the centre", 3, {1, 2, 3, 4}, systemOf(2, 1, 1, 0), 2, 4, 3, std::sqrt(2.0), std::sqrt(2.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    G::Summary s = G::summarize(square(c.dimensions), c.labels, c.system, NO_SHIFT);
+    EXPECT_EQ(s.variesMask, c.mask);
+    EXPECT_EQ(s.nodes, c.nodes);
+    EXPECT_EQ(s.coordinates, c.coordinates);
+    EXPECT_NEAR(s.minCoord[0], c.min1, 1e-12);
+    EXPECT_NEAR(s.maxCoord[0], c.max1, 1e-12);
+  }
+}
+
+TEST(NodeGeometry, MovesHonourTheKeepMaskAndTheSystem) {
+  struct Case {
+    const char* what;
+    int dimensions;
+    G::System system;
+    G::Move move;
+    double node3[3];  // where node 3 ends, from (2, 2, 0)
+  } cases[] = {
+      {"offsets in all three", 3, G::System(), {{1, -1, 0.5}, 0, true}, {3, 1, 0.5}},
+      {"coordinates, x kept", 3, G::System(), {{9, 5, 1}, 4, false}, {2, 5, 1}},
+      {"keep everything", 3, G::System(), {{9, 9, 9}, 7, false}, {2, 2, 0}},
+      {"planar part keeps z", 2, G::System(), {{1, 1, 1}, 0, true}, {3, 3, 0}},
+      {"cartesian coordinates are local", 3, systemOf(1, 1, 1, 1), {{0, 0, 0}, 1, false}, {1, 1, 0}},
+      {"cylindrical radius offset", 3, systemOf(2, 0, 0, 0), {{std::sqrt(2.0), 0, 0}, 3, true}, {3, 3, 0}},
+      {"cylindrical angle to 90 degrees", 3, systemOf(2, 0, 0, 0), {{0, 90, 0}, 5, false}, {0, std::sqrt(8.0), 0}},
+      {"spherical radius to 1 about node 3", 3, systemOf(3, 2, 2, 1), {{2, 0, 0}, 3, false}, {2, 2, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zorK_SampleModel::Part p = square(c.dimensions);
+    std::vector<int> moved = G::move(p, {3}, c.system, NO_SHIFT, c.move);
+    ASSERT_EQ(moved, std::vector<int>{3});
+    EXPECT_NEAR(p.nodes[2].x, c.node3[0], 1e-12);
+    EXPECT_NEAR(p.nodes[2].y, c.node3[1], 1e-12);
+    EXPECT_NEAR(p.nodes[2].z, c.node3[2], 1e-12);
+    EXPECT_EQ(p.nodes[0].x, 0);  // others stay
+    EXPECT_EQ(p.nodes[1].x, 2);
+  }
+}
+
+TEST(NodeGeometry, ShiftPlacesThePartInTheAssembly) {
+  zorK_SampleModel::Part p = square(3);
+  const double shift[3] = {0, 0, 10};
+  G::Summary s = G::summarize(p, {1}, G::System(), shift);
+  EXPECT_EQ(s.minCoord[2], 10);
+  G::Move m;
+  m.values[2] = 12;
+  m.keepMask = 6;
+  m.offsets = false;
+  G::move(p, {1}, G::System(), shift, m);
+  EXPECT_EQ(p.nodes[0].z, 2);  // stored in the part's own coordinates
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// The node choice of the host window: label lists and the part they belong to.
+#include "zorK_NodeSelection.h"
+#include "zorK_SampleModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NodeSelection, Labels) {
+  struct Case {
+    const char* text;
+    bool read;
+    std::vector<int> labels;
+  } cases[] = {
+      {"3 4 7", true, {3, 4, 7}},       {"3,4, 7", true, {3, 4, 7}},  {"", true, {}},
+      {"  9\t", true, {9}},             {"4 4 2 4", true, {4, 2}},    {"3 x", false, {}},
+      {"-3", false, {}},                {"3.5", false, {}},           {"1234567890", false, {}},
+      {"%s%n", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<int> out = {42};
+    EXPECT_EQ(zorK_NodeSelection::parseLabels(c.text, out), c.read);
+    EXPECT_EQ(out, c.read ? c.labels : std::vector<int>{42});
+  }
+  EXPECT_EQ(zorK_NodeSelection::labelsText({3, 4, 7}), "3 4 7");
+}
+
+TEST(NodeSelection, PartFallsBackToTheModelsFirst) {
+  zorK_SampleModel sample = zorK_SampleModel::standard();
+  const zorK_SampleModel::Model& first = sample.models().at(0);
+  ASSERT_GE(first.parts.size(), 2u);
+  zorK_NodeSelection s;
+  EXPECT_EQ(s.partIn(sample, first.name), first.parts[0].name);
+  s.setPart(first.parts[1].name);
+  EXPECT_EQ(s.partIn(sample, first.name), first.parts[1].name);
+  EXPECT_EQ(s.partIn(sample, "no such model"), "");
+  const zorK_SampleModel::Model& second = sample.models().at(1);
+  EXPECT_EQ(s.partIn(sample, second.name), second.parts[0].name);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// The sample host's offset procedures: the flags they hand the form, the sharp-edge answer,
+// and the layers, sets and surfaces they build on a commit.
+#include "OffsetSteps.h"
+
+#include "zorC_TrafficLog.h"
+#include "zorK_Kernel.h"
+#include "zorK_OffsetMesher.h"
+#include "zorK_OffsetRequest.h"
+
+#include "regions/rgnG_RegionUtils.h"
+
+namespace {
+
+typedef std::vector<std::string> Lines;
+
+zorK_OffsetRequest request(int direction, double thickness, int layers) {
+  zorK_OffsetRequest r;
+  r.direction = direction;
+  r.thickness = thickness;
+  r.layers = layers;
+  r.name = "N";
+  return r;
+}
+
+zorK_SampleModel::Part plate() {
+  zorK_SampleModel sample = zorK_SampleModel::standard();
+  zorK_SampleModel::Model* model = sample.findModel(sample.modelNames().front());
+  return *zorK_OffsetMesher::basePart(*model);
+}
+
+TEST(OffsetMesher, BuildsLayersOfTheBaseShellsAndTheRegionsAskedFor) {
+  const zorK_SampleModel::Part base = plate();
+  const size_t shells = zorK_OffsetMesher::baseShells(base).size();
+  ASSERT_GT(shells, 0u);
+  const std::string n = std::to_string(shells);
+  struct Row {
+    const char* what;
+    zorK_OffsetRequest r;
+    bool solid;
+    Lines lines;  // after the first line
+    size_t elementsAdded;
+  };
+  zorK_OffsetRequest sets = request(0, 2, 2);
+  sets.layerSets = true;
+  sets.surfaces = true;
+  zorK_OffsetRequest both = request(2, 1, 3);
+  both.oneSet = true;
+  zorK_OffsetRequest gone = request(1, 1, 1);
+  gone.deleteBase = true;
+  const Row rows[] = {
+      {"two solid layers with sets per layer and surfaces", sets, true,
+       {"create set N-Layer-1 (" + n + " elements)", "create set N-Layer-2 (" + n + " elements)",
+        "create surface N-TopSurf (" + n + " faces)", "create surface N-BottomSurf (" + n + " faces)"},
+       2 * shells},
+      {"shell layers on both sides in one set", both, false,
+       {"create set N (" + std::to_string(6 * shells) + " elements)"}, 6 * shells},
+      {"shells ask for no surfaces", sets, false,
+       {"create set N-Layer-1 (" + n + " elements)", "create set N-Layer-2 (" + n + " elements)"}, 2 * shells},
+      {"the base deleted", gone, true, {"delete " + n + " base shell elements"}, shells},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    zorK_SampleModel::Part part = base;
+    Lines lines = zorK_OffsetMesher::apply(part, row.r, row.solid);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().find("offset " + base.name + ": " + std::to_string(row.r.layers)), 0u) << lines.front();
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), row.lines);
+    size_t removed = row.r.deleteBase ? shells : 0;
+    EXPECT_EQ(part.elements.size(), base.elements.size() + row.elementsAdded - removed);
+  }
+}
+
+TEST(OffsetMesher, SolidLayersStandOnNewNodesUnlessTheyShareTheBase) {
+  const zorK_SampleModel::Part base = plate();
+  zorK_OffsetRequest r = request(0, 3, 3);
+  zorK_SampleModel::Part separate = base, shared = base;
+  zorK_OffsetMesher::apply(separate, r, true);
+  r.shareNodes = true;
+  zorK_OffsetMesher::apply(shared, r, true);
+  EXPECT_EQ(separate.nodes.size() - shared.nodes.size(), base.nodes.size());
+  // The top plane stands at the thickness above the base.
+  double top = 0;
+  for (const zorK_SampleModel::Node& node : shared.nodes) top = std::max(top, node.z);
+  EXPECT_DOUBLE_EQ(top, 3.0);
+}
+
+TEST(OffsetMesher, TheSharpEdgesAreTheEdgesTwoShellsShare) {
+  std::vector<std::string> edges = zorK_OffsetMesher::sharpEdges(plate());
+  EXPECT_EQ(edges, (std::vector<std::string>{"2-5", "4-5", "5-6", "5-8"}));
+}
+
+TEST(OffsetRequest, ReadsThirteenValuesOrSaysWhyNot) {
+  omu_PrimTuple good('(');
+  for (int v : {1}) good.Put(v);
+  good.Put(2.5);
+  good.Put(3);
+  good.Put(1);
+  good.Put(0.5);
+  for (int i = 0; i < 7; ++i) good.Put(i == 4 ? 1 : 0);
+  good.Put("Skin");
+  zorK_OffsetRequest r;
+  std::string why;
+  ASSERT_TRUE(zorK_OffsetRequest::read(good, r, why)) << why;
+  EXPECT_EQ(r.direction, 1);
+  EXPECT_EQ(r.layers, 3);
+  EXPECT_TRUE(r.initialOffsetGiven);
+  EXPECT_TRUE(r.oneSet);
+  EXPECT_FALSE(r.layerSets);
+  EXPECT_EQ(r.name, "Skin");
+
+  omu_PrimTuple shortOne('(');
+  shortOne.Put(7);
+  EXPECT_FALSE(zorK_OffsetRequest::read(shortOne, r, why));
+  EXPECT_EQ(why, "expected 13 values, got 1");
+}
+
+// The procedures in the sample kernel, with the real form and dialogs.
+class OffsetProcedure : public OffsetDialogFixture {
+protected:
+  OffsetProcedure() : kernelUnderTest(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard()) {}
+  void SetUp() override {
+    OffsetDialogFixture::SetUp();
+    kernelUnderTest.install();
+    sesG_SessionState::Instance().SetModelName(kernelUnderTest.model().modelNames().front().c_str());
+  }
+  void TearDown() override {
+    kernelUnderTest.shutdown();
+    OffsetDialogFixture::TearDown();
+    kerC_Kernel::Install(&kernel);
+  }
+  void startProcedure(const char* name) {
+    toolset->findInstaller(name)->start();
+    settle();
+  }
+  Lines logSince(size_t from) const { return Lines(log.lines().begin() + from, log.lines().end()); }
+  std::string partName() { return zorK_OffsetMesher::basePart(*kernelUnderTest.currentModel())->name; }
+
+  zorC_TrafficLog log;
+  zorK_Kernel kernelUnderTest;
+};
+
+TEST_F(OffsetProcedure, HandsTheFormTheSettingsOfTheSelection) {
+  const struct {
+    const char* procedure;
+    bool noDirection, sharpEdges;
+    const char* data;
+  } rows[] = {
+      {"edtK_OffsetSolidMesh", false, false, "data edtG_OffsetMeshForm (true, false, false)"},
+      {"edtK_OffsetShellMesh", true, false, "data edtG_OffsetMeshForm (false, true, false)"},
+      {"edtK_OffsetSolidMesh", true, true, "data edtG_OffsetMeshForm (true, true, true)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.data);
+    kernelUnderTest.offsetSettings().noDirection = row.noDirection;
+    kernelUnderTest.offsetSettings().sharpEdges = row.sharpEdges;
+    size_t from = log.lines().size();
+    startProcedure(row.procedure);
+    Lines lines = logSince(from);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), row.data), lines.end());
+    ASSERT_NE(form->currentDialog(), nullptr);
+    EXPECT_TRUE(form->currentDialog()->shown());
+    EXPECT_EQ(form->showsSolidLayers(), std::string(row.procedure) == "edtK_OffsetSolidMesh");
+  }
+}
+
+TEST_F(OffsetProcedure, ACommitCreatesTheSetsAndSurfacesAndTheDefaultNameMovesOn) {
+  startProcedure("edtK_OffsetSolidMesh");
+  EXPECT_EQ(field("edtG_OffsetMeshDB/Setname text")->getText(), "OffsetElements-1");
+  type("edtG_OffsetMeshDB/Total thickness", "2");
+  type("edtG_OffsetMeshDB/Number of layers", "2");
+  tick("edtG_OffsetMeshDB/Create set btn", true);
+  tick("edtG_OffsetMeshDB/Create surfs btn", true);
+  size_t from = log.lines().size();
+  press("edtG_OffsetMeshDB/OK");
+  Lines lines = logSince(from);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "reply edtG_OffsetMeshForm 57 (0, 2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 1, \"OffsetElements-1\")");
+  EXPECT_EQ(lines[2], "create set OffsetElements-1 (8 elements)");
+  EXPECT_EQ(lines[3], "create surface OffsetElements-1-TopSurf (4 faces)");
+  EXPECT_EQ(lines.back(), "end edtK_OffsetSolidMesh");
+  cow_String found;
+  EXPECT_TRUE(rgnG_RegionUtils::ListFind(omi_Singleton<rgnG_RegionToolsetGui>::Instance().GetSetNames(),
+                                         "OffsetElements-1", found));
+  EXPECT_TRUE(kernelUnderTest.running().empty());
+
+  startProcedure("edtK_OffsetShellMesh");
+  EXPECT_EQ(field("edtG_OffsetShellMeshDB/Setname text")->getText(), "OffsetElements-2");
+  tick("edtG_OffsetShellMeshDB/Create set btn", true);
+  type("edtG_OffsetShellMeshDB/Setname text", "OffsetElements-1");
+  press("edtG_OffsetShellMeshDB/OK");
+  EXPECT_EQ(messages.back(), "\"OffsetElements-1\" already exists as a set name or set name prefix.");
+}
+
+TEST_F(OffsetProcedure, TheSharpEdgeRequestIsAnsweredInTheLog) {
+  kernelUnderTest.offsetSettings().sharpEdges = true;
+  startProcedure("edtK_OffsetSolidMesh");
+  type("edtG_OffsetMeshDB/Total thickness", "2");
+  size_t from = log.lines().size();
+  press("edtG_OffsetMeshDB/OK");
+  EXPECT_EQ(logSince(from), (Lines{"reply edtG_OffsetMeshForm 61 (7)",
+                                   "highlight " + partName() + " edges 2-5 4-5 5-6 5-8 in yellow"}));
+  EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetSolidMesh"});
+}
+
+TEST_F(OffsetProcedure, AReplyItCannotReadIsLoggedAndWaitedPast) {
+  startProcedure("edtK_OffsetShellMesh");
+  size_t from = log.lines().size();
+  omu_PrimTuple odd('(');
+  odd.Put("thirteen");
+  form->procedureData = odd;
+  form->sendProcedureData(61);
+  form->sendProcedureData(57);
+  Lines lines = logSince(from);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].find("request not understood: "), 0u) << lines[1];
+  EXPECT_EQ(lines[3], "reply not understood: expected 13 values, got 1");
+  EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetShellMesh"});
+}
+
+}  // namespace
+
+#include "zorC_ScriptError.h"
+#include "zorC_ScriptLine.h"
+
+namespace {
+
+TEST(OffsetScriptLines, TheSelectionSettingsTakeOnOrOff) {
+  const struct {
+    const char* text;
+    const char* error;  // null: the line reads and writes back the same
+  } rows[] = {
+      {"no-direction on", nullptr},
+      {"sharp-edges off", nullptr},
+      {"sharp-edges maybe", "\"sharp-edges\" takes on or off, not maybe"},
+      {"no-direction", "\"no-direction\" is written no-direction on|off, with 1 argument, not 0"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    zorC_ScriptLine line;
+    if (!row.error) {
+      ASSERT_TRUE(zorC_ScriptLine::parse(row.text, line));
+      EXPECT_EQ(line.toText(), row.text);
+      continue;
+    }
+    try {
+      zorC_ScriptLine::parse(row.text, line);
+      ADD_FAILURE() << "no error";
+    } catch (const zorC_ScriptError& e) {
+      EXPECT_EQ(e.reason(), row.error);
+    }
+  }
+}
+
+}  // namespace
