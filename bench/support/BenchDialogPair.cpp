@@ -36,7 +36,7 @@ std::string treeDifference(BenchDialogPair& pair) {
   pair.reset();
   const std::string module = tree(pair.buildModule(), [&](FXDialogBox* d) { pair.showModule(d); });
   pair.reset();
-  const std::string fox = tree(pair.buildFox(), [](FXDialogBox* d) { d->show(PLACEMENT_OWNER); });
+  const std::string fox = tree(pair.buildFox(), [&](FXDialogBox* d) { pair.showFox(d); });
   if (module == fox) return std::string();
   return "the widget trees differ.\nmodule:\n" + module + "FOX:\n" + fox;
 }
@@ -64,7 +64,7 @@ void runPair(benchmark::State& state, const std::function<std::unique_ptr<BenchD
     FXDialogBox* dialog = nullptr;
     const BenchCost build = BenchCost::of([&] { dialog = pair->buildFox(); });
     builds.addFox(build);
-    BenchCost cost = BenchCost::of([&] { cycle(dialog, [](FXDialogBox* d) { d->show(PLACEMENT_OWNER); }); });
+    BenchCost cost = BenchCost::of([&] { cycle(dialog, [&](FXDialogBox* d) { pair->showFox(d); }); });
     return cost += build;
   };
   bool moduleFirst = true;

@@ -22,8 +22,10 @@ public:
   virtual void reset() = 0;
   virtual FXDialogBox* buildModule() = 0;
   virtual FXDialogBox* buildFox() = 0;
-  // Shows the module's dialog as the toolkit does (its show(), which may place and size it).
+  // Shows the module's dialog as the toolkit does (its show(), which may place and size it),
+  // and the bare one the same way (PLACEMENT_OWNER, as the toolkit's first show places).
   virtual void showModule(FXDialogBox* dialog) { dialog->show(); }
+  virtual void showFox(FXDialogBox* dialog) { dialog->show(PLACEMENT_OWNER); }
 
   static void add(const char* name, std::function<std::unique_ptr<BenchDialogPair>()> make);
 };
