@@ -264,3 +264,55 @@ TEST(OffsetClassRegistry, TheFormAndTheDialogsAreKnownByNameWithTheirBases) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialogs number their messages on from the QC dialog's range, 68 upward, and each widget
+// that talks to the dialog sends its own identifier.
+class OffsetMessageIdentifiers : public OffsetFixture {
+protected:
+  struct Row {
+    const char* alias;
+    FXuint selector;
+  };
+  static void expectSelectors(const char* prefix, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.alias);
+      FXWindow* w = KUIAliasMap::instance()->resolve(std::string(prefix) + row.alias);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->getSelector(), row.selector);
+    }
+  }
+  static FXWindow* directionBoxOf(const char* prefix) {
+    return KUIAliasMap::instance()->resolve(std::string(prefix) + "Brown")->getParent();
+  }
+};
+
+TEST_F(OffsetMessageIdentifiers, TheSolidDialogUses68To74) {
+  edtG_OffsetMeshDB* dialog = openSolid();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(directionBoxOf(SOLID)->getSelector(), 68u);
+  EXPECT_EQ(directionBoxOf(SOLID)->getTarget(), dialog);
+  expectSelectors(SOLID, {{"Specify initial offset", 69},
+                          {"Total thickness", 70},
+                          {"Create set btn", 71},
+                          {"Create layer set btn", 72},
+                          {"Create surfs btn", 73},
+                          {"Share nodes", 74}});
+  EXPECT_EQ(field(std::string(SOLID) + "Specify initial offset")->getCheckButtonSelector(), 69u);
+}
+
+TEST_F(OffsetMessageIdentifiers, TheShellDialogUses68To73) {
+  edtG_OffsetShellMeshDB* dialog = openShell();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(directionBoxOf(SHELL)->getSelector(), 68u);
+  EXPECT_EQ(directionBoxOf(SHELL)->getTarget(), dialog);
+  expectSelectors(SHELL, {{"Specify initial offset", 69},
+                          {"Total thickness", 70},
+                          {"Number of layers", 71},
+                          {"Create set btn", 72},
+                          {"Create layer set btn", 73}});
+  EXPECT_EQ(field(std::string(SHELL) + "Specify initial offset")->getCheckButtonSelector(), 69u);
+}
+
+}  // namespace
