@@ -136,14 +136,13 @@ void edtG_OffsetMeshDB::registerNames() {
   aliases->setName(setNameField, "Setname text");
 }
 
-bool edtG_OffsetMeshDB::receiveProcedureData(omu_PrimTuple data) {
-  if (data.Length() == 0) return true;
+void edtG_OffsetMeshDB::receiveProcedureData(omu_PrimTuple data) {
+  if (data.Length() == 0) return;
   edtG_OffsetFlags flags;
   std::string why;
-  if (!edtG_OffsetFlags::read(data, flags, why)) return false;
+  if (!edtG_OffsetFlags::read(data, flags, why)) return;
   noDirection = flags.noDirection;
   hasSharpEdges = flags.hasSharpEdges;
-  return true;
 }
 
 void edtG_OffsetMeshDB::prepareForShow() {

@@ -43,9 +43,8 @@ public:
   long onCreateSurfaces(FXObject*, FXSelector, void*);
   long onShareNodes(FXObject*, FXSelector, void*);
 
-  // The procedure's three flags; an empty tuple changes nothing. False (nothing changed)
-  // when data cannot be read.
-  bool receiveProcedureData(omu_PrimTuple data);
+  // The procedure's three flags; an empty tuple, or one that cannot be read, changes nothing.
+  void receiveProcedureData(omu_PrimTuple data);
   void prepareForShow();
   void resetValues();
   omu_PrimTuple getUserData();

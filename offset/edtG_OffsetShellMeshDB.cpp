@@ -130,14 +130,13 @@ void edtG_OffsetShellMeshDB::registerNames() {
   aliases->setName(setNameField, "Setname text");
 }
 
-bool edtG_OffsetShellMeshDB::receiveProcedureData(omu_PrimTuple data) {
-  if (data.Length() == 0) return true;
+void edtG_OffsetShellMeshDB::receiveProcedureData(omu_PrimTuple data) {
+  if (data.Length() == 0) return;
   edtG_OffsetFlags flags;
   std::string why;
-  if (!edtG_OffsetFlags::read(data, flags, why)) return false;
+  if (!edtG_OffsetFlags::read(data, flags, why)) return;
   noDirection = flags.noDirection;
   hasSharpEdges = flags.hasSharpEdges;
-  return true;
 }
 
 void edtG_OffsetShellMeshDB::prepareForShow() {

@@ -104,6 +104,26 @@ TEST_F(OffsetForm, FlagsThatCannotBeReadWhileOpenAreReportedAndChangeNothing) {
   EXPECT_TRUE(replies().empty());
 }
 
+TEST_F(OffsetForm, EachDialogLeavesItsFlagsAsTheyWereForDataItCannotRead) {
+  edtG_OffsetMeshDB* solid = openSolid(true, false);
+  ASSERT_NE(solid, nullptr);
+  press(std::string(SOLID) + "Cancel");
+  edtG_OffsetShellMeshDB* shell = openShell(false, true);
+  ASSERT_NE(shell, nullptr);
+  for (const omu_PrimTuple& bad : badFlags) {
+    SCOPED_TRACE(bad.ToText());
+    solid->receiveProcedureData(bad);
+    shell->receiveProcedureData(bad);
+    EXPECT_TRUE(solid->hasNoDirection());
+    EXPECT_FALSE(solid->reportsSharpEdges());
+    EXPECT_FALSE(shell->hasNoDirection());
+    EXPECT_TRUE(shell->reportsSharpEdges());
+  }
+  solid->receiveProcedureData(flags(true, false, true));
+  EXPECT_FALSE(solid->hasNoDirection());
+  EXPECT_TRUE(solid->reportsSharpEdges());
+}
+
 TEST_F(OffsetForm, TheSharpEdgeRequestIsTheOneValueSevenWithTheApplyCode) {
   openSolid();
   form->showSharpEdges();
