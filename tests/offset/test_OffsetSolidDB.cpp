@@ -261,7 +261,7 @@ TEST_F(OffsetSolid, TheCancelLoopEndsWhenTheProcedureIsGoneOrAModeRefuses) {
     kernel.events.clear();
     press("edtG_OffsetMeshDBedtG_WarningWithBackupDB/Continue");
     EXPECT_EQ(kernel.events, row.events);
-    EXPECT_LE(refusals, 1);
+    EXPECT_EQ(refusals, row.refusing ? 1 : 0) << "the refusing mode is asked once";
     EXPECT_EQ(stack.TopModeName(), cow_String(row.refusing ? "stubbornMode" : "otherMode"));
     stack.Clear();
     kernel.events.clear();
