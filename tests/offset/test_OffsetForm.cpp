@@ -74,6 +74,8 @@ TEST_F(OffsetForm, FlagsThatCannotBeReadAtActivationAreReportedAndTheProcedureCa
     kernel.events.clear();
     KUIDialog* shown = start(bad, edtG_OffsetMeshDB::PROCEDURE);
     EXPECT_TRUE(shown == nullptr || !shown->shown());
+    EXPECT_EQ(form->getSolidDialog(), nullptr) << "no dialog is made for them";
+    EXPECT_EQ(form->getShellDialog(), nullptr);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].find("The offset procedure sent data that cannot be read; it is cancelled.\n"), 0u)
         << messages[0];
