@@ -1,6 +1,8 @@
 // The offset form with its procedure's data, the host's region lists and the warning dialog.
 #include "OffsetFixture.h"
 
+#include "offset/edtG_OffsetChecks.h"
+
 #include <memory>
 
 namespace {
@@ -239,6 +241,25 @@ TEST_F(WarningDialog, ANewTextAfterAPressNeedsCreateAndGivesTheSizeOfTheText) {
   EXPECT_GT(warning->getWidth(), shortWidth);
   EXPECT_GT(warning->getHeight(), shortHeight);
   EXPECT_EQ(warning->getWidth(), warning->getDefaultWidth());
+}
+
+TEST_F(WarningDialog, TheSixLineWarningShowsWholeLeftJustifiedBesideTheWarningIcon) {
+  warning = new edtG_WarningWithBackupDB(nullptr, nullptr, nullptr, nullptr, owner);
+  warning->create();
+  warning->showMessage(atr_String::Format("%s", edtG_OffsetChecks::SHARP_EDGES_TEXT));
+  settle();
+  FXLabel* text = warning->getMessageLabel();
+  EXPECT_STREQ(text->getText().text(), edtG_OffsetChecks::SHARP_EDGES_TEXT);
+  EXPECT_EQ(text->getJustify() & (JUSTIFY_LEFT | JUSTIFY_RIGHT), FXuint(JUSTIFY_LEFT));
+  EXPECT_GE(text->getHeight(), 6 * text->getFont()->getFontHeight()) << "every line has room";
+  EXPECT_GE(text->getWidth(), text->getDefaultWidth());
+  FXLabel* icon = nullptr;
+  for (FXWindow* w = warning->getFirst(); w; w = w->getNext())
+    if (FXLabel* l = dynamic_cast<FXLabel*>(w))
+      if (l != text && l->getIcon()) icon = l;
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->getIcon(), KUIMessageDialog::getWarningIcon());
+  EXPECT_LT(icon->getX() + icon->getWidth(), text->getX() + 1) << "the icon stands left of the text";
 }
 
 TEST_F(WarningDialog, ItsAliasPrefixIsTheOwnersClassNameThenItsOwn) {
