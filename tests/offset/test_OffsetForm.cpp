@@ -312,7 +312,7 @@ namespace {
 
 // The dialogs number their messages on from the QC dialog's range, 68 upward, and each widget
 // that talks to the dialog sends its own identifier.
-class OffsetMessageIdentifiers : public OffsetFixture {
+class OffsetDialogLayout : public OffsetFixture {
 protected:
   struct Row {
     const char* alias;
@@ -331,7 +331,7 @@ protected:
   }
 };
 
-TEST_F(OffsetMessageIdentifiers, TheSolidDialogUses68To74) {
+TEST_F(OffsetDialogLayout, TheSolidDialogUses68To74) {
   edtG_OffsetMeshDB* dialog = openSolid();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(directionBoxOf(SOLID)->getSelector(), 68u);
@@ -345,7 +345,7 @@ TEST_F(OffsetMessageIdentifiers, TheSolidDialogUses68To74) {
   EXPECT_EQ(field(std::string(SOLID) + "Specify initial offset")->getCheckButtonSelector(), 69u);
 }
 
-TEST_F(OffsetMessageIdentifiers, TheShellDialogUses68To73) {
+TEST_F(OffsetDialogLayout, TheShellDialogUses68To73) {
   edtG_OffsetShellMeshDB* dialog = openShell();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(directionBoxOf(SHELL)->getSelector(), 68u);
@@ -356,6 +356,44 @@ TEST_F(OffsetMessageIdentifiers, TheShellDialogUses68To73) {
                           {"Create set btn", 72},
                           {"Create layer set btn", 73}});
   EXPECT_EQ(field(std::string(SHELL) + "Specify initial offset")->getCheckButtonSelector(), 69u);
+}
+
+// Both direction rows: the swatches are empty framed labels sized by the widths of five and
+// three blanks in the normal font, sandy brown and purple, after the first two buttons.
+TEST_F(OffsetDialogLayout, TheDirectionRowsSwatchesTakeTheirSizeFromBlanks) {
+  FXFont* font = zorTestApp().getNormalFont();
+  const FXint w5 = font->getTextWidth("     ", 5), w3 = font->getTextWidth("   ", 3);
+  ASSERT_GT(w3, 0);
+  for (const char* prefix : {SOLID, SHELL}) {
+    SCOPED_TRACE(prefix);
+    KUIDialog* dialog = std::string(prefix) == SOLID ? static_cast<KUIDialog*>(openSolid()) : openShell();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<FXWindow*> row;
+    for (FXWindow* w = directionBoxOf(prefix)->getFirst(); w; w = w->getNext()) row.push_back(w);
+    ASSERT_EQ(row.size(), 5u);
+    const std::string path(prefix);
+    EXPECT_EQ(row[0], KUIAliasMap::instance()->resolve(path + "Brown"));
+    EXPECT_EQ(row[2], KUIAliasMap::instance()->resolve(path + "Green"));
+    EXPECT_EQ(row[4], KUIAliasMap::instance()->resolve(path + "Both"));
+    const char* colours[] = {"SandyBrown", "Purple"};
+    for (int i = 0; i < 2; ++i) {
+      FXLabel* swatch = dynamic_cast<FXLabel*>(row[1 + 2 * i]);
+      ASSERT_NE(swatch, nullptr);
+      EXPECT_EQ(dynamic_cast<FXRadioButton*>(row[1 + 2 * i]), nullptr);
+      EXPECT_TRUE(swatch->getText().empty());
+      EXPECT_EQ(swatch->getIcon(), nullptr);
+      EXPECT_EQ(swatch->getFrameStyle(), FXuint(FRAME_LINE));
+      EXPECT_EQ(swatch->getBackColor(), fxcolorfromname(colours[i]));
+      EXPECT_EQ(swatch->getPadLeft(), w5);
+      EXPECT_EQ(swatch->getPadRight(), w5);
+      EXPECT_EQ(swatch->getPadTop(), w3);
+      EXPECT_EQ(swatch->getPadBottom(), w3);
+    }
+    EXPECT_EQ(dynamic_cast<FXRadioButton*>(row[0])->getPadLeft(), 2);
+    EXPECT_EQ(dynamic_cast<FXRadioButton*>(row[2])->getPadLeft(), w5);
+    EXPECT_EQ(dynamic_cast<FXRadioButton*>(row[4])->getPadLeft(), w5);
+    press(path + "Cancel");
+  }
 }
 
 }  // namespace
