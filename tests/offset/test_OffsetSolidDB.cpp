@@ -116,6 +116,10 @@ TEST_F(OffsetSolid, EveryNameAndValueErrorInItsOrderKeepsTheDialogOpenAndSendsNo
       {{ticked("Create set btn"), ticked("Create layer set btn"), typed("Setname text", "")},
        "A set name prefix must be entered."},
       {{ticked("Create surfs btn"), typed("Setname text", "")}, "A set name must be entered."},
+      // The layer-set button left checked while disabled still asks for a prefix.
+      {{ticked("Create set btn"), ticked("Create layer set btn"), unticked("Create set btn"), ticked("Create surfs btn"),
+        typed("Setname text", "")},
+       "A set name prefix must be entered."},
       {{ticked("Create set btn"), typed("Setname text", "Skin")},
        "\"Skin\" already exists as a set/surface name or name prefix."},
       {{ticked("Create surfs btn"), typed("Setname text", "Hull")},
