@@ -150,12 +150,6 @@ void edtG_OffsetMeshDB::prepareForShow() {
   resizeToDefault();
 }
 
-void edtG_OffsetMeshDB::resizeToDefault() {
-  // Measuring text needs the toolkit's fonts, which exist once the application is created.
-  if (!getApp()->getNormalFont() || !getApp()->getNormalFont()->id()) return;
-  resize(getDefaultWidth(), getDefaultHeight());
-}
-
 void edtG_OffsetMeshDB::resetValues() {
   sharpEdgesAccepted = false;
   zeroThicknessAccepted = false;

@@ -74,7 +74,6 @@ private:
   void warningClosed(unsigned int id);
   void showNote(int pending, const char* text);
   bool checkName();
-  void resizeToDefault();
 
   edtG_OffsetMeshForm* form = nullptr;
   KUITextField* thicknessField = nullptr;

@@ -144,12 +144,6 @@ void edtG_OffsetShellMeshDB::prepareForShow() {
   resizeToDefault();
 }
 
-void edtG_OffsetShellMeshDB::resizeToDefault() {
-  // Measuring text needs the toolkit's fonts, which exist once the application is created.
-  if (!getApp()->getNormalFont() || !getApp()->getNormalFont()->id()) return;
-  resize(getDefaultWidth(), getDefaultHeight());
-}
-
 void edtG_OffsetShellMeshDB::resetValues() {
   sharpEdgesAccepted = false;
   direction.box->setCurrentButton(edtG_OffsetDirectionRow::FIRST_SIDE, FALSE);

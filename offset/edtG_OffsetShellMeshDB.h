@@ -72,7 +72,6 @@ private:
   void registerNames();
   void warningClosed(unsigned int id);
   bool checkName();
-  void resizeToDefault();
 
   edtG_OffsetMeshForm* form = nullptr;
   KUITextField* thicknessField = nullptr;
