@@ -162,4 +162,26 @@ TEST_F(EditNodesLayout, MethodPersistsAcrossActivationsOfTheSameDialog) {
   EXPECT_DOUBLE_EQ(field(1)->getFloatValue(), 1);  // the coordinate, not an offset
 }
 
+
+// The remembered "Project to geometry" choice is what a dialog built later shows and sends.
+TEST_F(EditNodesLayout, ADialogBuiltAfterAnUncheckedReplyOpensUnchecked) {
+  for (bool remembered : {false, true}) {
+    SCOPED_TRACE(remembered ? "checked last" : "unchecked last");
+    edtG_finalize(count);
+    edtG_EditNodesDB::lastProjectChoice = remembered;
+    edtG_initialize(count);
+    form = omi_Singleton<edtG_EditMeshToolsetGui>::Instance().getEditNodesForm();
+    ASSERT_NE(form, nullptr);
+    kernel.events.clear();
+    open(NodeData());
+    FXCheckButton* check = widget<FXCheckButton>("ProjectToGeometry");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->getCheck() == TRUE, remembered) << "after the first GUI update";
+    press("OK");
+    EXPECT_EQ(kernel.replies(), std::vector<std::string>{remembered ? "57 (0, 0, 0, 0, 7, 1, 1)"
+                                                                    : "57 (0, 0, 0, 0, 7, 1, 0)"});
+    EXPECT_EQ(edtG_EditNodesDB::lastProjectChoice, remembered);
+  }
+}
+
 }  // namespace
