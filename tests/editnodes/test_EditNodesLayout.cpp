@@ -382,4 +382,18 @@ TEST_F(EditNodesLayout, WidgetsAreBuiltInOrderWithTheirOptionsPaddingsAndAliasNa
   EXPECT_EQ(select->getSelector(), (FXSelector)edtG_EditNodesDB::ID_SELECT_CSYS);
 }
 
+// The header and "Current coordinates" start where the first row's range labels do; the
+// position given at construction is seen before the dialog is first laid out.
+TEST_F(EditNodesLayout, HeadersArePlacedAfterTheFirstRowsField) {
+  form->procedureData = NodeData().tuple();
+  KUIDialog* dialog = form->createFirstDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_FALSE(dialog->shown());
+  FXWindow* header = widget<KUIRadioBox>("Specification Method")->getNext();
+  ASSERT_NE(header, nullptr);
+  ASSERT_NE(field(1)->getDefaultWidth(), 0);
+  EXPECT_EQ(header->getX(), field(1)->getDefaultWidth() + 4);
+  EXPECT_EQ(header->getNext()->getX(), field(1)->getDefaultWidth() + 4);
+}
+
 }  // namespace
