@@ -394,6 +394,8 @@ TEST_F(EditNodesLayout, HeadersArePlacedAfterTheFirstRowsField) {
   ASSERT_NE(field(1)->getDefaultWidth(), 0);
   EXPECT_EQ(header->getX(), field(1)->getDefaultWidth() + 4);
   EXPECT_EQ(header->getNext()->getX(), field(1)->getDefaultWidth() + 4);
+  form->activate();  // the form keeps the dialogs it has shown, and frees them
+  EXPECT_EQ(form->getDialog(), dialog);
 }
 
 }  // namespace
