@@ -398,4 +398,33 @@ TEST_F(EditNodesLayout, HeadersArePlacedAfterTheFirstRowsField) {
   EXPECT_EQ(form->getDialog(), dialog);
 }
 
+// Entries beyond "As is" and "Specify" (a typed value kept in the list) go when another item is
+// chosen; the chosen one stays.
+TEST_F(EditNodesLayout, ChoosingAnItemRemovesTheOtherEntriesBeyondTheFixedTwo) {
+  NodeData d;
+  d.nodes = 2;
+  d.variesMask = 4;
+  open(d);
+  method("Coordinates");
+  KUIComboBox* c = combo(1);
+  ASSERT_NE(c, nullptr);
+  c->appendItem(atr_String::Format("%s", "7"));
+  c->appendItem(atr_String::Format("%s", "8"));
+  // "8": the item moves up as "7" goes, so the driver does not find it at index 3 afterwards.
+  KUIInputDriver::chooseItem("edtG_EditNodesDB/Combo 1", 3);
+  settle();
+  EXPECT_EQ(c->getCurrentItem(), 2);
+  EXPECT_TRUE(c->isEditable());
+  ASSERT_EQ(c->getNumItems(), 3) << "\"7\" removed, the chosen \"8\" kept";
+  EXPECT_STREQ(c->getItemText(2).text(), "8");
+  EXPECT_STREQ(c->getText().text(), "8") << "only \"Specify\" empties the text";
+  chooseCombo(1, 1);
+  EXPECT_EQ(c->getNumItems(), 2);
+  EXPECT_STREQ(c->getText().text(), "");
+  c->appendItem(atr_String::Format("%s", "9"));
+  chooseCombo(1, 0);
+  EXPECT_FALSE(c->isEditable());
+  EXPECT_EQ(c->getNumItems(), 2);
+}
+
 }  // namespace
