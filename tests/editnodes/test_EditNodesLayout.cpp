@@ -222,6 +222,9 @@ TEST_F(EditNodesLayout, WidgetsAreBuiltInOrderWithTheirOptionsPaddingsAndAliasNa
   for (const char* button : {"OK", "Apply", "Cancel"})
     EXPECT_NE(widget<FXButton>(button), nullptr) << button;
   EXPECT_EQ(widget<FXButton>("Dismiss"), nullptr);
+  // A fixed size and no close box.
+  EXPECT_EQ(dialog->getDecorations() & (DECOR_RESIZE | DECOR_CLOSE), 0u);
+  EXPECT_EQ(dialog->getDecorations() & (DECOR_TITLE | DECOR_BORDER), (FXuint)(DECOR_TITLE | DECOR_BORDER));
 
   // The radio box and its two buttons.
   KUIRadioBox* box = widget<KUIRadioBox>("Specification Method");
