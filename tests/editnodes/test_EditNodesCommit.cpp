@@ -168,6 +168,24 @@ TEST_F(EditNodesCommit, ApplyKeepsTheDialogAndASecondApplyMarksTheRowsUnchanged)
   EXPECT_EQ(label("Min 3"), "2");
 }
 
+TEST_F(EditNodesCommit, ApplyInCoordinatesModeShowsTheNewCoordinateAndASecondApplyKeepsIt) {
+  NodeData d;
+  d.nodes = 2;
+  d.variesMask = 4;  // coordinate 1 varies: "As is" keeps the question away
+  d.maxs[0] = 9;
+  open(d);
+  method("Coordinates");
+  type(2, "7");
+  press("Apply");
+  EXPECT_DOUBLE_EQ(field(2)->getFloatValue(), 7);
+  EXPECT_EQ(label("Min 2"), "7");
+  EXPECT_EQ(label("Max 2"), "7");
+  EXPECT_TRUE(visible("Combo 1")) << "coordinate 1 still varies";
+  press("Apply");
+  EXPECT_EQ(kernel.replies(), (std::vector<std::string>{"61 (0, 0, 7, 3, 5, 0, 1)", "61 (0, 0, 7, 3, 7, 0, 1)"}));
+  EXPECT_TRUE(messages.empty());
+}
+
 class OverlapQuestion : public EditNodesFixture {
 protected:
   // Two nodes that differ in coordinate 1 only, in Coordinates mode, row 1 set to 5.
