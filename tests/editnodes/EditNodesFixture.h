@@ -101,6 +101,8 @@ protected:
     edtG_EditNodesDB::lastProjectChoice = true;
     KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event event) {
       if (event != KUIMessageDialog::SHOWN) return;
+      // Every message of these tests comes from the Edit Nodes dialog, its parent.
+      EXPECT_EQ(d.getOwner(), form->getDialog()) << d.getText().text();
       messages.push_back(std::string(d.getKind() == KUIMessageDialog::KIND_ERROR ? "error " : "warning ") +
                          d.getText().text());
     });
