@@ -14,8 +14,6 @@
 #include "toolkit/KUIVerticalAligner.h"
 #include "values/gsl_RealEqual.h"
 
-#include <string>
-
 FXDEFMAP(edtG_OffsetMeshDB) edtG_OffsetMeshDBMap[] = {
     FXMAPFUNC(SEL_COMMAND, edtG_OffsetMeshDB::ID_DIRECTION, edtG_OffsetMeshDB::onDirection),
     FXMAPFUNC(SEL_CHANGED, edtG_OffsetMeshDB::ID_INITIAL_OFFSET, edtG_OffsetMeshDB::onInitialOffset),
@@ -60,25 +58,25 @@ edtG_OffsetMeshDB::~edtG_OffsetMeshDB() { delete warningDialog; }
 
 void edtG_OffsetMeshDB::buildControls() {
   FXGroupBox* controls = Layout::group(this, "Controls");
-  direction.build(controls, this, ID_DIRECTION);
+  widgets.direction.build(controls, this, ID_DIRECTION);
   KUIVerticalAligner* aligner = Layout::aligner(controls);
-  thicknessField = Layout::numberField(aligner, THICKNESS_LABEL, this, ID_THICKNESS, KUITEXTFIELD_REAL);
-  thicknessField->setExpressionEvaluation(true);
-  layersField = Layout::numberField(aligner, "Number of layers:", nullptr, 0, KUITEXTFIELD_INTEGER);
-  initialOffsetField = Layout::initialOffsetField(controls, this, ID_INITIAL_OFFSET);
-  constantThicknessButton = buildCheck(controls, "Constant thickness around corners", 0);
+  widgets.thicknessField = Layout::numberField(aligner, THICKNESS_LABEL, this, ID_THICKNESS, KUITEXTFIELD_REAL);
+  widgets.thicknessField->setExpressionEvaluation(true);
+  widgets.layersField = Layout::numberField(aligner, "Number of layers:", nullptr, 0, KUITEXTFIELD_INTEGER);
+  widgets.initialOffsetField = Layout::initialOffsetField(controls, this, ID_INITIAL_OFFSET);
+  widgets.constantThicknessButton = buildCheck(controls, "Constant thickness around corners", 0);
 }
 
 void edtG_OffsetMeshDB::buildOptions() {
   FXGroupBox* options = Layout::group(this, "Options");
-  shareNodesButton = buildCheck(options, "Share nodes with base shell/surface", ID_SHARE_NODES);
-  deleteBaseButton = buildCheck(options, "Delete base shell elements", 0);
+  widgets.shareNodesButton = buildCheck(options, "Share nodes with base shell/surface", ID_SHARE_NODES);
+  widgets.deleteBaseButton = buildCheck(options, "Delete base shell elements", 0);
   new FXHorizontalSeparator(options, SEPARATOR_OPTIONS, 0, 0, 0, 0, 1, 1, 0, 0);
-  createSetButton = buildCheck(options, "Create a set for new elements", ID_CREATE_SET);
-  layerSetsButton = buildCheck(options, "Separate set for each layer", ID_LAYER_SETS);
-  layerSetsButton->setPadLeft(Layout::INDENT);
+  widgets.setButton = buildCheck(options, "Create a set for new elements", ID_CREATE_SET);
+  widgets.layerSetsButton = buildCheck(options, "Separate set for each layer", ID_LAYER_SETS);
+  widgets.layerSetsButton->setPadLeft(Layout::INDENT);
   createSurfacesButton = buildCheck(options, "Create top and bottom surfaces", ID_CREATE_SURFACES);
-  setNameField = Layout::nameField(options, SET_NAME_LABEL);
+  widgets.setNameField = Layout::nameField(options, SET_NAME_LABEL);
 }
 
 // A check button with the fields' padding, the dialog as target when id is not 0.
@@ -88,17 +86,8 @@ FXCheckButton* edtG_OffsetMeshDB::buildCheck(FXComposite* parent, const char* la
                            pad, pad, pad, pad);
 }
 void edtG_OffsetMeshDB::registerNames() {
-  KUIAliasMap* aliases = KUIAliasMap::instance();
-  aliases->setName(thicknessField, "Total thickness");
-  aliases->setName(layersField, "Number of layers");
-  aliases->setName(initialOffsetField, "Specify initial offset");
-  aliases->setName(shareNodesButton, "Share nodes");
-  aliases->setName(deleteBaseButton, "Delete base shell elements");
-  aliases->setName(constantThicknessButton, "Constant thickness around corners");
-  aliases->setName(createSetButton, "Create set btn");
-  aliases->setName(layerSetsButton, "Create layer set btn");
-  aliases->setName(createSurfacesButton, "Create surfs btn");
-  aliases->setName(setNameField, "Setname text");
+  widgets.registerNames();
+  KUIAliasMap::instance()->setName(createSurfacesButton, "Create surfs btn");
 }
 
 void edtG_OffsetMeshDB::receiveProcedureData(omu_PrimTuple data) {
@@ -113,47 +102,29 @@ void edtG_OffsetMeshDB::prepareForShow() {
 void edtG_OffsetMeshDB::resetValues() {
   sharpEdgesAccepted = false;
   zeroThicknessAccepted = false;
-  direction.box->setCurrentButton(edtG_OffsetDirectionRow::FIRST_SIDE, FALSE);
-  thicknessField->clearValue();
-  layersField->setValue(1);
-  initialOffsetField->enable();
-  initialOffsetField->setCheck(FALSE);
-  initialOffsetField->clearValue();
-  shareNodesButton->enable();
-  shareNodesButton->setCheck(FALSE);
-  deleteBaseButton->enable();
-  deleteBaseButton->setCheck(FALSE);
-  constantThicknessButton->setCheck(FALSE);
-  createSetButton->setCheck(FALSE);
-  layerSetsButton->setCheck(FALSE);
-  layerSetsButton->disable();
+  widgets.reset(noDirection, false, form ? form->defaultSetName().Text() : "", SET_NAME_LABEL);
   createSurfacesButton->setCheck(FALSE);
   Layout::setEnabled(createSurfacesButton, !noDirection);
-  setNameField->setValue(form ? form->defaultSetName().Text() : "");
-  setNameField->setLabelText(Layout::text(SET_NAME_LABEL));
-  setNameField->disable();
   setTitle(Layout::display(TITLE));
-  thicknessField->setLabelText(Layout::text(THICKNESS_LABEL));
-  direction.showChoice(!noDirection);
-  Layout::setEnabled(deleteBaseButton, !noDirection);
-  if (noDirection) shareNodesButton->setCheck(TRUE);
+  widgets.thicknessField->setLabelText(Layout::text(THICKNESS_LABEL));
+  if (noDirection) widgets.shareNodesButton->setCheck(TRUE);
 }
 
 long edtG_OffsetMeshDB::onDirection(FXObject*, FXSelector, void*) {
-  if (!direction.box->shown()) return 1;
-  bool both = direction.box->getCurrentButton() == edtG_OffsetDirectionRow::BOTH_SIDES;
-  Layout::setEnabled(initialOffsetField, !both);
-  Layout::setEnabled(shareNodesButton, !both);
+  if (!widgets.direction.box->shown()) return 1;
+  bool both = widgets.direction.box->getCurrentButton() == edtG_OffsetDirectionRow::BOTH_SIDES;
+  Layout::setEnabled(widgets.initialOffsetField, !both);
+  Layout::setEnabled(widgets.shareNodesButton, !both);
   return 1;
 }
 
 long edtG_OffsetMeshDB::onInitialOffset(FXObject*, FXSelector, void*) {
-  if (initialOffsetField->getCheck()) {
-    edtG_OffsetEntry offset = edtG_OffsetEntry::realOf(*initialOffsetField);
+  if (widgets.initialOffsetField->getCheck()) {
+    edtG_OffsetEntry offset = edtG_OffsetEntry::realOf(*widgets.initialOffsetField);
     bool nonZero = offset.hasValue() && !gsl_RealEqual(offset.value, 0.0, Layout::ZERO_TOLERANCE);
-    Layout::setEnabled(shareNodesButton, !nonZero);
+    Layout::setEnabled(widgets.shareNodesButton, !nonZero);
   } else {
-    shareNodesButton->enable();
+    widgets.shareNodesButton->enable();
   }
   onShareNodes(nullptr, 0, nullptr);
   return 1;
@@ -163,12 +134,12 @@ long edtG_OffsetMeshDB::onInitialOffset(FXObject*, FXSelector, void*) {
 long edtG_OffsetMeshDB::onThickness(FXObject*, FXSelector, void*) { return 0; }
 
 long edtG_OffsetMeshDB::onCreateSet(FXObject*, FXSelector, void*) {
-  if (Layout::checked(createSetButton)) {
-    layerSetsButton->enable();
-    setNameField->enable();
+  if (Layout::checked(widgets.setButton)) {
+    widgets.layerSetsButton->enable();
+    widgets.setNameField->enable();
   } else {
-    layerSetsButton->disable();
-    if (!Layout::checked(createSurfacesButton)) setNameField->disable();
+    widgets.layerSetsButton->disable();
+    if (!Layout::checked(createSurfacesButton)) widgets.setNameField->disable();
   }
   return 0;
 }
@@ -177,17 +148,17 @@ long edtG_OffsetMeshDB::onLayerSets(FXObject*, FXSelector, void*) { return 0; }
 
 long edtG_OffsetMeshDB::onCreateSurfaces(FXObject*, FXSelector, void*) {
   if (Layout::checked(createSurfacesButton))
-    setNameField->enable();
-  else if (!Layout::checked(createSetButton))
-    setNameField->disable();
+    widgets.setNameField->enable();
+  else if (!Layout::checked(widgets.setButton))
+    widgets.setNameField->disable();
   return 0;
 }
 
 // Shared nodes without a choice of direction leave no room for the surfaces.
 long edtG_OffsetMeshDB::onShareNodes(FXObject*, FXSelector, void*) {
-  if (enabledAndChecked(shareNodesButton) && noDirection) {
+  if (enabledAndChecked(widgets.shareNodesButton) && noDirection) {
     createSurfacesButton->disable();
-    if (!Layout::checked(createSetButton)) setNameField->disable();
+    if (!Layout::checked(widgets.setButton)) widgets.setNameField->disable();
   } else {
     createSurfacesButton->enable();
   }
@@ -196,25 +167,22 @@ long edtG_OffsetMeshDB::onShareNodes(FXObject*, FXSelector, void*) {
 
 bool edtG_OffsetMeshDB::validateValues() {
   atr_String error = edtG_OffsetChecks::solidValueError(
-      edtG_OffsetEntry::realOf(*thicknessField), edtG_OffsetEntry::integerOf(*layersField),
-      initialOffsetField->getCheck() == TRUE, edtG_OffsetEntry::realOf(*initialOffsetField));
+      edtG_OffsetEntry::realOf(*widgets.thicknessField), edtG_OffsetEntry::integerOf(*widgets.layersField),
+      widgets.initialOffsetField->getCheck() == TRUE, edtG_OffsetEntry::realOf(*widgets.initialOffsetField));
   return edtG_OffsetDialogSteps::passes(this, error);
 }
 
 bool edtG_OffsetMeshDB::checkName() {
-  bool wanted = Layout::checked(createSetButton) || enabledAndChecked(createSurfacesButton);
-  std::string name = setNameField->getText().text();
-  atr_String error = edtG_OffsetChecks::nameError(edtG_OffsetChecks::SOLID, wanted, Layout::checked(layerSetsButton),
-                                                  name, edtG_OffsetDialogSteps::nameTakenIn(form));
-  return edtG_OffsetDialogSteps::passes(this, error);
+  bool wanted = Layout::checked(widgets.setButton) || enabledAndChecked(createSurfacesButton);
+  return edtG_OffsetDialogSteps::passes(this, widgets.nameError(edtG_OffsetChecks::SOLID, wanted, form));
 }
 
 long edtG_OffsetMeshDB::okBtnPressed() {
   if (!form || !checkName() || !validateValues()) return 0;
-  double t = edtG_OffsetEntry::realOf(*thicknessField).value;
+  double t = edtG_OffsetEntry::realOf(*widgets.thicknessField).value;
   edtG_OffsetChecks::Note note = edtG_OffsetChecks::solidNote(
       t, createSurfacesButton->isEnabled(), Layout::checked(createSurfacesButton), zeroThicknessAccepted,
-      hasSharpEdges, sharpEdgesAccepted, Layout::checked(constantThicknessButton));
+      hasSharpEdges, sharpEdgesAccepted, Layout::checked(widgets.constantThicknessButton));
   if (note == edtG_OffsetChecks::ZERO_THICKNESS_NOTE) {
     showNote(ZERO_THICKNESS_PENDING, edtG_OffsetChecks::ZERO_THICKNESS_TEXT);
     return 0;
@@ -238,23 +206,10 @@ void edtG_OffsetMeshDB::processUpdates() {}
 
 omu_PrimTuple edtG_OffsetMeshDB::getUserData() {
   edtG_OffsetReply::Widgets w;
+  widgets.read(w);
   w.noDirection = noDirection;
-  w.direction = direction.box->getCurrentButton();
-  w.thickness = edtG_OffsetEntry::realOf(*thicknessField).value;
-  w.layers = static_cast<int>(edtG_OffsetEntry::integerOf(*layersField).value);
-  w.initialOffsetEnabled = initialOffsetField->isEnabled();
-  w.initialOffsetChecked = initialOffsetField->getCheck() == TRUE;
-  w.initialOffset = edtG_OffsetEntry::realOf(*initialOffsetField).value;
-  w.constantThickness = Layout::checked(constantThicknessButton);
-  w.shareNodesEnabled = shareNodesButton->isEnabled();
-  w.shareNodesChecked = Layout::checked(shareNodesButton);
-  w.deleteBaseShown = deleteBaseButton->shown();
-  w.deleteBaseChecked = Layout::checked(deleteBaseButton);
-  w.createSet = Layout::checked(createSetButton);
-  w.layerSets = Layout::checked(layerSetsButton);
   w.createSurfacesEnabled = createSurfacesButton->isEnabled();
   w.createSurfacesChecked = Layout::checked(createSurfacesButton);
-  w.name = setNameField->getText().text();
   return edtG_OffsetReply::solid(w);
 }
 

@@ -58,42 +58,31 @@ edtG_OffsetShellMeshDB::~edtG_OffsetShellMeshDB() { delete warningDialog; }
 
 void edtG_OffsetShellMeshDB::buildControls() {
   FXGroupBox* controls = Layout::group(this, "Controls");
-  direction.build(controls, this, ID_DIRECTION);
+  widgets.direction.build(controls, this, ID_DIRECTION);
   KUIVerticalAligner* aligner = Layout::aligner(controls);
-  layersField = Layout::numberField(aligner, "Number of layers:", this, ID_LAYERS, KUITEXTFIELD_INTEGER);
-  thicknessField = Layout::numberField(aligner, "Total thickness:", this, ID_THICKNESS, KUITEXTFIELD_REAL);
-  thicknessField->setExpressionEvaluation(true);
-  initialOffsetField = Layout::initialOffsetField(controls, this, ID_INITIAL_OFFSET);
-  constantThicknessButton = buildCheck(controls, "Constant thickness around corners", 0);
+  widgets.layersField = Layout::numberField(aligner, "Number of layers:", this, ID_LAYERS, KUITEXTFIELD_INTEGER);
+  widgets.thicknessField = Layout::numberField(aligner, "Total thickness:", this, ID_THICKNESS, KUITEXTFIELD_REAL);
+  widgets.thicknessField->setExpressionEvaluation(true);
+  widgets.initialOffsetField = Layout::initialOffsetField(controls, this, ID_INITIAL_OFFSET);
+  widgets.constantThicknessButton = buildCheck(controls, "Constant thickness around corners", 0);
 }
 
 void edtG_OffsetShellMeshDB::buildOptions() {
   FXGroupBox* options = Layout::group(this, "Options");
-  shareNodesButton = buildCheck(options, "Share nodes with base shell/surface", 0);
-  deleteBaseButton = buildCheck(options, "Delete base shell elements", 0);
-  saveSetButton = buildCheck(options, "Save offset elements to a set", ID_SAVE_SET);
-  layerSetsButton = buildCheck(options, "Separate set for each layer", ID_LAYER_SETS);
-  layerSetsButton->setPadLeft(Layout::INDENT);
-  setNameField = Layout::nameField(options, SET_NAME_LABEL);
-  setNameField->setPadLeft(Layout::INDENT);
+  widgets.shareNodesButton = buildCheck(options, "Share nodes with base shell/surface", 0);
+  widgets.deleteBaseButton = buildCheck(options, "Delete base shell elements", 0);
+  widgets.setButton = buildCheck(options, "Save offset elements to a set", ID_SAVE_SET);
+  widgets.layerSetsButton = buildCheck(options, "Separate set for each layer", ID_LAYER_SETS);
+  widgets.layerSetsButton->setPadLeft(Layout::INDENT);
+  widgets.setNameField = Layout::nameField(options, SET_NAME_LABEL);
+  widgets.setNameField->setPadLeft(Layout::INDENT);
 }
 
 // A check button with FOX's default padding, the dialog as target when id is not 0.
 FXCheckButton* edtG_OffsetShellMeshDB::buildCheck(FXComposite* parent, const char* label, FXSelector id) {
   return new FXCheckButton(parent, Layout::display(label), id ? this : nullptr, id, CHECKBUTTON_NORMAL);
 }
-void edtG_OffsetShellMeshDB::registerNames() {
-  KUIAliasMap* aliases = KUIAliasMap::instance();
-  aliases->setName(thicknessField, "Total thickness");
-  aliases->setName(layersField, "Number of layers");
-  aliases->setName(initialOffsetField, "Specify initial offset");
-  aliases->setName(shareNodesButton, "Share nodes");
-  aliases->setName(deleteBaseButton, "Delete base shell elements");
-  aliases->setName(constantThicknessButton, "Constant thickness around corners");
-  aliases->setName(saveSetButton, "Create set btn");
-  aliases->setName(layerSetsButton, "Create layer set btn");
-  aliases->setName(setNameField, "Setname text");
-}
+void edtG_OffsetShellMeshDB::registerNames() { widgets.registerNames(); }
 
 void edtG_OffsetShellMeshDB::receiveProcedureData(omu_PrimTuple data) {
   edtG_OffsetDialogSteps::readFlags(data, noDirection, hasSharpEdges);
@@ -106,112 +95,92 @@ void edtG_OffsetShellMeshDB::prepareForShow() {
 
 void edtG_OffsetShellMeshDB::resetValues() {
   sharpEdgesAccepted = false;
-  direction.box->setCurrentButton(edtG_OffsetDirectionRow::FIRST_SIDE, FALSE);
-  thicknessField->clearValue();
-  layersField->setValue(1);
-  initialOffsetField->enable();
-  initialOffsetField->setCheck(TRUE);
-  initialOffsetField->clearValue();
-  shareNodesButton->enable();
-  shareNodesButton->setCheck(FALSE);
-  deleteBaseButton->enable();
-  deleteBaseButton->setCheck(FALSE);
-  constantThicknessButton->setCheck(FALSE);
-  saveSetButton->setCheck(FALSE);
-  layerSetsButton->setCheck(FALSE);
-  layerSetsButton->disable();
-  setNameField->setValue(form ? form->defaultSetName().Text() : "");
-  setNameField->setLabelText(Layout::text(SET_NAME_LABEL));
-  setNameField->disable();
-  thicknessField->disable();
+  widgets.reset(noDirection, true, form ? form->defaultSetName().Text() : "", SET_NAME_LABEL);
+  widgets.thicknessField->disable();
   setTitle(Layout::display(TITLE));
-  thicknessField->setLabelText(Layout::text(DISTANCE_LABEL));
-  direction.showChoice(!noDirection);
-  Layout::setEnabled(deleteBaseButton, !noDirection);
+  widgets.thicknessField->setLabelText(Layout::text(DISTANCE_LABEL));
 }
 
 bool edtG_OffsetShellMeshDB::isThicknessPositive() {
-  if (!thicknessField->hasValue()) return false;
+  if (!widgets.thicknessField->hasValue()) return false;
   try {
-    return thicknessField->getFloatValue() > 0.0;
+    return widgets.thicknessField->getFloatValue() > 0.0;
   } catch (const std::exception&) {
-    thicknessField->setSelection(thicknessField->getText().length(), 0);
+    widgets.thicknessField->setSelection(widgets.thicknessField->getText().length(), 0);
     return false;
   }
 }
 
 long edtG_OffsetShellMeshDB::onInitialOffset(FXObject*, FXSelector, void*) {
-  if (!initialOffsetField->getCheck()) {
-    shareNodesButton->enable();
+  if (!widgets.initialOffsetField->getCheck()) {
+    widgets.shareNodesButton->enable();
     return 1;
   }
-  edtG_OffsetEntry offset = edtG_OffsetEntry::realOf(*initialOffsetField);
+  edtG_OffsetEntry offset = edtG_OffsetEntry::realOf(*widgets.initialOffsetField);
   bool zeroOrUnreadable = !offset.hasValue() || gsl_RealEqual(offset.value, 0.0, Layout::ZERO_TOLERANCE);
-  Layout::setEnabled(shareNodesButton, zeroOrUnreadable);
+  Layout::setEnabled(widgets.shareNodesButton, zeroOrUnreadable);
   return 1;
 }
 
 long edtG_OffsetShellMeshDB::onDirection(FXObject*, FXSelector, void*) {
-  if (!direction.box->shown()) return 1;
-  if (direction.box->getCurrentButton() == edtG_OffsetDirectionRow::BOTH_SIDES) {
-    shareNodesButton->disable();
-    initialOffsetField->disable();
+  if (!widgets.direction.box->shown()) return 1;
+  if (widgets.direction.box->getCurrentButton() == edtG_OffsetDirectionRow::BOTH_SIDES) {
+    widgets.shareNodesButton->disable();
+    widgets.initialOffsetField->disable();
     return 1;
   }
-  initialOffsetField->enable();
+  widgets.initialOffsetField->enable();
   // A positive distance leaves the button as it is.
-  if (!isThicknessPositive()) shareNodesButton->enable();
+  if (!isThicknessPositive()) widgets.shareNodesButton->enable();
   return 1;
 }
 
 long edtG_OffsetShellMeshDB::onThickness(FXObject*, FXSelector, void*) {
-  if (initialOffsetField->getCheck())
-    shareNodesButton->disable();
+  if (widgets.initialOffsetField->getCheck())
+    widgets.shareNodesButton->disable();
   else
-    Layout::setEnabled(shareNodesButton, !isThicknessPositive());
+    Layout::setEnabled(widgets.shareNodesButton, !isThicknessPositive());
   return 1;
 }
 
 // One layer needs no distance: the field is enabled for more, or while the count is unknown.
 long edtG_OffsetShellMeshDB::onLayers(FXObject*, FXSelector, void*) {
-  edtG_OffsetEntry layers = edtG_OffsetEntry::integerOf(*layersField);
-  Layout::setEnabled(thicknessField, !layers.hasValue() || layers.value > 1);
+  edtG_OffsetEntry layers = edtG_OffsetEntry::integerOf(*widgets.layersField);
+  Layout::setEnabled(widgets.thicknessField, !layers.hasValue() || layers.value > 1);
   return 1;
 }
 
 long edtG_OffsetShellMeshDB::onSaveSet(FXObject*, FXSelector, void*) {
-  bool on = Layout::checked(saveSetButton);
-  Layout::setEnabled(layerSetsButton, on);
-  Layout::setEnabled(setNameField, on);
+  bool on = Layout::checked(widgets.setButton);
+  Layout::setEnabled(widgets.layerSetsButton, on);
+  Layout::setEnabled(widgets.setNameField, on);
   return 0;
 }
 
 long edtG_OffsetShellMeshDB::onLayerSets(FXObject*, FXSelector, void*) {
-  setNameField->setLabelText(Layout::text(Layout::checked(layerSetsButton) ? SET_PREFIX_LABEL : SET_NAME_LABEL));
+  bool prefix = Layout::checked(widgets.layerSetsButton);
+  widgets.setNameField->setLabelText(Layout::text(prefix ? SET_PREFIX_LABEL : SET_NAME_LABEL));
   return 0;
 }
 
 bool edtG_OffsetShellMeshDB::validateValues() {
   atr_String error = edtG_OffsetChecks::shellValueError(
-      edtG_OffsetEntry::integerOf(*layersField), edtG_OffsetEntry::realOf(*thicknessField),
-      initialOffsetField->getCheck() == TRUE, edtG_OffsetEntry::realOf(*initialOffsetField));
+      edtG_OffsetEntry::integerOf(*widgets.layersField), edtG_OffsetEntry::realOf(*widgets.thicknessField),
+      widgets.initialOffsetField->getCheck() == TRUE, edtG_OffsetEntry::realOf(*widgets.initialOffsetField));
   return edtG_OffsetDialogSteps::passes(this, error);
 }
 
 bool edtG_OffsetShellMeshDB::checkName() {
-  std::string name = setNameField->getText().text();
-  atr_String error = edtG_OffsetChecks::nameError(edtG_OffsetChecks::SHELL, Layout::checked(saveSetButton),
-                                                  Layout::checked(layerSetsButton), name,
-                                                  edtG_OffsetDialogSteps::nameTakenIn(form));
-  return edtG_OffsetDialogSteps::passes(this, error);
+  bool wanted = Layout::checked(widgets.setButton);
+  return edtG_OffsetDialogSteps::passes(this, widgets.nameError(edtG_OffsetChecks::SHELL, wanted, form));
 }
 
 long edtG_OffsetShellMeshDB::okBtnPressed() {
   if (!form || !checkName() || !validateValues()) return 0;
   double total = 0.0;
-  if (thicknessField->isEnabled()) total += edtG_OffsetEntry::realOf(*thicknessField).value;
-  if (initialOffsetField->getCheck()) total += edtG_OffsetEntry::realOf(*initialOffsetField).value;
-  bool constantThickness = Layout::checked(constantThicknessButton);
+  if (widgets.thicknessField->isEnabled()) total += edtG_OffsetEntry::realOf(*widgets.thicknessField).value;
+  if (widgets.initialOffsetField->getCheck()) total += edtG_OffsetEntry::realOf(*widgets.initialOffsetField).value;
+  bool constantThickness = Layout::checked(widgets.constantThicknessButton);
   if (edtG_OffsetChecks::shellWarns(total, hasSharpEdges, sharpEdgesAccepted, constantThickness)) {
     form->showSharpEdges();
     edtG_OffsetDialogSteps::showNote(warningDialog, edtG_OffsetChecks::SHARP_EDGES_TEXT);
@@ -226,22 +195,9 @@ void edtG_OffsetShellMeshDB::processUpdates() {}
 
 omu_PrimTuple edtG_OffsetShellMeshDB::getUserData() {
   edtG_OffsetReply::Widgets w;
+  widgets.read(w);
   w.noDirection = noDirection;
-  w.direction = direction.box->getCurrentButton();
-  w.thicknessEnabled = thicknessField->isEnabled();
-  w.thickness = edtG_OffsetEntry::realOf(*thicknessField).value;
-  w.layers = static_cast<int>(edtG_OffsetEntry::integerOf(*layersField).value);
-  w.initialOffsetEnabled = initialOffsetField->isEnabled();
-  w.initialOffsetChecked = initialOffsetField->getCheck() == TRUE;
-  w.initialOffset = edtG_OffsetEntry::realOf(*initialOffsetField).value;
-  w.constantThickness = Layout::checked(constantThicknessButton);
-  w.shareNodesEnabled = shareNodesButton->isEnabled();
-  w.shareNodesChecked = Layout::checked(shareNodesButton);
-  w.deleteBaseShown = deleteBaseButton->shown();
-  w.deleteBaseChecked = Layout::checked(deleteBaseButton);
-  w.createSet = Layout::checked(saveSetButton);
-  w.layerSets = Layout::checked(layerSetsButton);
-  w.name = setNameField->getText().text();
+  w.thicknessEnabled = widgets.thicknessField->isEnabled();
   return edtG_OffsetReply::shell(w);
 }
 
