@@ -7,7 +7,6 @@
 #include "values/omu_PrimTuple.h"
 
 class KUIForm;
-class KUITextField;
 class edtG_OffsetMeshForm;
 class edtG_WarningWithBackupDB;
 
