@@ -85,6 +85,7 @@ FXCheckButton* edtG_OffsetMeshDB::buildCheck(FXComposite* parent, const char* la
   return new FXCheckButton(parent, Layout::display(label), id ? this : nullptr, id, CHECKBUTTON_NORMAL, 0, 0, 0, 0,
                            pad, pad, pad, pad);
 }
+
 void edtG_OffsetMeshDB::registerNames() {
   widgets.registerNames();
   KUIAliasMap::instance()->setName(createSurfacesButton, "Create surfs btn");
@@ -102,7 +103,7 @@ void edtG_OffsetMeshDB::prepareForShow() {
 void edtG_OffsetMeshDB::resetValues() {
   sharpEdgesAccepted = false;
   zeroThicknessAccepted = false;
-  widgets.reset(noDirection, false, form ? form->defaultSetName().Text() : "", SET_NAME_LABEL);
+  widgets.reset(noDirection, /*initialOffsetChecked=*/false, form ? form->defaultSetName().Text() : "", SET_NAME_LABEL);
   createSurfacesButton->setCheck(FALSE);
   Layout::setEnabled(createSurfacesButton, !noDirection);
   setTitle(Layout::display(TITLE));

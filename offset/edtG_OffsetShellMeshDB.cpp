@@ -82,6 +82,7 @@ void edtG_OffsetShellMeshDB::buildOptions() {
 FXCheckButton* edtG_OffsetShellMeshDB::buildCheck(FXComposite* parent, const char* label, FXSelector id) {
   return new FXCheckButton(parent, Layout::display(label), id ? this : nullptr, id, CHECKBUTTON_NORMAL);
 }
+
 void edtG_OffsetShellMeshDB::registerNames() { widgets.registerNames(); }
 
 void edtG_OffsetShellMeshDB::receiveProcedureData(omu_PrimTuple data) {
@@ -95,7 +96,7 @@ void edtG_OffsetShellMeshDB::prepareForShow() {
 
 void edtG_OffsetShellMeshDB::resetValues() {
   sharpEdgesAccepted = false;
-  widgets.reset(noDirection, true, form ? form->defaultSetName().Text() : "", SET_NAME_LABEL);
+  widgets.reset(noDirection, /*initialOffsetChecked=*/true, form ? form->defaultSetName().Text() : "", SET_NAME_LABEL);
   widgets.thicknessField->disable();
   setTitle(Layout::display(TITLE));
   widgets.thicknessField->setLabelText(Layout::text(DISTANCE_LABEL));
