@@ -1,13 +1,12 @@
 #ifndef EDTG_OFFSETMESHDB_H
 #define EDTG_OFFSETMESHDB_H
 
-#include "offset/edtG_OffsetDirectionRow.h"
+#include "offset/edtG_OffsetWidgets.h"
 
 #include "modes/modG_QCDialog.h"
 #include "values/omu_PrimTuple.h"
 
 class KUIForm;
-class KUITextField;
 class edtG_OffsetMeshForm;
 class edtG_WarningWithBackupDB;
 
@@ -76,17 +75,8 @@ private:
   bool checkName();
 
   edtG_OffsetMeshForm* form = nullptr;
-  KUITextField* thicknessField = nullptr;
-  KUITextField* layersField = nullptr;
-  edtG_OffsetDirectionRow direction;
-  KUITextField* initialOffsetField = nullptr;
-  FXCheckButton* constantThicknessButton = nullptr;
-  FXCheckButton* shareNodesButton = nullptr;
-  FXCheckButton* deleteBaseButton = nullptr;
-  FXCheckButton* createSetButton = nullptr;
-  FXCheckButton* layerSetsButton = nullptr;
+  edtG_OffsetWidgets widgets;
   FXCheckButton* createSurfacesButton = nullptr;
-  KUITextField* setNameField = nullptr;
   edtG_WarningWithBackupDB* warningDialog = nullptr;
   bool noDirection = false;
   bool hasSharpEdges = false;

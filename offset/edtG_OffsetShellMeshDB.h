@@ -1,13 +1,12 @@
 #ifndef EDTG_OFFSETSHELLMESHDB_H
 #define EDTG_OFFSETSHELLMESHDB_H
 
-#include "offset/edtG_OffsetDirectionRow.h"
+#include "offset/edtG_OffsetWidgets.h"
 
 #include "modes/modG_QCDialog.h"
 #include "values/omu_PrimTuple.h"
 
 class KUIForm;
-class KUITextField;
 class edtG_OffsetMeshForm;
 class edtG_WarningWithBackupDB;
 
@@ -74,16 +73,7 @@ private:
   bool checkName();
 
   edtG_OffsetMeshForm* form = nullptr;
-  KUITextField* thicknessField = nullptr;
-  KUITextField* layersField = nullptr;
-  edtG_OffsetDirectionRow direction;
-  KUITextField* initialOffsetField = nullptr;
-  FXCheckButton* constantThicknessButton = nullptr;
-  FXCheckButton* shareNodesButton = nullptr;
-  FXCheckButton* deleteBaseButton = nullptr;
-  FXCheckButton* saveSetButton = nullptr;
-  FXCheckButton* layerSetsButton = nullptr;
-  KUITextField* setNameField = nullptr;
+  edtG_OffsetWidgets widgets;
   edtG_WarningWithBackupDB* warningDialog = nullptr;
   bool noDirection = false;
   bool hasSharpEdges = false;
