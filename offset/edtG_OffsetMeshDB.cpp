@@ -1,23 +1,18 @@
 #include "offset/edtG_OffsetMeshDB.h"
 #include "offset/edtG_OffsetChecks.h"
+#include "offset/edtG_OffsetDialogSteps.h"
 #include "offset/edtG_OffsetEntry.h"
-#include "offset/edtG_OffsetFlags.h"
+#include "offset/edtG_OffsetLayout.h"
 #include "offset/edtG_OffsetMeshForm.h"
 #include "offset/edtG_OffsetModeStack.h"
 #include "offset/edtG_OffsetReply.h"
 #include "offset/edtG_WarningWithBackupDB.h"
 
 #include "toolkit/KUIAliasMap.h"
-#include "toolkit/KUIMessageDialog.h"
-#include "toolkit/KUINote.h"
 #include "toolkit/KUIRadioBox.h"
-#include "toolkit/KUIText.h"
 #include "toolkit/KUITextField.h"
 #include "toolkit/KUIVerticalAligner.h"
 #include "values/gsl_RealEqual.h"
-
-#include <exception>
-#include <string>
 
 FXDEFMAP(edtG_OffsetMeshDB) edtG_OffsetMeshDBMap[] = {
     FXMAPFUNC(SEL_COMMAND, edtG_OffsetMeshDB::ID_DIRECTION, edtG_OffsetMeshDB::onDirection),
@@ -38,45 +33,23 @@ namespace {
 const char* const TITLE = "Offset Mesh - Solid Layers";
 const char* const THICKNESS_LABEL = "Total thickness:";
 const char* const SET_NAME_LABEL = "Set/surface name or prefix:";
-const FXuint OFFSET_BUTTONS = KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL;
-const FXuint OFFSET_OPTIONS = KUIDialog::OPTION_FIXED_SIZE | KUIDialog::OPTION_NO_CLOSE;
-const FXuint GROUP_OPTIONS = FRAME_GROOVE | LAYOUT_FILL_X;
 const FXuint SEPARATOR_OPTIONS = SEPARATOR_GROOVE | LAYOUT_FILL_X;
-const FXint GROUP_PAD = 4;
-const FXint PAD = 2;
-const FXint SPACING = 4;
-const FXint INDENT = 20;
-const FXint NUMBER_COLUMNS = 12;
-const FXint NAME_COLUMNS = 17;
-const double ZERO_TOLERANCE = 1e-8;
 
-atr_String text(const char* s) { return atr_String::Format("%s", s); }
+using Layout = edtG_OffsetLayout;
 
-FXString display(const char* s) { return KUIText::display(s); }
-
-void setEnabled(FXWindow* w, bool on) {
-  if (on)
-    w->enable();
-  else
-    w->disable();
-}
-
-bool checked(const FXCheckButton* b) { return b->getCheck() == TRUE; }
-
-bool enabledAndChecked(const FXCheckButton* b) { return b->isEnabled() && checked(b); }
-
-edtG_OffsetMeshForm* offsetFormOf(KUIForm* form) { return dynamic_cast<edtG_OffsetMeshForm*>(form); }
+bool enabledAndChecked(const FXCheckButton* b) { return b->isEnabled() && Layout::checked(b); }
 }  // namespace
 
 edtG_OffsetMeshDB::edtG_OffsetMeshDB() = default;
 
 edtG_OffsetMeshDB::edtG_OffsetMeshDB(KUIForm* f, bool registerAliases)
-    : modG_QCDialog(f, text(TITLE), OFFSET_BUTTONS, OFFSET_OPTIONS, 0, 0, 0, 0), form(offsetFormOf(f)) {
+    : modG_QCDialog(f, Layout::text(TITLE), Layout::BUTTONS, Layout::OPTIONS, 0, 0, 0, 0),
+      form(Layout::offsetFormOf(f)) {
   if (registerAliases) KUIAliasMap::instance()->setPrefix(this, getClassName());
   buildControls();
   buildOptions();
   warningDialog = new edtG_WarningWithBackupDB(onWarningClosed, this, onWarningClosed, this, this);
-  new KUINote(this, text("There is no undo support for this operation."), KUINOTE_PREFIXED);
+  Layout::noUndoNote(this);
   registerNames();
 }
 
@@ -84,66 +57,42 @@ edtG_OffsetMeshDB::edtG_OffsetMeshDB(KUIForm* f, bool registerAliases)
 edtG_OffsetMeshDB::~edtG_OffsetMeshDB() { delete warningDialog; }
 
 void edtG_OffsetMeshDB::buildControls() {
-  FXGroupBox* controls = new FXGroupBox(this, display("Controls"), GROUP_OPTIONS, 0, 0, 0, 0, GROUP_PAD, GROUP_PAD,
-                                        GROUP_PAD, GROUP_PAD, SPACING, SPACING);
-  direction.build(controls, this, ID_DIRECTION);
-  KUIVerticalAligner* aligner =
-      new KUIVerticalAligner(controls, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, SPACING, SPACING);
-  thicknessField = new KUITextField(aligner, NUMBER_COLUMNS, text(THICKNESS_LABEL), this, ID_THICKNESS,
-                                    KUITEXTFIELD_REAL, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
-  thicknessField->setExpressionEvaluation(true);
-  layersField = new KUITextField(aligner, NUMBER_COLUMNS, text("Number of layers:"), nullptr, 0, KUITEXTFIELD_INTEGER,
-                                 0, 0, 0, 0, PAD, PAD, PAD, PAD);
-  initialOffsetField =
-      new KUITextField(controls, NUMBER_COLUMNS, text("Specify initial offset (+/-): "), this, ID_INITIAL_OFFSET,
-                       KUITEXTFIELD_REAL | KUITEXTFIELD_CHECKBUTTON, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
-  initialOffsetField->setCheckButtonTarget(this);
-  initialOffsetField->setCheckButtonSelector(ID_INITIAL_OFFSET);
-  constantThicknessButton = buildCheck(controls, "Constant thickness around corners", 0);
+  FXGroupBox* controls = Layout::group(this, "Controls");
+  widgets.direction.build(controls, this, ID_DIRECTION);
+  KUIVerticalAligner* aligner = Layout::aligner(controls);
+  widgets.thicknessField = Layout::numberField(aligner, THICKNESS_LABEL, this, ID_THICKNESS, KUITEXTFIELD_REAL);
+  widgets.thicknessField->setExpressionEvaluation(true);
+  widgets.layersField = Layout::numberField(aligner, "Number of layers:", nullptr, 0, KUITEXTFIELD_INTEGER);
+  widgets.initialOffsetField = Layout::initialOffsetField(controls, this, ID_INITIAL_OFFSET);
+  widgets.constantThicknessButton = buildCheck(controls, "Constant thickness around corners", 0);
 }
 
 void edtG_OffsetMeshDB::buildOptions() {
-  FXGroupBox* options = new FXGroupBox(this, display("Options"), GROUP_OPTIONS, 0, 0, 0, 0, GROUP_PAD, GROUP_PAD,
-                                       GROUP_PAD, GROUP_PAD, SPACING, SPACING);
-  shareNodesButton = buildCheck(options, "Share nodes with base shell/surface", ID_SHARE_NODES);
-  deleteBaseButton = buildCheck(options, "Delete base shell elements", 0);
+  FXGroupBox* options = Layout::group(this, "Options");
+  widgets.shareNodesButton = buildCheck(options, "Share nodes with base shell/surface", ID_SHARE_NODES);
+  widgets.deleteBaseButton = buildCheck(options, "Delete base shell elements", 0);
   new FXHorizontalSeparator(options, SEPARATOR_OPTIONS, 0, 0, 0, 0, 1, 1, 0, 0);
-  createSetButton = buildCheck(options, "Create a set for new elements", ID_CREATE_SET);
-  layerSetsButton = buildCheck(options, "Separate set for each layer", ID_LAYER_SETS);
-  layerSetsButton->setPadLeft(INDENT);
+  widgets.setButton = buildCheck(options, "Create a set for new elements", ID_CREATE_SET);
+  widgets.layerSetsButton = buildCheck(options, "Separate set for each layer", ID_LAYER_SETS);
+  widgets.layerSetsButton->setPadLeft(Layout::INDENT);
   createSurfacesButton = buildCheck(options, "Create top and bottom surfaces", ID_CREATE_SURFACES);
-  setNameField = new KUITextField(options, NAME_COLUMNS, text(SET_NAME_LABEL), nullptr, 0, KUITEXTFIELD_TEXT, 0, 0, 0,
-                                  0, PAD, PAD, PAD, PAD);
+  widgets.setNameField = Layout::nameField(options, SET_NAME_LABEL);
 }
 
-// A check button with the dialog as target when id is not 0.
+// A check button with the fields' padding, the dialog as target when id is not 0.
 FXCheckButton* edtG_OffsetMeshDB::buildCheck(FXComposite* parent, const char* label, FXSelector id) {
-  return new FXCheckButton(parent, display(label), id ? this : nullptr, id, CHECKBUTTON_NORMAL, 0, 0, 0, 0, PAD, PAD,
-                           PAD, PAD);
+  const FXint pad = Layout::PAD;
+  return new FXCheckButton(parent, Layout::display(label), id ? this : nullptr, id, CHECKBUTTON_NORMAL, 0, 0, 0, 0,
+                           pad, pad, pad, pad);
 }
 
 void edtG_OffsetMeshDB::registerNames() {
-  KUIAliasMap* aliases = KUIAliasMap::instance();
-  aliases->setName(thicknessField, "Total thickness");
-  aliases->setName(layersField, "Number of layers");
-  aliases->setName(initialOffsetField, "Specify initial offset");
-  aliases->setName(shareNodesButton, "Share nodes");
-  aliases->setName(deleteBaseButton, "Delete base shell elements");
-  aliases->setName(constantThicknessButton, "Constant thickness around corners");
-  aliases->setName(createSetButton, "Create set btn");
-  aliases->setName(layerSetsButton, "Create layer set btn");
-  aliases->setName(createSurfacesButton, "Create surfs btn");
-  aliases->setName(setNameField, "Setname text");
+  widgets.registerNames();
+  KUIAliasMap::instance()->setName(createSurfacesButton, "Create surfs btn");
 }
 
-bool edtG_OffsetMeshDB::receiveProcedureData(omu_PrimTuple data) {
-  if (data.Length() == 0) return true;
-  edtG_OffsetFlags flags;
-  std::string why;
-  if (!edtG_OffsetFlags::read(data, flags, why)) return false;
-  noDirection = flags.noDirection;
-  hasSharpEdges = flags.hasSharpEdges;
-  return true;
+void edtG_OffsetMeshDB::receiveProcedureData(omu_PrimTuple data) {
+  edtG_OffsetDialogSteps::readFlags(data, noDirection, hasSharpEdges);
 }
 
 void edtG_OffsetMeshDB::prepareForShow() {
@@ -151,56 +100,32 @@ void edtG_OffsetMeshDB::prepareForShow() {
   resizeToDefault();
 }
 
-void edtG_OffsetMeshDB::resizeToDefault() {
-  // Measuring text needs the toolkit's fonts, which exist once the application is created.
-  if (!getApp()->getNormalFont() || !getApp()->getNormalFont()->id()) return;
-  resize(getDefaultWidth(), getDefaultHeight());
-}
-
 void edtG_OffsetMeshDB::resetValues() {
   sharpEdgesAccepted = false;
   zeroThicknessAccepted = false;
-  direction.box->setCurrentButton(edtG_OffsetDirectionRow::FIRST_SIDE, FALSE);
-  thicknessField->clearValue();
-  layersField->setValue(1);
-  initialOffsetField->enable();
-  initialOffsetField->setCheck(FALSE);
-  initialOffsetField->clearValue();
-  shareNodesButton->enable();
-  shareNodesButton->setCheck(FALSE);
-  deleteBaseButton->enable();
-  deleteBaseButton->setCheck(FALSE);
-  constantThicknessButton->setCheck(FALSE);
-  createSetButton->setCheck(FALSE);
-  layerSetsButton->setCheck(FALSE);
-  layerSetsButton->disable();
+  widgets.reset(noDirection, /*initialOffsetChecked=*/false, form ? form->defaultSetName().Text() : "", SET_NAME_LABEL);
   createSurfacesButton->setCheck(FALSE);
-  setEnabled(createSurfacesButton, !noDirection);
-  setNameField->setValue(form ? form->defaultSetName().Text() : "");
-  setNameField->setLabelText(text(SET_NAME_LABEL));
-  setNameField->disable();
-  setTitle(display(TITLE));
-  thicknessField->setLabelText(text(THICKNESS_LABEL));
-  direction.showChoice(!noDirection);
-  setEnabled(deleteBaseButton, !noDirection);
-  if (noDirection) shareNodesButton->setCheck(TRUE);
+  Layout::setEnabled(createSurfacesButton, !noDirection);
+  setTitle(Layout::display(TITLE));
+  widgets.thicknessField->setLabelText(Layout::text(THICKNESS_LABEL));
+  if (noDirection) widgets.shareNodesButton->setCheck(TRUE);
 }
 
 long edtG_OffsetMeshDB::onDirection(FXObject*, FXSelector, void*) {
-  if (!direction.box->shown()) return 1;
-  bool both = direction.box->getCurrentButton() == edtG_OffsetDirectionRow::BOTH_SIDES;
-  setEnabled(initialOffsetField, !both);
-  setEnabled(shareNodesButton, !both);
+  if (!widgets.direction.box->shown()) return 1;
+  bool both = widgets.direction.box->getCurrentButton() == edtG_OffsetDirectionRow::BOTH_SIDES;
+  Layout::setEnabled(widgets.initialOffsetField, !both);
+  Layout::setEnabled(widgets.shareNodesButton, !both);
   return 1;
 }
 
 long edtG_OffsetMeshDB::onInitialOffset(FXObject*, FXSelector, void*) {
-  if (initialOffsetField->getCheck()) {
-    edtG_OffsetEntry offset = edtG_OffsetEntry::realOf(*initialOffsetField);
-    bool nonZero = offset.hasValue() && !gsl_RealEqual(offset.value, 0.0, ZERO_TOLERANCE);
-    setEnabled(shareNodesButton, !nonZero);
+  if (widgets.initialOffsetField->getCheck()) {
+    edtG_OffsetEntry offset = edtG_OffsetEntry::realOf(*widgets.initialOffsetField);
+    bool nonZero = offset.hasValue() && !gsl_RealEqual(offset.value, 0.0, Layout::ZERO_TOLERANCE);
+    Layout::setEnabled(widgets.shareNodesButton, !nonZero);
   } else {
-    shareNodesButton->enable();
+    widgets.shareNodesButton->enable();
   }
   onShareNodes(nullptr, 0, nullptr);
   return 1;
@@ -210,12 +135,12 @@ long edtG_OffsetMeshDB::onInitialOffset(FXObject*, FXSelector, void*) {
 long edtG_OffsetMeshDB::onThickness(FXObject*, FXSelector, void*) { return 0; }
 
 long edtG_OffsetMeshDB::onCreateSet(FXObject*, FXSelector, void*) {
-  if (checked(createSetButton)) {
-    layerSetsButton->enable();
-    setNameField->enable();
+  if (Layout::checked(widgets.setButton)) {
+    widgets.layerSetsButton->enable();
+    widgets.setNameField->enable();
   } else {
-    layerSetsButton->disable();
-    if (!checked(createSurfacesButton)) setNameField->disable();
+    widgets.layerSetsButton->disable();
+    if (!Layout::checked(createSurfacesButton)) widgets.setNameField->disable();
   }
   return 0;
 }
@@ -223,18 +148,18 @@ long edtG_OffsetMeshDB::onCreateSet(FXObject*, FXSelector, void*) {
 long edtG_OffsetMeshDB::onLayerSets(FXObject*, FXSelector, void*) { return 0; }
 
 long edtG_OffsetMeshDB::onCreateSurfaces(FXObject*, FXSelector, void*) {
-  if (checked(createSurfacesButton))
-    setNameField->enable();
-  else if (!checked(createSetButton))
-    setNameField->disable();
+  if (Layout::checked(createSurfacesButton))
+    widgets.setNameField->enable();
+  else if (!Layout::checked(widgets.setButton))
+    widgets.setNameField->disable();
   return 0;
 }
 
 // Shared nodes without a choice of direction leave no room for the surfaces.
 long edtG_OffsetMeshDB::onShareNodes(FXObject*, FXSelector, void*) {
-  if (enabledAndChecked(shareNodesButton) && noDirection) {
+  if (enabledAndChecked(widgets.shareNodesButton) && noDirection) {
     createSurfacesButton->disable();
-    if (!checked(createSetButton)) setNameField->disable();
+    if (!Layout::checked(widgets.setButton)) widgets.setNameField->disable();
   } else {
     createSurfacesButton->enable();
   }
@@ -243,31 +168,22 @@ long edtG_OffsetMeshDB::onShareNodes(FXObject*, FXSelector, void*) {
 
 bool edtG_OffsetMeshDB::validateValues() {
   atr_String error = edtG_OffsetChecks::solidValueError(
-      edtG_OffsetEntry::realOf(*thicknessField), edtG_OffsetEntry::integerOf(*layersField),
-      initialOffsetField->getCheck() == TRUE, edtG_OffsetEntry::realOf(*initialOffsetField));
-  if (error.IsEmpty()) return true;
-  KUIMessageDialog::error(this, error, nullptr, 0);
-  return false;
+      edtG_OffsetEntry::realOf(*widgets.thicknessField), edtG_OffsetEntry::integerOf(*widgets.layersField),
+      widgets.initialOffsetField->getCheck() == TRUE, edtG_OffsetEntry::realOf(*widgets.initialOffsetField));
+  return edtG_OffsetDialogSteps::passes(this, error);
 }
 
 bool edtG_OffsetMeshDB::checkName() {
-  bool wanted = checked(createSetButton) || enabledAndChecked(createSurfacesButton);
-  std::string name = setNameField->getText().text();
-  edtG_OffsetMeshForm* owner = form;
-  atr_String error = edtG_OffsetChecks::nameError(
-      edtG_OffsetChecks::SOLID, wanted, checked(layerSetsButton), name,
-      [owner](const std::string& n) { return owner && owner->setNameExists(atr_String::Format("%s", n.c_str())); });
-  if (error.IsEmpty()) return true;
-  KUIMessageDialog::error(this, error, nullptr, 0);
-  return false;
+  bool wanted = Layout::checked(widgets.setButton) || enabledAndChecked(createSurfacesButton);
+  return edtG_OffsetDialogSteps::passes(this, widgets.nameError(edtG_OffsetChecks::SOLID, wanted, form));
 }
 
 long edtG_OffsetMeshDB::okBtnPressed() {
   if (!form || !checkName() || !validateValues()) return 0;
-  double t = edtG_OffsetEntry::realOf(*thicknessField).value;
+  double t = edtG_OffsetEntry::realOf(*widgets.thicknessField).value;
   edtG_OffsetChecks::Note note = edtG_OffsetChecks::solidNote(
-      t, createSurfacesButton->isEnabled(), checked(createSurfacesButton), zeroThicknessAccepted, hasSharpEdges,
-      sharpEdgesAccepted, checked(constantThicknessButton));
+      t, createSurfacesButton->isEnabled(), Layout::checked(createSurfacesButton), zeroThicknessAccepted,
+      hasSharpEdges, sharpEdgesAccepted, Layout::checked(widgets.constantThicknessButton));
   if (note == edtG_OffsetChecks::ZERO_THICKNESS_NOTE) {
     showNote(ZERO_THICKNESS_PENDING, edtG_OffsetChecks::ZERO_THICKNESS_TEXT);
     return 0;
@@ -277,44 +193,24 @@ long edtG_OffsetMeshDB::okBtnPressed() {
     showNote(SHARP_EDGES_PENDING, edtG_OffsetChecks::SHARP_EDGES_TEXT);
     return 0;
   }
-  form->packageUserData("");
-  form->sendProcedureData(modG_QCStepForm::CODE_COMMIT);
-  return 1;
+  return edtG_OffsetDialogSteps::commit(form);
 }
 
 void edtG_OffsetMeshDB::showNote(int pending, const char* note) {
   pendingWarning = pending;
-  warningDialog->create();
-  warningDialog->showMessage(text(note));
+  edtG_OffsetDialogSteps::showNote(warningDialog, note);
 }
 
-long edtG_OffsetMeshDB::cancelBtnPressed() {
-  warningDialog->hide();
-  if (form) form->cancel(nullptr, 0);
-  return 1;
-}
+long edtG_OffsetMeshDB::cancelBtnPressed() { return edtG_OffsetDialogSteps::cancel(warningDialog, form); }
 
 void edtG_OffsetMeshDB::processUpdates() {}
 
 omu_PrimTuple edtG_OffsetMeshDB::getUserData() {
   edtG_OffsetReply::Widgets w;
+  widgets.read(w);
   w.noDirection = noDirection;
-  w.direction = direction.box->getCurrentButton();
-  w.thickness = edtG_OffsetEntry::realOf(*thicknessField).value;
-  w.layers = static_cast<int>(edtG_OffsetEntry::integerOf(*layersField).value);
-  w.initialOffsetEnabled = initialOffsetField->isEnabled();
-  w.initialOffsetChecked = initialOffsetField->getCheck() == TRUE;
-  w.initialOffset = edtG_OffsetEntry::realOf(*initialOffsetField).value;
-  w.constantThickness = checked(constantThicknessButton);
-  w.shareNodesEnabled = shareNodesButton->isEnabled();
-  w.shareNodesChecked = checked(shareNodesButton);
-  w.deleteBaseShown = deleteBaseButton->shown();
-  w.deleteBaseChecked = checked(deleteBaseButton);
-  w.createSet = checked(createSetButton);
-  w.layerSets = checked(layerSetsButton);
   w.createSurfacesEnabled = createSurfacesButton->isEnabled();
-  w.createSurfacesChecked = checked(createSurfacesButton);
-  w.name = setNameField->getText().text();
+  w.createSurfacesChecked = Layout::checked(createSurfacesButton);
   return edtG_OffsetReply::solid(w);
 }
 
@@ -322,13 +218,7 @@ void edtG_OffsetMeshDB::onWarningClosed(void* dialog, unsigned int id) {
   edtG_OffsetMeshDB* self = static_cast<edtG_OffsetMeshDB*>(dialog);
   if (!self) return;
   // Called from the warning dialog's button: nothing may reach the event loop.
-  try {
-    self->warningClosed(id);
-  } catch (const std::exception& e) {
-    KUIMessageDialog::error(self, atr_String::Format("The offset values could not be sent: %s", e.what()), nullptr, 0);
-  } catch (...) {
-    KUIMessageDialog::error(self, text("The offset values could not be sent."), nullptr, 0);
-  }
+  edtG_OffsetDialogSteps::guardWarningClosed(self, [self, id] { self->warningClosed(id); });
 }
 
 void edtG_OffsetMeshDB::warningClosed(unsigned int id) {

@@ -1,13 +1,12 @@
 #ifndef EDTG_OFFSETMESHDB_H
 #define EDTG_OFFSETMESHDB_H
 
-#include "offset/edtG_OffsetDirectionRow.h"
+#include "offset/edtG_OffsetWidgets.h"
 
 #include "modes/modG_QCDialog.h"
 #include "values/omu_PrimTuple.h"
 
 class KUIForm;
-class KUITextField;
 class edtG_OffsetMeshForm;
 class edtG_WarningWithBackupDB;
 
@@ -43,9 +42,8 @@ public:
   long onCreateSurfaces(FXObject*, FXSelector, void*);
   long onShareNodes(FXObject*, FXSelector, void*);
 
-  // The procedure's three flags; an empty tuple changes nothing. False (nothing changed)
-  // when data cannot be read.
-  bool receiveProcedureData(omu_PrimTuple data);
+  // The procedure's three flags; an empty tuple, or one that cannot be read, changes nothing.
+  void receiveProcedureData(omu_PrimTuple data);
   void prepareForShow();
   void resetValues();
   omu_PrimTuple getUserData();
@@ -75,20 +73,10 @@ private:
   void warningClosed(unsigned int id);
   void showNote(int pending, const char* text);
   bool checkName();
-  void resizeToDefault();
 
   edtG_OffsetMeshForm* form = nullptr;
-  KUITextField* thicknessField = nullptr;
-  KUITextField* layersField = nullptr;
-  edtG_OffsetDirectionRow direction;
-  KUITextField* initialOffsetField = nullptr;
-  FXCheckButton* constantThicknessButton = nullptr;
-  FXCheckButton* shareNodesButton = nullptr;
-  FXCheckButton* deleteBaseButton = nullptr;
-  FXCheckButton* createSetButton = nullptr;
-  FXCheckButton* layerSetsButton = nullptr;
+  edtG_OffsetWidgets widgets;
   FXCheckButton* createSurfacesButton = nullptr;
-  KUITextField* setNameField = nullptr;
   edtG_WarningWithBackupDB* warningDialog = nullptr;
   bool noDirection = false;
   bool hasSharpEdges = false;

@@ -1,13 +1,12 @@
 #ifndef EDTG_OFFSETSHELLMESHDB_H
 #define EDTG_OFFSETSHELLMESHDB_H
 
-#include "offset/edtG_OffsetDirectionRow.h"
+#include "offset/edtG_OffsetWidgets.h"
 
 #include "modes/modG_QCDialog.h"
 #include "values/omu_PrimTuple.h"
 
 class KUIForm;
-class KUITextField;
 class edtG_OffsetMeshForm;
 class edtG_WarningWithBackupDB;
 
@@ -39,9 +38,8 @@ public:
   long onSaveSet(FXObject*, FXSelector, void*);
   long onLayerSets(FXObject*, FXSelector, void*);
 
-  // The procedure's three flags; an empty tuple changes nothing. False (nothing changed)
-  // when data cannot be read.
-  bool receiveProcedureData(omu_PrimTuple data);
+  // The procedure's three flags; an empty tuple, or one that cannot be read, changes nothing.
+  void receiveProcedureData(omu_PrimTuple data);
   void prepareForShow();
   void resetValues();
   omu_PrimTuple getUserData();
@@ -73,19 +71,9 @@ private:
   void registerNames();
   void warningClosed(unsigned int id);
   bool checkName();
-  void resizeToDefault();
 
   edtG_OffsetMeshForm* form = nullptr;
-  KUITextField* thicknessField = nullptr;
-  KUITextField* layersField = nullptr;
-  edtG_OffsetDirectionRow direction;
-  KUITextField* initialOffsetField = nullptr;
-  FXCheckButton* constantThicknessButton = nullptr;
-  FXCheckButton* shareNodesButton = nullptr;
-  FXCheckButton* deleteBaseButton = nullptr;
-  FXCheckButton* saveSetButton = nullptr;
-  FXCheckButton* layerSetsButton = nullptr;
-  KUITextField* setNameField = nullptr;
+  edtG_OffsetWidgets widgets;
   edtG_WarningWithBackupDB* warningDialog = nullptr;
   bool noDirection = false;
   bool hasSharpEdges = false;

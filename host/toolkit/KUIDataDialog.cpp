@@ -1,16 +1,14 @@
 #include "toolkit/KUIDataDialog.h"
 #include "toolkit/KUIGuiMode.h"
+#include "toolkit/KUIUpdateTicker.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
 
-FXDEFMAP(KUIDataDialog) KUIDataDialogMap[] = {
-    FXMAPFUNC(SEL_TIMEOUT, KUIDataDialog::ID_UPDATE_TICK, KUIDataDialog::onUpdateTick),
-};
-
-FXIMPLEMENT(KUIDataDialog, KUIDialog, KUIDataDialogMap, ARRAYNUMBER(KUIDataDialogMap))
+// No messages of its own: the updates' timeout goes to the ticker.
+FXIMPLEMENT(KUIDataDialog, KUIDialog, nullptr, 0)
 
 namespace {
 std::vector<KUIDataDialog*>& shownDialogs() {
@@ -27,14 +25,14 @@ KUIDataDialog::KUIDataDialog() = default;
 
 KUIDataDialog::KUIDataDialog(KUIGuiMode* m, const atr_String& title, FXuint buttons, FXuint options, FXint x, FXint y,
                              FXint w, FXint h)
-    : KUIDialog(nullptr, title, buttons, options, x, y, w, h), mode(m) {
+    : KUIDialog(nullptr, title, buttons, options, x, y, w, h), mode(m), ticker(new KUIUpdateTicker(this)) {
   if (mode) mode->dialogMade(this);
 }
 
 KUIDataDialog::~KUIDataDialog() {
   if (mode) mode->dialogDeleted(this);
   forget(this);
-  if (getApp()) getApp()->removeTimeout(this, ID_UPDATE_TICK);
+  delete ticker;
 }
 
 void KUIDataDialog::processUpdates() {}
@@ -52,32 +50,25 @@ void KUIDataDialog::runUpdates() {
   updating = false;
 }
 
-long KUIDataDialog::onUpdateTick(FXObject*, FXSelector, void*) {
-  if (!shown()) return 1;
-  runUpdates();
-  if (periodicUpdates) getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
-  return 1;
-}
-
-void KUIDataDialog::setPeriodicUpdates(bool on) {
-  periodicUpdates = on;
-  if (!getApp()) return;
-  if (on && shown())
-    getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
-  else if (!on)
-    getApp()->removeTimeout(this, ID_UPDATE_TICK);
-}
-
 void KUIDataDialog::shownChanged(bool nowShown) {
   if (nowShown) {
     if (std::find(shownDialogs().begin(), shownDialogs().end(), this) == shownDialogs().end())
       shownDialogs().push_back(this);
     runUpdates();
-    if (periodicUpdates) getApp()->addTimeout(this, ID_UPDATE_TICK, UPDATE_PERIOD_MS);
+    if (ticker && periodicUpdates) ticker->start();
   } else {
     forget(this);
-    getApp()->removeTimeout(this, ID_UPDATE_TICK);
+    if (ticker) ticker->stop();
   }
+}
+
+void KUIDataDialog::setPeriodicUpdates(bool on) {
+  periodicUpdates = on;
+  if (!ticker) return;
+  if (on && shown())
+    ticker->start();
+  else if (!on)
+    ticker->stop();
 }
 
 void KUIDataDialog::actionPressed(FXuint button) {

@@ -2,6 +2,7 @@
 #include "EditMeshFixture.h"
 
 #include "toolkit/KUIList.h"
+#include "toolkit/KUIUpdateTicker.h"
 
 #include <string>
 #include <utility>
@@ -268,7 +269,7 @@ TEST_F(EditMeshDB, ASessionChangeShowsWithinTheUpdatePeriodWithoutAnyEvent) {
   display("Assembly", false);
   EXPECT_FALSE(form->hasRestrictedMethods()) << "nothing has run the updates yet";
   // No event comes: the toolkit's re-armed update timeout brings the change.
-  ASSERT_TRUE(fireTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
+  ASSERT_TRUE(fireTimeout(dialog->getUpdateTicker(), KUIUpdateTicker::ID_TICK));
   EXPECT_TRUE(form->hasRestrictedMethods());
   EXPECT_FALSE(radio("MeshCat")->shown());
 }

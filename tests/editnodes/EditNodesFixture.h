@@ -101,6 +101,16 @@ protected:
     edtG_EditNodesDB::lastProjectChoice = true;
     KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event event) {
       if (event != KUIMessageDialog::SHOWN) return;
+      // Every message of these tests comes from the Edit Nodes dialog, its parent.
+      EXPECT_EQ(d.getOwner(), form->getDialog()) << d.getText().text();
+      // Errors answer nobody; the questions answer the dialog.
+      EXPECT_EQ(d.getReplyTarget(), d.getKind() == KUIMessageDialog::KIND_ERROR ? nullptr : form->getDialog())
+          << d.getText().text();
+      if (d.getKind() == KUIMessageDialog::KIND_WARNING) {
+        EXPECT_NE(d.getActionButton(KUIDialog::BUTTON_YES), nullptr);
+        EXPECT_NE(d.getActionButton(KUIDialog::BUTTON_NO), nullptr);
+        EXPECT_EQ(d.getActionButton(KUIDialog::BUTTON_OK), nullptr);
+      }
       messages.push_back(std::string(d.getKind() == KUIMessageDialog::KIND_ERROR ? "error " : "warning ") +
                          d.getText().text());
     });

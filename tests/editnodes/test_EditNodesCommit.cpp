@@ -3,8 +3,6 @@
 // questions and their answers, and the coordinate-system request.
 #include "EditNodesFixture.h"
 
-#include "values/nex_Exception.h"
-
 #include <cmath>
 #include <cstdio>
 
@@ -24,17 +22,6 @@ std::string exact(double v) {
   char text[40];
   std::snprintf(text, sizeof text, "%.17g", v);
   return text;
-}
-
-// The message an unreadable entry gives: the reading's own text.
-std::string readingError(const std::string& text) {
-  try {
-    if (KUIDataComponent::isBlank(text)) return "error No value has been entered.";
-    KUIDataComponent::evaluateReal(text, true);
-  } catch (const nex_Exception& e) {
-    return std::string("error ") + e.what();
-  }
-  return "(readable)";
 }
 
 class EditNodesCommit : public EditNodesFixture {
@@ -74,18 +61,17 @@ TEST_F(EditNodesCommit, EntriesAreCheckedAndABadOneKeepsTheDialogWithItsText) {
       {"spherical third coordinate negative", true, 3, 3, 0, 0, "-45", ""},
       {"cylindrical offset below the smallest radius", false, 2, 1, 1.5, 4, "-2", M3},
       {"cylindrical offset keeping the radius", false, 2, 1, 1.5, 4, "-1", ""},
-      {"letters", true, 0, 1, 0, 0, "abc", readingError("abc")},
-      {"empty", true, 0, 2, 0, 0, "", readingError("")},
-      {"too large for a double", true, 0, 1, 0, 0, "1e400", readingError("1e400")},
-      {"not a number", false, 0, 1, 0, 0, "nan", readingError("nan")},
-      {"infinity", false, 0, 3, 0, 0, "inf", readingError("inf")},
-      {"format characters", true, 0, 1, 0, 0, "%s%n%x", readingError("%s%n%x")},
-      {"ten thousand digits", false, 0, 2, 0, 0, longDigits, readingError(longDigits)},
+      {"letters", true, 0, 1, 0, 0, "abc", "error The entry \"abc\" is not a valid number."},
+      {"empty", true, 0, 2, 0, 0, "", "error No value has been entered."},
+      {"too large for a double", true, 0, 1, 0, 0, "1e400", "error The entry \"1e400\" is not a valid number."},
+      {"not a number", false, 0, 1, 0, 0, "nan", "error The entry \"nan\" is not a valid number."},
+      {"infinity", false, 0, 3, 0, 0, "inf", "error The entry \"inf\" is not a valid number."},
+      {"format characters", true, 0, 1, 0, 0, "%s%n%x", "error The entry \"%s%n%x\" is not a valid number."},
+      {"ten thousand digits", false, 0, 2, 0, 0, longDigits, "error The entry \"" + std::string(40, '9') + "...\" is not a valid number."},
       {"arithmetic", true, 0, 1, 0, 0, "2*3+1", ""},
   };
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_NE(c.message, "(readable)");
     NodeData d;
     d.nodes = 1;
     d.csysKind = c.csysKind;
@@ -180,6 +166,24 @@ TEST_F(EditNodesCommit, ApplyKeepsTheDialogAndASecondApplyMarksTheRowsUnchanged)
   EXPECT_EQ(label("Min 1"), "2.5");
   EXPECT_EQ(label("Max 1"), "12.5");
   EXPECT_EQ(label("Min 3"), "2");
+}
+
+TEST_F(EditNodesCommit, ApplyInCoordinatesModeShowsTheNewCoordinateAndASecondApplyKeepsIt) {
+  NodeData d;
+  d.nodes = 2;
+  d.variesMask = 4;  // coordinate 1 varies: "As is" keeps the question away
+  d.maxs[0] = 9;
+  open(d);
+  method("Coordinates");
+  type(2, "7");
+  press("Apply");
+  EXPECT_DOUBLE_EQ(field(2)->getFloatValue(), 7);
+  EXPECT_EQ(label("Min 2"), "7");
+  EXPECT_EQ(label("Max 2"), "7");
+  EXPECT_TRUE(visible("Combo 1")) << "coordinate 1 still varies";
+  press("Apply");
+  EXPECT_EQ(kernel.replies(), (std::vector<std::string>{"61 (0, 0, 7, 3, 5, 0, 1)", "61 (0, 0, 7, 3, 7, 0, 1)"}));
+  EXPECT_TRUE(messages.empty());
 }
 
 class OverlapQuestion : public EditNodesFixture {

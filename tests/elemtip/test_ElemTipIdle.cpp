@@ -9,11 +9,16 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
 
+#include "toolkit/KUIUpdateTicker.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-bool armed(FXObject* dialog) { return zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK); }
+bool armed(KUIDialog* dialog) {
+  auto* data = dynamic_cast<KUIDataDialog*>(dialog);
+  return data && data->getUpdateTicker() && data->getUpdateTicker()->armed();
+}
 
 TEST(ElemTipIdle, AShownTipArmsNoPeriodicUpdateWhileTheChooserDoes) {
   int count = 0;

@@ -3,6 +3,7 @@
 #include "zor_test_support.h"
 
 #include "toolkit/KUIDataDialog.h"
+#include "toolkit/KUIUpdateTicker.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ public:
   int updates = 0;
 };
 
-bool armed(KUIDataDialog& d) { return zorTestApp().hasTimeout(&d, KUIDataDialog::ID_UPDATE_TICK); }
+bool armed(KUIDataDialog& d) { return d.getUpdateTicker()->armed(); }
 
-void tick(KUIDataDialog& d) { d.handle(&zorTestApp(), FXSEL(SEL_TIMEOUT, KUIDataDialog::ID_UPDATE_TICK), nullptr); }
+void tick(KUIDataDialog& d) { d.getUpdateTicker()->handle(&zorTestApp(), FXSEL(SEL_TIMEOUT, KUIUpdateTicker::ID_TICK), nullptr); }
 
 TEST(DataDialogUpdates, ATimeoutRunsTheUpdateAndRearmsOnlyWhilePeriodicUpdatesAreOn) {
   CountingDialog dialog;

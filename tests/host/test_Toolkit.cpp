@@ -3,6 +3,7 @@
 
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIDataDialog.h"
+#include "toolkit/KUIUpdateTicker.h"
 #include "toolkit/KUIForm.h"
 #include "automation/KUIInputDriver.h"
 #include "toolkit/KUIIntTarget.h"
@@ -263,19 +264,21 @@ TEST_F(FormFixture, ProcessUpdatesRunsOnShowAfterEventsAndOnTheTimerOnlyWhileSho
   EXPECT_GE(afterShow, 1);
   // The timer keeps the updates coming while nothing else happens: each tick runs them once
   // and arms the next one.
+  KUIUpdateTicker* ticker = dialog->getUpdateTicker();
+  ASSERT_NE(ticker, nullptr);
   for (int tick = 1; tick <= 2; ++tick) {
-    ASSERT_TRUE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK)) << tick;
-    ASSERT_TRUE(fireTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
+    ASSERT_TRUE(zorTestApp().hasTimeout(ticker, KUIUpdateTicker::ID_TICK)) << tick;
+    ASSERT_TRUE(fireTimeout(ticker, KUIUpdateTicker::ID_TICK));
     EXPECT_EQ(dialog->updates - afterShow, tick);
   }
-  EXPECT_TRUE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
+  EXPECT_TRUE(zorTestApp().hasTimeout(ticker, KUIUpdateTicker::ID_TICK));
   press(KUIAliasMap::instance()->resolve("CountingDB/Cancel"));
   int afterHide = dialog->updates;
-  EXPECT_FALSE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK)) << "no tick while hidden";
-  // A tick that reaches the hidden dialog all the same runs nothing and arms nothing.
-  dialog->handle(&zorTestApp(), FXSEL(SEL_TIMEOUT, KUIDataDialog::ID_UPDATE_TICK), nullptr);
+  EXPECT_FALSE(zorTestApp().hasTimeout(ticker, KUIUpdateTicker::ID_TICK)) << "no tick while hidden";
+  // A tick that reaches the hidden dialog's ticker all the same runs nothing and arms nothing.
+  ticker->handle(&zorTestApp(), FXSEL(SEL_TIMEOUT, KUIUpdateTicker::ID_TICK), nullptr);
   EXPECT_EQ(dialog->updates, afterHide);
-  EXPECT_FALSE(zorTestApp().hasTimeout(dialog, KUIDataDialog::ID_UPDATE_TICK));
+  EXPECT_FALSE(zorTestApp().hasTimeout(ticker, KUIUpdateTicker::ID_TICK));
 }
 
 }  // namespace

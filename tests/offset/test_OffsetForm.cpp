@@ -1,6 +1,8 @@
 // The offset form with its procedure's data, the host's region lists and the warning dialog.
 #include "OffsetFixture.h"
 
+#include "offset/edtG_OffsetChecks.h"
+
 #include <memory>
 
 namespace {
@@ -74,6 +76,8 @@ TEST_F(OffsetForm, FlagsThatCannotBeReadAtActivationAreReportedAndTheProcedureCa
     kernel.events.clear();
     KUIDialog* shown = start(bad, edtG_OffsetMeshDB::PROCEDURE);
     EXPECT_TRUE(shown == nullptr || !shown->shown());
+    EXPECT_EQ(form->getSolidDialog(), nullptr) << "no dialog is made for them";
+    EXPECT_EQ(form->getShellDialog(), nullptr);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].find("The offset procedure sent data that cannot be read; it is cancelled.\n"), 0u)
         << messages[0];
@@ -102,6 +106,26 @@ TEST_F(OffsetForm, FlagsThatCannotBeReadWhileOpenAreReportedAndChangeNothing) {
     closeMessages();
   }
   EXPECT_TRUE(replies().empty());
+}
+
+TEST_F(OffsetForm, EachDialogLeavesItsFlagsAsTheyWereForDataItCannotRead) {
+  edtG_OffsetMeshDB* solid = openSolid(true, false);
+  ASSERT_NE(solid, nullptr);
+  press(std::string(SOLID) + "Cancel");
+  edtG_OffsetShellMeshDB* shell = openShell(false, true);
+  ASSERT_NE(shell, nullptr);
+  for (const omu_PrimTuple& bad : badFlags) {
+    SCOPED_TRACE(bad.ToText());
+    solid->receiveProcedureData(bad);
+    shell->receiveProcedureData(bad);
+    EXPECT_TRUE(solid->hasNoDirection());
+    EXPECT_FALSE(solid->reportsSharpEdges());
+    EXPECT_FALSE(shell->hasNoDirection());
+    EXPECT_TRUE(shell->reportsSharpEdges());
+  }
+  solid->receiveProcedureData(flags(true, false, true));
+  EXPECT_FALSE(solid->hasNoDirection());
+  EXPECT_TRUE(solid->reportsSharpEdges());
 }
 
 TEST_F(OffsetForm, TheSharpEdgeRequestIsTheOneValueSevenWithTheApplyCode) {
@@ -219,6 +243,25 @@ TEST_F(WarningDialog, ANewTextAfterAPressNeedsCreateAndGivesTheSizeOfTheText) {
   EXPECT_EQ(warning->getWidth(), warning->getDefaultWidth());
 }
 
+TEST_F(WarningDialog, TheSixLineWarningShowsWholeLeftJustifiedBesideTheWarningIcon) {
+  warning = new edtG_WarningWithBackupDB(nullptr, nullptr, nullptr, nullptr, owner);
+  warning->create();
+  warning->showMessage(atr_String::Format("%s", edtG_OffsetChecks::SHARP_EDGES_TEXT));
+  settle();
+  FXLabel* text = warning->getMessageLabel();
+  EXPECT_STREQ(text->getText().text(), edtG_OffsetChecks::SHARP_EDGES_TEXT);
+  EXPECT_EQ(text->getJustify() & (JUSTIFY_LEFT | JUSTIFY_RIGHT), FXuint(JUSTIFY_LEFT));
+  EXPECT_GE(text->getHeight(), 6 * text->getFont()->getFontHeight()) << "every line has room";
+  EXPECT_GE(text->getWidth(), text->getDefaultWidth());
+  FXLabel* icon = nullptr;
+  for (FXWindow* w = warning->getFirst(); w; w = w->getNext())
+    if (FXLabel* l = dynamic_cast<FXLabel*>(w))
+      if (l != text && l->getIcon()) icon = l;
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->getIcon(), KUIMessageDialog::getWarningIcon());
+  EXPECT_LT(icon->getX() + icon->getWidth(), text->getX() + 1) << "the icon stands left of the text";
+}
+
 TEST_F(WarningDialog, ItsAliasPrefixIsTheOwnersClassNameThenItsOwn) {
   warning = new edtG_WarningWithBackupDB(nullptr, nullptr, nullptr, nullptr, owner);
   EXPECT_NE(widget<FXButton>("FXDialogBoxedtG_WarningWithBackupDB/Go Back"), nullptr);
@@ -261,6 +304,96 @@ TEST(OffsetClassRegistry, TheFormAndTheDialogsAreKnownByNameWithTheirBases) {
   ASSERT_NE(form, nullptr);
   EXPECT_STREQ(form->getClassName(), "edtG_OffsetMeshForm");
   EXPECT_EQ(form->getOwner(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialogs number their messages on from the QC dialog's range, 68 upward, and each widget
+// that talks to the dialog sends its own identifier.
+class OffsetDialogLayout : public OffsetFixture {
+protected:
+  struct Row {
+    const char* alias;
+    FXuint selector;
+  };
+  static void expectSelectors(const char* prefix, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.alias);
+      FXWindow* w = KUIAliasMap::instance()->resolve(std::string(prefix) + row.alias);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->getSelector(), row.selector);
+    }
+  }
+  static FXWindow* directionBoxOf(const char* prefix) {
+    return KUIAliasMap::instance()->resolve(std::string(prefix) + "Brown")->getParent();
+  }
+};
+
+TEST_F(OffsetDialogLayout, TheSolidDialogUses68To74) {
+  edtG_OffsetMeshDB* dialog = openSolid();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(directionBoxOf(SOLID)->getSelector(), 68u);
+  EXPECT_EQ(directionBoxOf(SOLID)->getTarget(), dialog);
+  expectSelectors(SOLID, {{"Specify initial offset", 69},
+                          {"Total thickness", 70},
+                          {"Create set btn", 71},
+                          {"Create layer set btn", 72},
+                          {"Create surfs btn", 73},
+                          {"Share nodes", 74}});
+  EXPECT_EQ(field(std::string(SOLID) + "Specify initial offset")->getCheckButtonSelector(), 69u);
+}
+
+TEST_F(OffsetDialogLayout, TheShellDialogUses68To73) {
+  edtG_OffsetShellMeshDB* dialog = openShell();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(directionBoxOf(SHELL)->getSelector(), 68u);
+  EXPECT_EQ(directionBoxOf(SHELL)->getTarget(), dialog);
+  expectSelectors(SHELL, {{"Specify initial offset", 69},
+                          {"Total thickness", 70},
+                          {"Number of layers", 71},
+                          {"Create set btn", 72},
+                          {"Create layer set btn", 73}});
+  EXPECT_EQ(field(std::string(SHELL) + "Specify initial offset")->getCheckButtonSelector(), 69u);
+}
+
+// Both direction rows: the swatches are empty framed labels sized by the widths of five and
+// three blanks in the normal font, sandy brown and purple, after the first two buttons.
+TEST_F(OffsetDialogLayout, TheDirectionRowsSwatchesTakeTheirSizeFromBlanks) {
+  FXFont* font = zorTestApp().getNormalFont();
+  const FXint w5 = font->getTextWidth("     ", 5), w3 = font->getTextWidth("   ", 3);
+  ASSERT_GT(w3, 0);
+  for (const char* prefix : {SOLID, SHELL}) {
+    SCOPED_TRACE(prefix);
+    KUIDialog* dialog = std::string(prefix) == SOLID ? static_cast<KUIDialog*>(openSolid()) : openShell();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<FXWindow*> row;
+    for (FXWindow* w = directionBoxOf(prefix)->getFirst(); w; w = w->getNext()) row.push_back(w);
+    ASSERT_EQ(row.size(), 5u);
+    const std::string path(prefix);
+    EXPECT_EQ(row[0], KUIAliasMap::instance()->resolve(path + "Brown"));
+    EXPECT_EQ(row[2], KUIAliasMap::instance()->resolve(path + "Green"));
+    EXPECT_EQ(row[4], KUIAliasMap::instance()->resolve(path + "Both"));
+    const char* colours[] = {"SandyBrown", "Purple"};
+    for (int i = 0; i < 2; ++i) {
+      FXLabel* swatch = dynamic_cast<FXLabel*>(row[1 + 2 * i]);
+      ASSERT_NE(swatch, nullptr);
+      EXPECT_EQ(dynamic_cast<FXRadioButton*>(row[1 + 2 * i]), nullptr);
+      EXPECT_TRUE(swatch->getText().empty());
+      EXPECT_EQ(swatch->getIcon(), nullptr);
+      EXPECT_EQ(swatch->getFrameStyle(), FXuint(FRAME_LINE));
+      EXPECT_EQ(swatch->getBackColor(), fxcolorfromname(colours[i]));
+      EXPECT_EQ(swatch->getPadLeft(), w5);
+      EXPECT_EQ(swatch->getPadRight(), w5);
+      EXPECT_EQ(swatch->getPadTop(), w3);
+      EXPECT_EQ(swatch->getPadBottom(), w3);
+    }
+    EXPECT_EQ(dynamic_cast<FXRadioButton*>(row[0])->getPadLeft(), 2);
+    EXPECT_EQ(dynamic_cast<FXRadioButton*>(row[2])->getPadLeft(), w5);
+    EXPECT_EQ(dynamic_cast<FXRadioButton*>(row[4])->getPadLeft(), w5);
+    press(path + "Cancel");
+  }
 }
 
 }  // namespace

@@ -41,69 +41,71 @@ Widgets base() {
   return w;
 }
 
+// A row whose two dialogs send the same values.
+ReplyRow same(const char* what, Widgets w, omu_PrimTuple both) { return {what, w, both, both}; }
+
 Widgets with(Widgets w, void (*change)(Widgets&)) {
   change(w);
   return w;
 }
 
 const ReplyRow replyRows[] = {
-    {"defaults", base(), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, ""), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")},
-    {"second side", with(base(), [](Widgets& w) { w.direction = 1; }), tuple(1, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, ""),
-     tuple(1, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")},
-    {"Both, its disabled initial offset and share nodes sent as 0",
-     with(base(),
-          [](Widgets& w) {
-            w.direction = 2;
-            w.initialOffsetEnabled = false;
-            w.initialOffsetChecked = true;
-            w.initialOffset = 0.5;
-            w.shareNodesEnabled = false;
-            w.shareNodesChecked = true;
-          }),
-     tuple(2, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, ""), tuple(2, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")},
-    {"no direction: -1 whatever the radio box holds",
-     with(base(),
-          [](Widgets& w) {
-            w.noDirection = true;
-            w.direction = 2;
-            w.shareNodesChecked = true;
-          }),
-     tuple(-1, 2.5, 3, 0, 0.0, 0, 1, 0, 0, 0, 0, ""), tuple(-1, 2.5, 3, 0, 0.0, 0, 1, 0, 0, 0, 0, "")},
-    {"initial offset given",
-     with(base(),
-          [](Widgets& w) {
-            w.initialOffsetChecked = true;
-            w.initialOffset = -0.75;
-          }),
-     tuple(0, 2.5, 3, 1, -0.75, 0, 0, 0, 0, 0, 0, ""), tuple(0, 2.5, 3, 1, -0.75, 0, 0, 0, 0, 0, 0, "")},
-    {"initial offset value without its check button",
-     with(base(), [](Widgets& w) { w.initialOffset = 4.0; }), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, ""),
-     tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")},
-    {"constant thickness counts while disabled, delete base while shown",
-     with(base(),
-          [](Widgets& w) {
-            w.constantThickness = true;
-            w.deleteBaseChecked = true;
-          }),
-     tuple(0, 2.5, 3, 0, 0.0, 1, 0, 1, 0, 0, 0, ""), tuple(0, 2.5, 3, 0, 0.0, 1, 0, 1, 0, 0, 0, "")},
-    {"delete base checked but hidden",
-     with(base(),
-          [](Widgets& w) {
-            w.deleteBaseShown = false;
-            w.deleteBaseChecked = true;
-          }),
-     tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, ""), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")},
-    {"share nodes enabled and checked", with(base(), [](Widgets& w) { w.shareNodesChecked = true; }),
-     tuple(0, 2.5, 3, 0, 0.0, 0, 1, 0, 0, 0, 0, ""), tuple(0, 2.5, 3, 0, 0.0, 0, 1, 0, 0, 0, 0, "")},
-    {"one set", with(base(), [](Widgets& w) { w.createSet = true; }), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 1, 0, 0, "Skin"),
-     tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 1, 0, 0, "Skin")},
-    {"a set per layer",
-     with(base(),
-          [](Widgets& w) {
-            w.createSet = true;
-            w.layerSets = true;
-          }),
-     tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 1, 0, "Skin"), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 1, 0, "Skin")},
+    same("defaults", base(), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")),
+    same("second side", with(base(), [](Widgets& w) { w.direction = 1; }),
+         tuple(1, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")),
+    same("Both, its disabled initial offset and share nodes sent as 0",
+         with(base(),
+              [](Widgets& w) {
+                w.direction = 2;
+                w.initialOffsetEnabled = false;
+                w.initialOffsetChecked = true;
+                w.initialOffset = 0.5;
+                w.shareNodesEnabled = false;
+                w.shareNodesChecked = true;
+              }),
+         tuple(2, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")),
+    same("no direction: -1 whatever the radio box holds",
+         with(base(),
+              [](Widgets& w) {
+                w.noDirection = true;
+                w.direction = 2;
+                w.shareNodesChecked = true;
+              }),
+         tuple(-1, 2.5, 3, 0, 0.0, 0, 1, 0, 0, 0, 0, "")),
+    same("initial offset given",
+         with(base(),
+              [](Widgets& w) {
+                w.initialOffsetChecked = true;
+                w.initialOffset = -0.75;
+              }),
+         tuple(0, 2.5, 3, 1, -0.75, 0, 0, 0, 0, 0, 0, "")),
+    same("initial offset value without its check button", with(base(), [](Widgets& w) { w.initialOffset = 4.0; }),
+         tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")),
+    same("constant thickness counts while disabled, delete base while shown",
+         with(base(),
+              [](Widgets& w) {
+                w.constantThickness = true;
+                w.deleteBaseChecked = true;
+              }),
+         tuple(0, 2.5, 3, 0, 0.0, 1, 0, 1, 0, 0, 0, "")),
+    same("delete base checked but hidden",
+         with(base(),
+              [](Widgets& w) {
+                w.deleteBaseShown = false;
+                w.deleteBaseChecked = true;
+              }),
+         tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")),
+    same("share nodes enabled and checked", with(base(), [](Widgets& w) { w.shareNodesChecked = true; }),
+         tuple(0, 2.5, 3, 0, 0.0, 0, 1, 0, 0, 0, 0, "")),
+    same("one set", with(base(), [](Widgets& w) { w.createSet = true; }),
+         tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 1, 0, 0, "Skin")),
+    same("a set per layer",
+         with(base(),
+              [](Widgets& w) {
+                w.createSet = true;
+                w.layerSets = true;
+              }),
+         tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 1, 0, "Skin")),
     {"the disabled layer-set button left checked, with only the surfaces asked for",
      with(base(),
           [](Widgets& w) {
@@ -119,9 +121,9 @@ const ReplyRow replyRows[] = {
             w.createSurfacesChecked = true;
           }),
      tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 1, "Skin"), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")},
-    {"surfaces checked but disabled ask for nothing",
-     with(base(), [](Widgets& w) { w.createSurfacesChecked = true; }), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, ""),
-     tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")},
+    same("surfaces checked but disabled ask for nothing",
+         with(base(), [](Widgets& w) { w.createSurfacesChecked = true; }),
+         tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 0, 0, 0, "")),
     {"the distance while its field is disabled",
      with(base(),
           [](Widgets& w) {
@@ -129,13 +131,13 @@ const ReplyRow replyRows[] = {
             w.layers = 1;
           }),
      tuple(0, 2.5, 1, 0, 0.0, 0, 0, 0, 0, 0, 0, ""), tuple(0, 0.0, 1, 0, 0.0, 0, 0, 0, 0, 0, 0, "")},
-    {"a name of format characters goes as it stands",
-     with(base(),
-          [](Widgets& w) {
-            w.createSet = true;
-            w.name = "%s%n";
-          }),
-     tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 1, 0, 0, "%s%n"), tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 1, 0, 0, "%s%n")},
+    same("a name of format characters goes as it stands",
+         with(base(),
+              [](Widgets& w) {
+                w.createSet = true;
+                w.name = "%s%n";
+              }),
+         tuple(0, 2.5, 3, 0, 0.0, 0, 0, 0, 1, 0, 0, "%s%n")),
 };
 
 TEST(OffsetReply, BothDialogsBuildTheirThirteenValuesFromTheWidgets) {

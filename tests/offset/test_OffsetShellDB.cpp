@@ -31,15 +31,8 @@ TEST_F(OffsetShell, OpensWithItsDefaults) {
   EXPECT_EQ(widget<FXCheckButton>(at("Create surfs btn")), nullptr) << "no surfaces option";
 }
 
-struct ShellStateRow {
-  const char* what;
-  bool noDirection;
-  std::vector<OffsetStep> steps;
-  const char* tuple;
-};
-
 TEST_F(OffsetShell, CommitsTheThirteenValuesOfEachWidgetState) {
-  const ShellStateRow rows[] = {
+  const std::vector<OffsetStateRow> rows = {
       {"one layer at the initial offset", false, {typed("Specify initial offset", "0.5")},
        "(0, 0, 1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0, '')"},
       {"layers with a distance, no initial offset",
@@ -76,31 +69,13 @@ TEST_F(OffsetShell, CommitsTheThirteenValuesOfEachWidgetState) {
         unticked("Create set btn")},
        "(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, '')"},
   };
-  for (const ShellStateRow& row : rows) {
-    SCOPED_TRACE(row.what);
-    kernel.events.clear();
-    edtG_OffsetShellMeshDB* dialog = openShell(row.noDirection);
-    ASSERT_NE(dialog, nullptr);
-    perform(SHELL, row.steps);
-    pressOK();
-    EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_EQ(replies(), std::vector<std::string>{commit(row.tuple)});
-    EXPECT_FALSE(dialog->shown());
-    closeMessages();
-    messages.clear();
-    mmgG_ModeStack::Instance().Clear();
-  }
+  expectCommits(SHELL, rows);
 }
-
-struct MessageRow {
-  std::vector<OffsetStep> steps;
-  std::string message;
-};
 
 TEST_F(OffsetShell, EveryNameAndValueErrorInItsOrderKeepsTheDialogOpenAndSendsNothing) {
   sets().Append("Ply-Layer-1");
   surfaces().Append("Wrap");
-  const MessageRow rows[] = {
+  const std::vector<OffsetMessageRow> rows = {
       {{ticked("Create set btn"), typed("Setname text", ""), typed("Number of layers", "")},
        "A set name must be entered."},
       {{ticked("Create set btn"), ticked("Create layer set btn"), typed("Setname text", "")},
@@ -127,22 +102,7 @@ TEST_F(OffsetShell, EveryNameAndValueErrorInItsOrderKeepsTheDialogOpenAndSendsNo
       {{typed("Specify initial offset", "")}, "The initial offset must be specified."},
       {{chosen("Both")}, "The initial offset must be specified."},
   };
-  for (const MessageRow& row : rows) {
-    SCOPED_TRACE(row.message);
-    edtG_OffsetShellMeshDB* dialog = openShell();
-    ASSERT_NE(dialog, nullptr);
-    perform(SHELL, row.steps);
-    std::vector<std::string> before = entries(SHELL);
-    messages.clear();
-    pressOK();
-    EXPECT_EQ(messages, std::vector<std::string>{row.message});
-    EXPECT_TRUE(dialog->shown());
-    EXPECT_EQ(entries(SHELL), before);
-    EXPECT_TRUE(replies().empty());
-    closeMessages();
-    press(at("Cancel"));
-    kernel.events.clear();
-  }
+  expectRefusals(SHELL, rows);
 }
 
 TEST_F(OffsetShell, OneLayerNeedsNoDistanceAndADistanceOfZeroIsAccepted) {

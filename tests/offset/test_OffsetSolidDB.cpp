@@ -39,15 +39,8 @@ TEST_F(OffsetSolid, OpensWithItsDefaults) {
     EXPECT_FALSE(check(at(alias))->getCheck()) << alias;
 }
 
-struct SolidStateRow {
-  const char* what;
-  bool noDirection;
-  std::vector<OffsetStep> steps;
-  const char* tuple;
-};
-
 TEST_F(OffsetSolid, CommitsTheThirteenValuesOfEachWidgetState) {
-  const SolidStateRow rows[] = {
+  const std::vector<OffsetStateRow> rows = {
       {"defaults and a thickness", false, {typed("Total thickness", "2")}, "(0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, '')"},
       {"an expression for the thickness", false, {typed("Total thickness", "2*3+1")},
        "(0, 7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, '')"},
@@ -84,26 +77,8 @@ TEST_F(OffsetSolid, CommitsTheThirteenValuesOfEachWidgetState) {
        {typed("Total thickness", "2"), ticked("Create set btn"), typed("Setname text", "%s%n")},
        "(0, 2, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, '%s%n')"},
   };
-  for (const SolidStateRow& row : rows) {
-    SCOPED_TRACE(row.what);
-    kernel.events.clear();
-    edtG_OffsetMeshDB* dialog = openSolid(row.noDirection);
-    ASSERT_NE(dialog, nullptr);
-    perform(SOLID, row.steps);
-    pressOK();
-    EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_EQ(replies(), std::vector<std::string>{commit(row.tuple)});
-    EXPECT_FALSE(dialog->shown()) << "a commit closes the dialog";
-    closeMessages();
-    messages.clear();
-    mmgG_ModeStack::Instance().Clear();
-  }
+  expectCommits(SOLID, rows);
 }
-
-struct MessageRow {
-  std::vector<OffsetStep> steps;
-  std::string message;
-};
 
 TEST_F(OffsetSolid, EveryNameAndValueErrorInItsOrderKeepsTheDialogOpenAndSendsNothing) {
   sets().Append("Skin-Layer-1");
@@ -111,11 +86,15 @@ TEST_F(OffsetSolid, EveryNameAndValueErrorInItsOrderKeepsTheDialogOpenAndSendsNo
   surfaces().Append("%s%n");
   std::string longName(10000, 'n');
   sets().Append(longName);
-  const MessageRow rows[] = {
+  const std::vector<OffsetMessageRow> rows = {
       {{ticked("Create set btn"), typed("Setname text", "")}, "A set name must be entered."},
       {{ticked("Create set btn"), ticked("Create layer set btn"), typed("Setname text", "")},
        "A set name prefix must be entered."},
       {{ticked("Create surfs btn"), typed("Setname text", "")}, "A set name must be entered."},
+      // The layer-set button left checked while disabled still asks for a prefix.
+      {{ticked("Create set btn"), ticked("Create layer set btn"), unticked("Create set btn"), ticked("Create surfs btn"),
+        typed("Setname text", "")},
+       "A set name prefix must be entered."},
       {{ticked("Create set btn"), typed("Setname text", "Skin")},
        "\"Skin\" already exists as a set/surface name or name prefix."},
       {{ticked("Create surfs btn"), typed("Setname text", "Hull")},
@@ -150,23 +129,7 @@ TEST_F(OffsetSolid, EveryNameAndValueErrorInItsOrderKeepsTheDialogOpenAndSendsNo
       {{ticked("Create set btn"), typed("Setname text", ""), typed("Total thickness", "")},
        "A set name must be entered."},
   };
-  for (const MessageRow& row : rows) {
-    SCOPED_TRACE(row.message.substr(0, 80));
-    edtG_OffsetMeshDB* dialog = openSolid();
-    ASSERT_NE(dialog, nullptr);
-    perform(SOLID, row.steps);
-    std::vector<std::string> before = entries(SOLID);
-    messages.clear();
-    pressOK();
-    EXPECT_EQ(messages, std::vector<std::string>{row.message});
-    EXPECT_TRUE(dialog->shown());
-    EXPECT_EQ(entries(SOLID), before) << "the entries are kept";
-    EXPECT_TRUE(replies().empty());
-    EXPECT_FALSE(warning()->shown());
-    closeMessages();
-    press(at("Cancel"));
-    kernel.events.clear();
-  }
+  expectRefusals(SOLID, rows);
 }
 
 TEST_F(OffsetSolid, AZeroThicknessShowsItsNoteUntilContinued) {
@@ -261,7 +224,7 @@ TEST_F(OffsetSolid, TheCancelLoopEndsWhenTheProcedureIsGoneOrAModeRefuses) {
     kernel.events.clear();
     press("edtG_OffsetMeshDBedtG_WarningWithBackupDB/Continue");
     EXPECT_EQ(kernel.events, row.events);
-    EXPECT_LE(refusals, 1);
+    EXPECT_EQ(refusals, row.refusing ? 1 : 0) << "the refusing mode is asked once";
     EXPECT_EQ(stack.TopModeName(), cow_String(row.refusing ? "stubbornMode" : "otherMode"));
     stack.Clear();
     kernel.events.clear();
