@@ -94,6 +94,7 @@ edtG_EditNodesDB::edtG_EditNodesDB(edtG_EditNodesForm* f)
     : modG_QCDialog(f, atr_String::Format("%s", "Edit Nodes"), EDIT_NODES_BUTTONS, EDIT_NODES_OPTIONS, 0, 0, 0, 0),
       form(f) {
   KUIAliasMap::instance()->setPrefix(this, "edtG_EditNodesDB");
+  setPeriodicUpdates(false);  // the coordinates follow the query's change notices, not a timer
   // The target sets the check box at each GUI update: it starts from the choice remembered.
   projectTarget = new KUIIntTarget(lastProjectChoice ? 1 : 0);
   FXPacker* packer = new FXPacker(this, FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, SPACING, SPACING);

@@ -46,6 +46,7 @@ edtG_OffsetShellMeshDB::edtG_OffsetShellMeshDB(KUIForm* f, bool registerAliases)
     : modG_QCDialog(f, Layout::text(TITLE), Layout::BUTTONS, Layout::OPTIONS, 0, 0, 0, 0),
       form(Layout::offsetFormOf(f)) {
   if (registerAliases) KUIAliasMap::instance()->setPrefix(this, getClassName());
+  setPeriodicUpdates(false);  // nothing to update between events: the entries change by events
   buildControls();
   buildOptions();
   warningDialog = new edtG_WarningWithBackupDB(onWarningClosed, this, onWarningClosed, this, this);
