@@ -42,7 +42,6 @@ protected:
 private:
   // Routes the children's choices through the box.
   void adoptButtons();
-  FXint current = -1;
 };
 
 #endif
