@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -34,16 +36,22 @@ ZorhostRun ZorhostRun::start(const std::vector<std::string>& args) {
     _exit(127);
   }
   close(errFd);
+  // The run blocks until zorhost ends; a watchdog kills a zorhost that hangs.
   int wstatus = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (waitpid(pid, &wstatus, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &wstatus, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+  std::thread watchdog([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!ended.wait_for(lock, std::chrono::minutes(2), [&] { return done; })) kill(pid, SIGKILL);
+  });
+  waitpid(pid, &wstatus, 0);
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
   }
+  ended.notify_one();
+  watchdog.join();
   if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
   run.err = readFile(errName);
   fs::remove(errName);
