@@ -1,7 +1,6 @@
-// The Edit Nodes dialog's costs: build, create and destroy against a bare FOX dialog with
-// the same widget tree (wall and CPU time, in the same run); OK pressed until the reply
-// reaches the kernel seam; a live refresh from the coordinate query while the dialog is up.
-// Needs a display (DISPLAY=:99 under Xvfb).
+// The Edit Nodes dialog's costs beyond its build, create and destroy (bench_Dialogs measures
+// those against bare FOX): OK pressed until the reply reaches the kernel seam; a live refresh
+// from the coordinate query while the dialog is up. Needs a display (DISPLAY=:99 under Xvfb).
 #include "editnodes/edtG_EditNodeCoordsProxy.h"
 #include "editnodes/edtG_EditNodesDB.h"
 #include "editnodes/edtG_EditNodesForm.h"
@@ -18,7 +17,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <new>
 
 // Every heap allocation of the program is counted.
@@ -50,12 +48,6 @@ void operator delete[](void* p, std::size_t) noexcept { release(p); }
 namespace {
 
 typedef std::chrono::steady_clock Clock;
-
-double cpuMicroseconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
 
 // Notes when a reply arrives and answers the coordinate query from one summary.
 class BenchKernel : public kerC_Kernel {
@@ -98,110 +90,6 @@ omu_PrimTuple procedureData() {
   t.Put(0);
   return t;
 }
-
-// The Edit Nodes dialog's widget tree built with FOX alone: the action row, the method box
-// with two radio buttons, three rows (switcher with a labelled text field and a labelled
-// combo box of two items, two range labels), the check box, the header, the current
-// coordinates label and the coordinate-system box.
-class BareFoxTree {
-public:
-  BareFoxTree() : project(1) { projectTarget.connect(project); }
-
-  FXDialogBox* build() {
-    FXApp* app = KUIApp::getKUIApp();
-    FXDialogBox* dialog = new FXDialogBox(app, "Edit Nodes", DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 8, 8, 8, 8, 4, 4);
-    FXHorizontalFrame* actions = new FXHorizontalFrame(dialog, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | PACK_UNIFORM_WIDTH,
-                                                       0, 0, 0, 0, 0, 0, 4, 0, 8, 0);
-    new FXHorizontalSeparator(dialog, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | SEPARATOR_GROOVE);
-    for (const char* label : {"OK", "Apply", "Cancel"})
-      new FXButton(actions, label, nullptr, dialog, FXDialogBox::ID_ACCEPT, BUTTON_NORMAL | LAYOUT_CENTER_X, 0, 0, 0, 0,
-                   12, 12, 2, 2);
-    FXPacker* packer = new FXPacker(dialog, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
-    FXGroupBox* methods = new FXGroupBox(packer, "Specification method:", LAYOUT_SIDE_LEFT, 0, 0, 0, 0, 15, 0, 0, 15, 0, 0);
-    new FXRadioButton(methods, "Offsets", nullptr, 0, RADIOBUTTON_NORMAL | JUSTIFY_LEFT, 0, 0, 0, 0, 2, 2, 2, 2);
-    new FXRadioButton(methods, "Coordinates", nullptr, 0, RADIOBUTTON_NORMAL | JUSTIFY_LEFT, 0, 0, 0, 0, 2, 2, 2, 2);
-    for (const char* label : {"1:", "2:", "3:"}) row(dialog, label);
-    new FXCheckButton(dialog, "Project to geometry", &projectTarget, FXDataTarget::ID_VALUE,
-                      CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y, 0, 0, 0, 0, 2, 2, 2, 2);
-    FXHorizontalFrame* header = new FXHorizontalFrame(packer, PACK_UNIFORM_WIDTH | LAYOUT_FILL_X | LAYOUT_RIGHT |
-                                                                  LAYOUT_SIDE_BOTTOM, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
-    new FXLabel(header, "Minimum", nullptr, LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2);
-    new FXLabel(header, "Maximum", nullptr, LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2);
-    new FXLabel(packer, "Current coordinates", nullptr, LABEL_NORMAL | LAYOUT_FILL_X | LAYOUT_RIGHT | LAYOUT_SIDE_BOTTOM);
-    FXPacker* csys = new FXPacker(packer, LAYOUT_RIGHT, 0, 0, 0, 0, 60, 0, 0, 10, 4, 4);
-    new FXHorizontalSeparator(csys, SEPARATOR_GROOVE | LAYOUT_FILL_X | LAYOUT_SIDE_BOTTOM, 0, 0, 0, 0, 1, 1, 0, 0);
-    FXHorizontalFrame* line = new FXHorizontalFrame(csys, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
-    new FXLabel(line, "CSYS:", nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y | LAYOUT_SIDE_LEFT, 0, 0, 0, 0, 2, 2, 2, 2);
-    new FXLabel(line, "Local cylindrical", nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y | LAYOUT_SIDE_LEFT, 0, 0, 0, 0, 2, 2,
-                2, 2);
-    new FXButton(line, "Select...", nullptr, nullptr, 0, BUTTON_NORMAL | LAYOUT_CENTER_Y, 0, 0, 0, 0, 2, 2, 2, 2);
-    return dialog;
-  }
-
-private:
-  static void row(FXComposite* dialog, const char* label) {
-    FXHorizontalFrame* line = new FXHorizontalFrame(dialog, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
-    FXSwitcher* switcher = new FXSwitcher(line, 0, 0, 0, 0, 0, 0, 4, 0, 0);
-    FXHorizontalFrame* field = new FXHorizontalFrame(switcher, 0, 0, 0, 0, 0, 2, 2, 2, 2, 4, 0);
-    new FXLabel(field, label, nullptr, LABEL_NORMAL | JUSTIFY_LEFT | LAYOUT_CENTER_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-    new FXTextField(field, 17, nullptr, 0, TEXTFIELD_NORMAL | LAYOUT_CENTER_Y | LAYOUT_FILL_X);
-    FXHorizontalFrame* choice = new FXHorizontalFrame(switcher, 0, 0, 0, 0, 0, 2, 2, 2, 2, 4, 0);
-    new FXLabel(choice, label, nullptr, LABEL_NORMAL | JUSTIFY_LEFT | LAYOUT_CENTER_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-    FXComboBox* combo = new FXComboBox(choice, 14, nullptr, 0,
-                                       COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y | LAYOUT_FILL_X);
-    combo->setNumVisible(2);
-    combo->appendItem("As is");
-    combo->appendItem("Specify");
-    FXHorizontalFrame* range = new FXHorizontalFrame(line, LAYOUT_FILL_X | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
-    new FXLabel(range, "1", nullptr, LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2);
-    new FXLabel(range, "4", nullptr, LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2);
-  }
-
-  FXint project;
-  FXDataTarget projectTarget;
-};
-
-void editNodesCycle() {
-  edtG_EditNodesDB* dialog = new edtG_EditNodesDB(editNodesForm());
-  dialog->create();
-  delete dialog;
-  drainEvents();
-}
-
-void bareFoxCycle(BareFoxTree& tree) {
-  FXDialogBox* dialog = tree.build();
-  dialog->create();
-  delete dialog;
-  drainEvents();
-}
-
-// Both, alternately, so that they share the same conditions; the ratios are Edit Nodes over bare FOX.
-void BM_EditNodesOverBareFox(benchmark::State& state) {
-  BareFoxTree tree;
-  double bareWall = 0, bareCpu = 0, nodesWall = 0, nodesCpu = 0;
-  for (auto _ : state) {
-    auto w0 = Clock::now();
-    double c0 = cpuMicroseconds();
-    bareFoxCycle(tree);
-    auto w1 = Clock::now();
-    double c1 = cpuMicroseconds();
-    editNodesCycle();
-    auto w2 = Clock::now();
-    double c2 = cpuMicroseconds();
-    bareWall += std::chrono::duration<double, std::micro>(w1 - w0).count();
-    nodesWall += std::chrono::duration<double, std::micro>(w2 - w1).count();
-    bareCpu += c1 - c0;
-    nodesCpu += c2 - c1;
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["bare_wall_us"] = bareWall / n;
-  state.counters["nodes_wall_us"] = nodesWall / n;
-  state.counters["bare_cpu_us"] = bareCpu / n;
-  state.counters["nodes_cpu_us"] = nodesCpu / n;
-  state.counters["wall_ratio"] = bareWall > 0 ? nodesWall / bareWall : 0;
-  state.counters["cpu_ratio"] = bareCpu > 0 ? nodesCpu / bareCpu : 0;
-}
-BENCHMARK(BM_EditNodesOverBareFox)->Unit(benchmark::kMicrosecond);
 
 // OK (arg 0, 2) or Apply (arg 1, 3) pressed until the reply reaches the kernel seam: as a
 // click through the input driver (0, 1: synthesized press and release) or as the command
