@@ -12,38 +12,11 @@
 #include "toolkit/KUIApp.h"
 #include "session/sesG_SessionState.h"
 
+#include "BenchAllocations.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
-
-// Every heap allocation of the program is counted.
-namespace {
-std::atomic<long> allocations{0};
-
-void* counted(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-__attribute__((noinline)) void release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = counted(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = counted(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
@@ -145,10 +118,11 @@ void BM_LiveQueryRefresh(benchmark::State& state) {
   summary.Put(4);
   kernel->summary = summary;
   edtG_EditNodesDB::onNodeCoordsChanged(dialog, true);
-  const long before = allocations.load();
+  const long before = BenchAllocations::now().news;
   for (auto _ : state) edtG_EditNodesDB::onNodeCoordsChanged(dialog, true);
   const double n = static_cast<double>(state.iterations());
-  state.counters["allocs_per_refresh"] = static_cast<double>(allocations.load() - before) / n;
+  if (BenchAllocations::available())
+    state.counters["allocs_per_refresh"] = static_cast<double>(BenchAllocations::now().news - before) / n;
   if (dialog->getState().maxCoord[2] != 6.5) state.SkipWithError("the refresh did not reach the dialog");
   form->deactivate();
   drainEvents();
