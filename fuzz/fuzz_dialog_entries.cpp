@@ -7,14 +7,13 @@
 // Input: a byte that picks the dialog (0 solid offset, 1 shell offset, 2 Edit Nodes), a byte
 // whose bits switch the dialog's check buttons, then the entries, one per line, in the order
 // of the dialog's fields. Needs a display (Xvfb under scripts/fuzz).
+#include "FuzzApp.h"
 #include "FuzzCheck.h"
 
 #include "frame/edtG_EditMeshToolsetGui.h"
-#include "frame/edtG_Initialize.h"
 
 #include "automation/KUIInputDriver.h"
 #include "modes/kerC_Kernel.h"
-#include "session/sesG_SessionState.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIDialog.h"
@@ -95,25 +94,15 @@ void answerMessages() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The application, the kernel and the toolset live until the process ends; FOX sees none
-  // of the fuzzer's options.
-  static int appArgc = 1;
-  static char appName[] = "zorfuzz";
-  static char* appArgv[] = {appName, nullptr};
-  static KUIApp* app = new KUIApp("zorfuzz", "ZOR");
-  app->init(appArgc, appArgv);
-  app->create();
+  // The application, the kernel and the toolset live until the process ends.
+  FuzzApp::init()->create();
   kerC_Kernel::Install(new FuzzKernel);
   KUIMessageDialog::setObserver([](const KUIMessageDialog& dialog, KUIMessageDialog::Event event) {
     if (event != KUIMessageDialog::SHOWN) return;
     shownMessages.push_back(const_cast<KUIMessageDialog*>(&dialog));
     if (dialog.getKind() == KUIMessageDialog::KIND_ERROR) shownErrors.push_back(&dialog);
   });
-  sesG_SessionState::Instance().SetDisplayedType("Part");
-  sesG_SessionState::Instance().SetCurrentPartIsOrphanMesh(true);
-  int count = 0;
-  edtG_initialize(count);
-  omi_Singleton<edtG_EditMeshToolsetGui>::Instance().activate();
+  FuzzApp::startModule();
   return 0;
 }
 

@@ -5,6 +5,7 @@
 // as the rules do and keeps its text as entered; a message passes through the string formatter
 // unchanged. The first byte picks expression evaluation. Needs a display (Xvfb under
 // scripts/fuzz).
+#include "FuzzApp.h"
 #include "FuzzCheck.h"
 
 #include "toolkit/KUIApp.h"
@@ -49,12 +50,8 @@ bool same(const Reading& a, const Reading& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The application and the fields live until the process ends; FOX sees no fuzzer options.
-  static int appArgc = 1;
-  static char appName[] = "zorfuzz";
-  static char* appArgv[] = {appName, nullptr};
-  static KUIApp* app = new KUIApp("zorfuzz", "ZOR");
-  app->init(appArgc, appArgv);
+  // The application and the fields live until the process ends.
+  KUIApp* app = FuzzApp::init();
   FXMainWindow* holder = new FXMainWindow(app, "fields");
   realField = new KUITextField(holder, 10, atr_String::Format("%s", "Real:"), nullptr, 0, KUITEXTFIELD_REAL);
   intField = new KUITextField(holder, 10, atr_String::Format("%s", "Integer:"), nullptr, 0, KUITEXTFIELD_INTEGER);

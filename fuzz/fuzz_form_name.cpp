@@ -1,6 +1,7 @@
 // The names a host asks the Edit Mesh toolset for: whatever the name, getForm returns the tip
 // form for a numbered tip name and the base lookup's answer otherwise, and the open tip
 // dialog always shows one of its twelve pictures. Needs a display (Xvfb under scripts/fuzz).
+#include "FuzzApp.h"
 #include "FuzzCheck.h"
 
 #include "elemtip/edtG_CreateElemTipDB.h"
@@ -19,14 +20,8 @@ edtG_CreateElemTipDB* tipDialog = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The application, the toolset and its dialog live until the process ends: libFuzzer exits
-  // from within its loop, when no teardown could run in the order a host keeps.
-  // FOX sees none of the fuzzer's options.
-  static int appArgc = 1;
-  static char appName[] = "zorfuzz";
-  static char* appArgv[] = {appName, nullptr};
-  static KUIApp* app = new KUIApp("zorfuzz", "ZOR");
-  app->init(appArgc, appArgv);
+  // The application, the toolset and its dialog live until the process ends.
+  KUIApp* app = FuzzApp::init();
   app->create();
   int count = 0;
   edtG_initialize(count);

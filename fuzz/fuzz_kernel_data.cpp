@@ -7,16 +7,15 @@
 // Input: a byte that picks the path (0 offset flags, 1 node data, 2 query result), then the
 // tuple, value after value: a tag byte (0 int: 4 bytes, 1 real: 8 bytes, 2 bool: 1 byte,
 // 3 string: a length byte, up to 31, and its bytes). Needs a display (Xvfb under scripts/fuzz).
+#include "FuzzApp.h"
 #include "FuzzCheck.h"
 
 #include "editnodes/edtG_EditNodeCoordsProxy.h"
 #include "editnodes/edtG_EditNodesForm.h"
 #include "frame/edtG_EditMeshToolsetGui.h"
-#include "frame/edtG_Initialize.h"
 #include "offset/edtG_OffsetMeshForm.h"
 
 #include "modes/kerC_Kernel.h"
-#include "session/sesG_SessionState.h"
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIDialog.h"
 #include "toolkit/KUIMessageDialog.h"
@@ -112,25 +111,14 @@ void round(const char* formName, KUIForm* form, const omu_PrimTuple& first, cons
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The application, the kernel and the toolset live until the process ends; FOX sees none
-  // of the fuzzer's options.
-  static int appArgc = 1;
-  static char appName[] = "zorfuzz";
-  static char* appArgv[] = {appName, nullptr};
-  static KUIApp* app = new KUIApp("zorfuzz", "ZOR");
-  app->init(appArgc, appArgv);
-  app->create();
+  // The application, the kernel and the toolset live until the process ends.
+  FuzzApp::init()->create();
   kernel = new FuzzKernel;
   kerC_Kernel::Install(kernel);
   KUIMessageDialog::setObserver([](const KUIMessageDialog& dialog, KUIMessageDialog::Event event) {
     if (event == KUIMessageDialog::SHOWN) shownMessages.push_back(const_cast<KUIMessageDialog*>(&dialog));
   });
-  sesG_SessionState::Instance().SetDisplayedType("Part");
-  sesG_SessionState::Instance().SetCurrentPartIsOrphanMesh(true);
-  int count = 0;
-  edtG_initialize(count);
-  toolset = &omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
-  toolset->activate();
+  toolset = &FuzzApp::startModule();
   // The forms make their dialogs on first use and keep them: made here, before any round.
   auto flags = [](bool solid) {
     omu_PrimTuple t('(', 3);
