@@ -13,6 +13,11 @@ edtG_EditNodesForm::edtG_EditNodesForm(KUIGuiObjectManager* owner) : modG_QCStep
 // The dialog is one of the form's dialogs, which the toolkit form deletes.
 edtG_EditNodesForm::~edtG_EditNodesForm() = default;
 
+void edtG_EditNodesForm::dialogGone(KUIDialog* gone) {
+  if (gone == dialog) dialog = nullptr;
+  modG_QCStepForm::dialogGone(gone);
+}
+
 KUIDialog* edtG_EditNodesForm::createFirstDialog() {
   savedData = procedureData;
   if (!dialog) dialog = new (std::nothrow) edtG_EditNodesDB(this);

@@ -28,6 +28,8 @@ public:
 
 protected:
   edtG_EditNodesForm();
+  // Forgets the dialog when it goes, whoever deletes it; the next activation makes another.
+  void dialogGone(KUIDialog* dialog) override;
 
 private:
   edtG_EditNodesForm(const edtG_EditNodesForm&) = delete;
@@ -35,7 +37,7 @@ private:
   void packageReply();
 
   omu_PrimTuple savedData;
-  edtG_EditNodesDB* dialog = nullptr;
+  edtG_EditNodesDB* dialog = nullptr;  // made on first activation, kept while it lives (the form's dialog list owns it)
 };
 
 #endif

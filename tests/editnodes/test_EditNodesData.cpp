@@ -194,4 +194,25 @@ TEST_F(EditNodesData, ASecondActivationReusesTheDialog) {
   EXPECT_EQ(form->dialogCount(), 1);
 }
 
+// The dialog is one of the form's dialogs, which anyone may empty: the form must let go of it,
+// keep data sent meanwhile and make a new dialog from them at the next activation.
+TEST_F(EditNodesData, AfterTheDialogsWereDestroyedTheNextDataMakeANewDialog) {
+  NodeData d;
+  ASSERT_NE(open(d), nullptr);
+  form->destroyDialogs();
+  EXPECT_EQ(form->getDialog(), nullptr);
+  d.nodes = 4;
+  d.mins[0] = 10;
+  d.maxs[0] = 20;
+  form->unpackageUserData(d.tuple());
+  form->packageUserData("");
+  EXPECT_EQ(form->getDialog(), nullptr);
+  edtG_EditNodesDB* again = open(d);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(dialogUp());
+  EXPECT_EQ(label("Min 1"), "10");
+  EXPECT_EQ(label("Max 1"), "20");
+  EXPECT_EQ(form->dialogCount(), 1);
+}
+
 }  // namespace

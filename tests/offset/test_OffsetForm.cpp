@@ -33,6 +33,25 @@ TEST_F(OffsetForm, TheFirstFlagPicksTheDialogAndBothAreKept) {
   EXPECT_EQ(openSolid(), solid);
 }
 
+// Both dialogs are the form's, which anyone may empty: the form lets go of both and makes
+// each again when its procedure next runs.
+TEST_F(OffsetForm, AfterTheDialogsWereDestroyedEachIsMadeAgain) {
+  ASSERT_NE(openShell(), nullptr);
+  press(std::string(SHELL) + "Cancel");
+  ASSERT_NE(openSolid(), nullptr);
+  form->destroyDialogs();
+  EXPECT_EQ(form->getSolidDialog(), nullptr);
+  EXPECT_EQ(form->getShellDialog(), nullptr);
+  form->unpackageUserData(flags(true, true, false));
+  EXPECT_EQ(form->getSavedData().ToText(), "(true, true, false)");
+  edtG_OffsetMeshDB* solid = openSolid();
+  ASSERT_NE(solid, nullptr);
+  EXPECT_TRUE(solid->shown());
+  edtG_OffsetShellMeshDB* shell = form->getShellDialog();
+  EXPECT_EQ(shell, nullptr) << "the shell dialog is made when a shell offset runs";
+  EXPECT_EQ(form->dialogCount(), 1);
+}
+
 TEST_F(OffsetForm, LaterDataReachTheShownDialogAndAnEmptyTupleChangesNothing) {
   edtG_OffsetMeshDB* solid = openSolid(false, false);
   ASSERT_NE(solid, nullptr);
