@@ -5,14 +5,13 @@
 #include "editnodes/edtG_EditNodesDB.h"
 #include "editnodes/edtG_EditNodesForm.h"
 #include "frame/edtG_EditMeshToolsetGui.h"
-#include "frame/edtG_Initialize.h"
 
 #include "automation/KUIInputDriver.h"
 #include "modes/kerC_Kernel.h"
 #include "toolkit/KUIApp.h"
-#include "session/sesG_SessionState.h"
 
 #include "BenchAllocations.h"
+#include "BenchModule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,30 +38,14 @@ public:
   omu_PrimTuple summary;
 };
 
-BenchKernel* kernel = nullptr;
+// The kernel the module talks to while a benchmark runs.
+class InstalledKernel : public BenchKernel {
+public:
+  InstalledKernel() { kerC_Kernel::Install(this); }
+  ~InstalledKernel() override { kerC_Kernel::Install(nullptr); }
+};
 
-edtG_EditNodesForm* editNodesForm() { return omi_Singleton<edtG_EditMeshToolsetGui>::Instance().getEditNodesForm(); }
-
-void drainEvents() {
-  FXApp* app = KUIApp::getKUIApp();
-  app->flush(true);
-  for (int guard = 0; guard < 100000 && app->peekEvent(); ++guard) app->runOneEvent(false);
-}
-
-// Several nodes that differ in every coordinate, a cylindrical system, projection offered.
-omu_PrimTuple procedureData() {
-  omu_PrimTuple t('(', 14);
-  t.Put(0);
-  t.Put(3);
-  t.Put(7);
-  for (double v : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0}) t.Put(v);
-  t.Put(4);
-  t.Put(2);
-  t.Put(1);
-  t.Put(0);
-  t.Put(0);
-  return t;
-}
+edtG_EditNodesForm* editNodesForm() { return BenchModule::up().getEditNodesForm(); }
 
 // OK (arg 0, 2) or Apply (arg 1, 3) pressed until the reply reaches the kernel seam: as a
 // click through the input driver (0, 1: synthesized press and release) or as the command
@@ -72,14 +55,15 @@ void BM_PressToReply(benchmark::State& state) {
   const bool ok = state.range(0) % 2 == 0;
   const bool click = state.range(0) < 2;
   const char* button = ok ? "edtG_EditNodesDB/OK" : "edtG_EditNodesDB/Apply";
+  InstalledKernel kernel;
   edtG_EditNodesForm* form = editNodesForm();
   double total = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    form->procedureData = procedureData();
+    form->procedureData = BenchModule::editNodesData();
     form->activate();
     KUIApp::getKUIApp()->settle();
-    long before = kernel->replies;
+    long before = kernel.replies;
     state.ResumeTiming();
     auto pressed = Clock::now();
     if (click) {
@@ -91,12 +75,12 @@ void BM_PressToReply(benchmark::State& state) {
       dialog->handle(dialog->getActionButton(bit), FXSEL(SEL_COMMAND, id), nullptr);
     }
     state.PauseTiming();
-    if (kernel->replies != before + 1) {
+    if (kernel.replies != before + 1) {
       state.SkipWithError("the press sent no reply");
       break;
     }
-    total += std::chrono::duration<double, std::micro>(kernel->arrived - pressed).count();
-    drainEvents();
+    total += std::chrono::duration<double, std::micro>(kernel.arrived - pressed).count();
+    KUIApp::getKUIApp()->drainEvents();
     state.ResumeTiming();
   }
   state.counters["press_to_reply_us"] = total / state.iterations();
@@ -106,8 +90,9 @@ BENCHMARK(BM_PressToReply)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // A refresh of the open dialog from the query: the callback reads the member and redraws.
 // Allocations counted beside the one the tuple's values need.
 void BM_LiveQueryRefresh(benchmark::State& state) {
+  InstalledKernel kernel;
   edtG_EditNodesForm* form = editNodesForm();
-  form->procedureData = procedureData();
+  form->procedureData = BenchModule::editNodesData();
   form->activate();
   KUIApp::getKUIApp()->settle();
   edtG_EditNodesDB* dialog = form->getDialog();
@@ -116,7 +101,7 @@ void BM_LiveQueryRefresh(benchmark::State& state) {
   summary.Put(7);
   for (double v : {1.5, 2.5, 3.5, 4.5, 5.5, 6.5}) summary.Put(v);
   summary.Put(4);
-  kernel->summary = summary;
+  kernel.summary = summary;
   edtG_EditNodesDB::onNodeCoordsChanged(dialog, true);
   const long before = BenchAllocations::now().news;
   for (auto _ : state) edtG_EditNodesDB::onNodeCoordsChanged(dialog, true);
@@ -125,26 +110,8 @@ void BM_LiveQueryRefresh(benchmark::State& state) {
     state.counters["allocs_per_refresh"] = static_cast<double>(BenchAllocations::now().news - before) / n;
   if (dialog->getState().maxCoord[2] != 6.5) state.SkipWithError("the refresh did not reach the dialog");
   form->deactivate();
-  drainEvents();
+  KUIApp::getKUIApp()->drainEvents();
 }
 BENCHMARK(BM_LiveQueryRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  KUIApp app("zorbench", "ZOR");
-  app.init(argc, argv);
-  app.create();
-  BenchKernel theKernel;
-  kernel = &theKernel;
-  kerC_Kernel::Install(&theKernel);
-  int count = 0;
-  edtG_initialize(count);
-  omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
-  benchmark::RunSpecifiedBenchmarks();
-  edtG_finalize(count);
-  kerC_Kernel::Install(nullptr);
-  benchmark::Shutdown();
-  return 0;
-}

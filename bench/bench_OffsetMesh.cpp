@@ -3,13 +3,12 @@
 // create and destroy against bare FOX are in bench_Dialogs. Needs a display (DISPLAY=:99
 // under Xvfb).
 #include "frame/edtG_EditMeshToolsetGui.h"
-#include "frame/edtG_Initialize.h"
 #include "offset/edtG_OffsetMeshForm.h"
 
 #include "regions/rgnG_RegionToolsetGui.h"
 #include "session/sesG_SessionState.h"
-#include "toolkit/KUIApp.h"
-#include "toolkit/KUIMessageDialog.h"
+
+#include "BenchModule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +17,7 @@
 
 namespace {
 
-edtG_OffsetMeshForm* offsetForm() { return omi_Singleton<edtG_EditMeshToolsetGui>::Instance().getOffsetMeshForm(); }
+edtG_OffsetMeshForm* offsetForm() { return BenchModule::up().getOffsetMeshForm(); }
 
 // The current model holds the sets OffsetElements-1 to OffsetElements-n.
 void fillSets(int n) {
@@ -65,18 +64,3 @@ void BM_DefaultSetNameGrowth(benchmark::State& state) {
 BENCHMARK(BM_DefaultSetNameGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  KUIApp app("zorbench", "ZOR");
-  app.init(argc, argv);
-  app.create();
-  int count = 0;
-  edtG_initialize(count);
-  omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
-  benchmark::RunSpecifiedBenchmarks();
-  edtG_finalize(count);
-  KUIMessageDialog::releaseIcons();
-  benchmark::Shutdown();
-  return 0;
-}

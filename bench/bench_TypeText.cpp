@@ -67,13 +67,3 @@ void BM_RetypeField(benchmark::State& state) {
 BENCHMARK(BM_RetypeField)->Arg(1000)->Arg(16000)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  KUIApp app("zorbench", "ZOR");
-  app.init(argc, argv);
-  app.create();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -15,20 +15,6 @@
 
 namespace {
 
-omu_PrimTuple nodeData() {
-  omu_PrimTuple t('(', 14);
-  t.Put(0);
-  t.Put(3);
-  t.Put(7);
-  for (double v : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0}) t.Put(v);
-  t.Put(4);
-  t.Put(2);
-  t.Put(1);
-  t.Put(0);
-  t.Put(0);
-  return t;
-}
-
 class FoxEditNodes : public FXDialogBox {
 public:
   FoxEditNodes()
@@ -100,7 +86,7 @@ public:
   void reset() override {
     edtG_EditNodesForm* form = BenchModule::up().getEditNodesForm();
     if (form->isActive()) form->deactivate();
-    form->unpackageUserData(nodeData());
+    form->unpackageUserData(BenchModule::editNodesData());
   }
   FXDialogBox* buildModule() override { return new edtG_EditNodesDB(BenchModule::up().getEditNodesForm()); }
   FXDialogBox* buildFox() override { return new FoxEditNodes; }

@@ -8,6 +8,7 @@
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIIntTarget.h"
+#include "values/omu_PrimTuple.h"
 
 #include <cstdio>
 
@@ -55,4 +56,18 @@ void BenchModule::resetTip(int n) {
   if (form->isActive()) form->deactivate();
   form->setTipNumber(n);
   KUIApp::getKUIApp()->drainEvents();
+}
+
+omu_PrimTuple BenchModule::editNodesData() {
+  omu_PrimTuple t('(', 14);
+  t.Put(0);
+  t.Put(3);
+  t.Put(7);
+  for (double v : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0}) t.Put(v);
+  t.Put(4);
+  t.Put(2);
+  t.Put(1);
+  t.Put(0);
+  t.Put(0);
+  return t;
 }

@@ -2,6 +2,7 @@
 #define BENCHMODULE_H
 
 class edtG_EditMeshToolsetGui;
+class omu_PrimTuple;
 namespace FX {
 class FXComposite;
 }
@@ -24,6 +25,9 @@ public:
   static void resetChooser(bool restricted);
   // The tip form's starting state: picture n asked for, its dialog (if made) closed.
   static void resetTip(int n);
+  // The Edit Nodes procedure's data the benchmarks hand the form: several nodes that differ in
+  // every coordinate, a cylindrical system, projection offered.
+  static omu_PrimTuple editNodesData();
 };
 
 #endif
