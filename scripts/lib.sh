@@ -38,6 +38,6 @@ zor_with_display() {
   else
     # -a takes the first free server number from -n on; starting from a number of this shell's
     # own keeps runs that start at the same moment on one machine off each other's server.
-    xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" "$@"
+    xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24 -noreset" "$@"
   fi
 }
