@@ -1,6 +1,9 @@
 #include "offset/edtG_OffsetChecks.h"
 
+#include "values/gsl_RealEqual.h"
+
 const double edtG_OffsetChecks::ZERO_THICKNESS = 1e-5;
+const double edtG_OffsetChecks::ZERO_OFFSET = 1e-8;
 
 const char* const edtG_OffsetChecks::ZERO_THICKNESS_TEXT =
     "When generating a solid layer of zero thickness, the set\n"
@@ -79,4 +82,8 @@ edtG_OffsetChecks::Note edtG_OffsetChecks::solidNote(double t, bool surfacesEnab
 bool edtG_OffsetChecks::shellWarns(double totalOffset, bool hasSharpEdges, bool sharpEdgesAccepted,
                                    bool constantThickness) {
   return hasSharpEdges && !sharpEdgesAccepted && !constantThickness && totalOffset > 0.0;
+}
+
+bool edtG_OffsetChecks::nonZeroOffset(const edtG_OffsetEntry& offset) {
+  return offset.hasValue() && !gsl_RealEqual(offset.value, 0.0, ZERO_OFFSET);
 }

@@ -17,6 +17,8 @@ public:
 
   // Below this total thickness a solid layer counts as of zero thickness.
   static const double ZERO_THICKNESS;
+  // Within this of 0 an initial offset counts as 0 (the base's nodes may then be shared).
+  static const double ZERO_OFFSET;
 
   static const char* const ZERO_THICKNESS_TEXT;
   static const char* const SHARP_EDGES_TEXT;
@@ -37,6 +39,8 @@ public:
   // The solid dialog's note for a valid thickness t, the zero-thickness note first.
   static Note solidNote(double t, bool surfacesEnabled, bool surfacesChecked, bool zeroThicknessAccepted,
                         bool hasSharpEdges, bool sharpEdgesAccepted, bool constantThickness);
+  // Whether an initial offset is a number other than 0 (which keeps the base's nodes apart).
+  static bool nonZeroOffset(const edtG_OffsetEntry& offset);
   // Whether the shell dialog warns of sharp edges for a total offset.
   static bool shellWarns(double totalOffset, bool hasSharpEdges, bool sharpEdgesAccepted, bool constantThickness);
 };

@@ -1,19 +1,21 @@
 #ifndef EDTG_OFFSETMESHDB_H
 #define EDTG_OFFSETMESHDB_H
 
-#include "offset/edtG_OffsetWidgets.h"
-
 #include "modes/modG_QCDialog.h"
 #include "values/omu_PrimTuple.h"
 
 class KUIForm;
+class KUIRadioBox;
+class KUITextField;
 class edtG_OffsetMeshForm;
 class edtG_WarningWithBackupDB;
 
 // "Offset Mesh - Solid Layers": what edtK_OffsetSolidMesh needs to build layers of solid
 // elements on the selected shells or surface. It checks the names and values, shows the
 // zero-thickness note and the sharp-edge warning in its warning dialog, and commits the
-// thirteen values through the offset form.
+// thirteen values through the offset form. Its OK button is okBtnPressed, below; the steps
+// it shares with the shell layers dialog (notes, the one commit of a run) are
+// edtG_OffsetDialogSteps.
 class edtG_OffsetMeshDB : public modG_QCDialog {
   FXDECLARE(edtG_OffsetMeshDB)
 public:
@@ -61,6 +63,8 @@ public:
 
 protected:
   edtG_OffsetMeshDB();
+  // Hidden (by Cancel, a commit or the form's deactivation), the dialog takes its note down.
+  void shownChanged(bool shown) override;
 
 private:
   edtG_OffsetMeshDB(const edtG_OffsetMeshDB&) = delete;
@@ -75,14 +79,31 @@ private:
   bool checkName();
 
   edtG_OffsetMeshForm* form = nullptr;
-  edtG_OffsetWidgets widgets;
+  KUITextField* thicknessField = nullptr;
+  KUITextField* layersField = nullptr;
+  FXHorizontalFrame* directionFrame = nullptr;
+  KUIRadioBox* directionBox = nullptr;
+  KUITextField* initialOffsetField = nullptr;
+  FXCheckButton* constantThicknessButton = nullptr;
+  FXCheckButton* shareNodesButton = nullptr;
+  FXCheckButton* deleteBaseButton = nullptr;
+  FXRadioButton* directionButtons[3] = {};
+  FXLabel* swatches[2] = {};
+  FXCheckButton* createSetButton = nullptr;
+  FXCheckButton* layerSetsButton = nullptr;
   FXCheckButton* createSurfacesButton = nullptr;
+  KUITextField* setNameField = nullptr;
   edtG_WarningWithBackupDB* warningDialog = nullptr;
   bool noDirection = false;
   bool hasSharpEdges = false;
   bool sharpEdgesAccepted = false;
   bool zeroThicknessAccepted = false;
   int pendingWarning = SHARP_EDGES_PENDING;
+  // Each show is a run of the procedure: it commits once at most, and a note answers only in
+  // the run it was given in.
+  unsigned long run = 0;
+  unsigned long noteRun = 0;
+  bool committed = false;
 };
 
 #endif

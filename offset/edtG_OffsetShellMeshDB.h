@@ -1,19 +1,21 @@
 #ifndef EDTG_OFFSETSHELLMESHDB_H
 #define EDTG_OFFSETSHELLMESHDB_H
 
-#include "offset/edtG_OffsetWidgets.h"
-
 #include "modes/modG_QCDialog.h"
 #include "values/omu_PrimTuple.h"
 
 class KUIForm;
+class KUIRadioBox;
+class KUITextField;
 class edtG_OffsetMeshForm;
 class edtG_WarningWithBackupDB;
 
 // "Offset Mesh - Shell Layers": what edtK_OffsetShellMesh needs to build layers of shell
 // elements offset from the selected shells or surface. The distance between layers counts
 // only with more than one layer; the sharp-edge warning looks at the distance and the
-// initial offset together. It commits the thirteen values through the offset form.
+// initial offset together. It commits the thirteen values through the offset form. Its OK
+// button is okBtnPressed, below; the steps it shares with the solid layers dialog (notes, the
+// one commit of a run) are edtG_OffsetDialogSteps.
 class edtG_OffsetShellMeshDB : public modG_QCDialog {
   FXDECLARE(edtG_OffsetShellMeshDB)
 public:
@@ -60,6 +62,8 @@ public:
 
 protected:
   edtG_OffsetShellMeshDB();
+  // Hidden (by Cancel, a commit or the form's deactivation), the dialog takes its note down.
+  void shownChanged(bool shown) override;
 
 private:
   edtG_OffsetShellMeshDB(const edtG_OffsetShellMeshDB&) = delete;
@@ -73,11 +77,28 @@ private:
   bool checkName();
 
   edtG_OffsetMeshForm* form = nullptr;
-  edtG_OffsetWidgets widgets;
+  KUITextField* thicknessField = nullptr;
+  KUITextField* layersField = nullptr;
+  FXHorizontalFrame* directionFrame = nullptr;
+  KUIRadioBox* directionBox = nullptr;
+  KUITextField* initialOffsetField = nullptr;
+  FXCheckButton* constantThicknessButton = nullptr;
+  FXCheckButton* shareNodesButton = nullptr;
+  FXCheckButton* deleteBaseButton = nullptr;
+  FXRadioButton* directionButtons[3] = {};
+  FXLabel* swatches[2] = {};
+  FXCheckButton* saveSetButton = nullptr;
+  FXCheckButton* layerSetsButton = nullptr;
+  KUITextField* setNameField = nullptr;
   edtG_WarningWithBackupDB* warningDialog = nullptr;
   bool noDirection = false;
   bool hasSharpEdges = false;
   bool sharpEdgesAccepted = false;
+  // Each show is a run of the procedure: it commits once at most, and the warning answers only
+  // in the run it was given in.
+  unsigned long run = 0;
+  unsigned long noteRun = 0;
+  bool committed = false;
 };
 
 #endif
