@@ -175,10 +175,8 @@ void edtG_OffsetDialogSteps::takeNoteDown(edtG_WarningWithBackupDB* warning) {
   if (warning->id()) warning->destroy();
 }
 
-long edtG_OffsetDialogSteps::commit(KUIDialog* dialog, edtG_OffsetMeshForm* form, edtG_WarningWithBackupDB* warning,
-                                    bool& committed) {
-  if (committed || !isShownDialogOf(form, dialog)) return 0;
-  committed = true;
+long edtG_OffsetDialogSteps::commit(KUIDialog* dialog, edtG_OffsetMeshForm* form, edtG_WarningWithBackupDB* warning) {
+  if (!isShownDialogOf(form, dialog)) return 0;
   takeNoteDown(warning);
   form->packageUserData("");
   form->sendProcedureData(modG_QCStepForm::CODE_COMMIT);

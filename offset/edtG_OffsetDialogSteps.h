@@ -25,14 +25,15 @@ class edtG_WarningWithBackupDB;
 // belongs to the show of its dialog it was given in. It goes down when the dialog commits,
 // resets, is hidden or its form is deactivated (which hides the dialog), and its "Continue"
 // acts only while its dialog is still the form's shown dialog in that same show. A commit
-// comes from the form's shown dialog only, at most once per show, with the values checked
-// just before it.
+// comes from the form's shown dialog only, which goes down with it (so once per show), with
+// the values checked just before it.
 class edtG_OffsetDialogSteps {
 public:
   static const FXuint BUTTONS;  // OK and Cancel
   static const FXuint OPTIONS;  // fixed size, no close box
   static const FXint PAD;       // around every field and check button
   static const FXint INDENT;    // of "Separate set for each layer" (and the shell's set name)
+  enum { BOTH_SIDES = 2 };      // the direction button "Both"
 
   // User text is only ever the argument of a format.
   static atr_String text(const char* s);
@@ -84,11 +85,10 @@ public:
   static void showNote(edtG_WarningWithBackupDB* warning, const char* text);
   // Hides the warning dialog and destroys its window, so that none of its buttons can be pressed.
   static void takeNoteDown(edtG_WarningWithBackupDB* warning);
-  // Commits dialog's values through form once per show: nothing when dialog is not the form's
-  // shown dialog or committed is already set. Sets committed and takes the note down before
-  // the values go. Gives what okBtnPressed gives: 1 when sent, else 0.
-  static long commit(KUIDialog* dialog, edtG_OffsetMeshForm* form, edtG_WarningWithBackupDB* warning,
-                     bool& committed);
+  // Commits dialog's values through form, which takes the dialog down before the kernel hears
+  // them: nothing when dialog is not the form's shown dialog. The note goes down first. Gives
+  // what okBtnPressed gives: 1 when sent, else 0.
+  static long commit(KUIDialog* dialog, edtG_OffsetMeshForm* form, edtG_WarningWithBackupDB* warning);
   // Hides the warning and cancels the form's procedure.
   static long cancel(edtG_WarningWithBackupDB* warning, edtG_OffsetMeshForm* form);
   // After "Continue": cancels the top mode while procedure is on the host's mode stack but

@@ -106,7 +106,6 @@ void edtG_OffsetMeshDB::prepareForShow() {
 // A new run: what the last one asked or accepted is gone with it.
 void edtG_OffsetMeshDB::resetValues() {
   ++run;
-  committed = false;
   Steps::takeNoteDown(warningDialog);
   sharpEdgesAccepted = false;
   zeroThicknessAccepted = false;
@@ -143,7 +142,7 @@ void edtG_OffsetMeshDB::shownChanged(bool nowShown) {
 
 long edtG_OffsetMeshDB::onDirection(FXObject*, FXSelector, void*) {
   if (!directionBox->shown()) return 1;
-  bool both = directionBox->getCurrentButton() == 2;
+  bool both = directionBox->getCurrentButton() == Steps::BOTH_SIDES;
   Steps::setEnabled(initialOffsetField, !both);
   Steps::setEnabled(shareNodesButton, !both);
   return 1;
@@ -210,7 +209,7 @@ bool edtG_OffsetMeshDB::checkName() {
 
 // The checks, then at most one note, then the one commit of this run.
 long edtG_OffsetMeshDB::okBtnPressed() {
-  if (committed || !Steps::isShownDialogOf(form, this)) return 0;
+  if (!Steps::isShownDialogOf(form, this)) return 0;
   if (!checkName() || !validateValues()) return 0;
   double t = edtG_OffsetEntry::realOf(*thicknessField).value;
   edtG_OffsetChecks::Note note = edtG_OffsetChecks::solidNote(
@@ -225,7 +224,7 @@ long edtG_OffsetMeshDB::okBtnPressed() {
     showNote(SHARP_EDGES_PENDING, edtG_OffsetChecks::SHARP_EDGES_TEXT);
     return 0;
   }
-  return Steps::commit(this, form, warningDialog, committed);
+  return Steps::commit(this, form, warningDialog);
 }
 
 void edtG_OffsetMeshDB::showNote(int pending, const char* note) {
@@ -270,7 +269,7 @@ void edtG_OffsetMeshDB::onWarningClosed(void* dialog, unsigned int id) {
 // A "Continue" from another run, or for a dialog no longer shown, answers nothing.
 void edtG_OffsetMeshDB::warningClosed(unsigned int id) {
   if (id == edtG_WarningWithBackupDB::ID_GO_BACK) return;
-  if (noteRun != run || committed || !Steps::isShownDialogOf(form, this)) return;
+  if (noteRun != run || !Steps::isShownDialogOf(form, this)) return;
   if (pendingWarning == SHARP_EDGES_PENDING) sharpEdgesAccepted = true;
   if (pendingWarning == ZERO_THICKNESS_PENDING) zeroThicknessAccepted = true;
   Steps::cancelModesAbove(PROCEDURE);

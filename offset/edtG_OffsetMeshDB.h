@@ -99,11 +99,10 @@ private:
   bool sharpEdgesAccepted = false;
   bool zeroThicknessAccepted = false;
   int pendingWarning = SHARP_EDGES_PENDING;
-  // Each show is a run of the procedure: it commits once at most, and a note answers only in
+  // Each show is a run of the procedure: it commits once at most (the dialog goes down as it commits), and a note answers only in
   // the run it was given in.
   unsigned long run = 0;
   unsigned long noteRun = 0;
-  bool committed = false;
 };
 
 #endif

@@ -106,7 +106,6 @@ void edtG_OffsetShellMeshDB::prepareForShow() {
 // A new run: what the last one asked or accepted is gone with it.
 void edtG_OffsetShellMeshDB::resetValues() {
   ++run;
-  committed = false;
   Steps::takeNoteDown(warningDialog);
   sharpEdgesAccepted = false;
   directionBox->setCurrentButton(0, FALSE);
@@ -158,7 +157,7 @@ long edtG_OffsetShellMeshDB::onInitialOffset(FXObject*, FXSelector, void*) {
 
 long edtG_OffsetShellMeshDB::onDirection(FXObject*, FXSelector, void*) {
   if (!directionBox->shown()) return 1;
-  if (directionBox->getCurrentButton() == 2) {
+  if (directionBox->getCurrentButton() == Steps::BOTH_SIDES) {
     shareNodesButton->disable();
     initialOffsetField->disable();
     return 1;
@@ -213,7 +212,7 @@ bool edtG_OffsetShellMeshDB::checkName() {
 
 // The checks, then the sharp-edge warning, then the one commit of this run.
 long edtG_OffsetShellMeshDB::okBtnPressed() {
-  if (committed || !Steps::isShownDialogOf(form, this)) return 0;
+  if (!Steps::isShownDialogOf(form, this)) return 0;
   if (!checkName() || !validateValues()) return 0;
   double total = 0.0;
   if (thicknessField->isEnabled()) total += edtG_OffsetEntry::realOf(*thicknessField).value;
@@ -224,7 +223,7 @@ long edtG_OffsetShellMeshDB::okBtnPressed() {
     Steps::showNote(warningDialog, edtG_OffsetChecks::SHARP_EDGES_TEXT);
     return 0;
   }
-  return Steps::commit(this, form, warningDialog, committed);
+  return Steps::commit(this, form, warningDialog);
 }
 
 long edtG_OffsetShellMeshDB::cancelBtnPressed() { return Steps::cancel(warningDialog, form); }
@@ -262,7 +261,7 @@ void edtG_OffsetShellMeshDB::onWarningClosed(void* dialog, unsigned int id) {
 // A "Continue" from another run, or for a dialog no longer shown, answers nothing.
 void edtG_OffsetShellMeshDB::warningClosed(unsigned int id) {
   if (id == edtG_WarningWithBackupDB::ID_GO_BACK) return;
-  if (noteRun != run || committed || !Steps::isShownDialogOf(form, this)) return;
+  if (noteRun != run || !Steps::isShownDialogOf(form, this)) return;
   sharpEdgesAccepted = true;
   Steps::cancelModesAbove(PROCEDURE);
   okBtnPressed();

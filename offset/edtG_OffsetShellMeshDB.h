@@ -94,11 +94,10 @@ private:
   bool noDirection = false;
   bool hasSharpEdges = false;
   bool sharpEdgesAccepted = false;
-  // Each show is a run of the procedure: it commits once at most, and the warning answers only
+  // Each show is a run of the procedure: it commits once at most (the dialog goes down as it commits), and the warning answers only
   // in the run it was given in.
   unsigned long run = 0;
   unsigned long noteRun = 0;
-  bool committed = false;
 };
 
 #endif
