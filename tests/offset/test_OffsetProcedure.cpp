@@ -202,6 +202,29 @@ TEST_F(OffsetProcedure, TheSharpEdgeRequestIsAnsweredInTheLog) {
   EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetSolidMesh"});
 }
 
+// The shell warning is up when the user starts the solid procedure: the kernel cancels the
+// shell run, and nothing of the shell's warning may send the solid dialog's values unchecked.
+TEST_F(OffsetProcedure, AShellWarningLeftUpSendsNothingOnceTheSolidProcedureRuns) {
+  kernelUnderTest.offsetSettings().sharpEdges = true;
+  startProcedure("edtK_OffsetShellMesh");
+  type("edtG_OffsetShellMeshDB/Specify initial offset", "0.5");
+  press("edtG_OffsetShellMeshDB/OK");
+  edtG_WarningWithBackupDB* shellWarning = form->getShellDialog()->getWarningDialog();
+  ASSERT_TRUE(shellWarning->shown());
+
+  startProcedure("edtK_OffsetSolidMesh");
+  ASSERT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetSolidMesh"});
+  type("edtG_OffsetMeshDB/Total thickness", "abc");
+  size_t from = log.lines().size();
+  EXPECT_FALSE(shellWarning->shown());
+  EXPECT_FALSE(KUIInputDriver::press("edtG_OffsetShellMeshDBedtG_WarningWithBackupDB/Continue"));
+  edtG_OffsetShellMeshDB::onWarningClosed(form->getShellDialog(), edtG_WarningWithBackupDB::ID_CONTINUE);
+  settle();
+  EXPECT_EQ(logSince(from), Lines{}) << "no reply, no layer built";
+  EXPECT_TRUE(form->getSolidDialog()->shown());
+  EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetSolidMesh"});
+}
+
 TEST_F(OffsetProcedure, AReplyItCannotReadIsLoggedAndWaitedPast) {
   startProcedure("edtK_OffsetShellMesh");
   size_t from = log.lines().size();
