@@ -160,6 +160,21 @@ omu_PrimTuple flags(std::initializer_list<int> kinds) {
   return t;
 }
 
+// Only a number off 0 by more than 1e-8 keeps the base's nodes apart.
+TEST(OffsetChecks, AnInitialOffsetIsNonZeroBeyondTheTolerance) {
+  const struct {
+    E offset;
+    bool nonZero;
+  } rows[] = {
+      {n(0), false},     {n(-0.0), false}, {n(1e-8), false}, {n(-1e-8), false}, {n(1.5e-8), true},
+      {n(-2e-8), true},  {n(4), true},     {EMPTY, false},   {BAD, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.offset.value);
+    EXPECT_EQ(edtG_OffsetChecks::nonZeroOffset(row.offset), row.nonZero);
+  }
+}
+
 TEST(OffsetFlags, ReadsThreeBooleansOrNothing) {
   struct Row {
     omu_PrimTuple data;
