@@ -2,9 +2,9 @@
 # check_install.sh BUILD WORK SONAME VERSION LIBDIR BINDIR CXX BUILD_TYPE SANITIZE
 # Installs the build tree BUILD into a fresh prefix under WORK and checks what a host gets:
 # the SONAME and $ORIGIN-relative RUNPATHs of the installed binaries (nothing of the build
-# tree), the installed module's dynamic exports, zorhost running from the prefix, and a host
-# of its own (host/) built once with find_package(ZORedtG) and once with pkg-config, run
-# through the module's start, its chooser and its end. SANITIZE (may be empty) is the build's
+# tree), the installed module's dynamic exports, the package's version file, zorhost running
+# from the prefix, and a host of its own (host/) built once with find_package(ZORedtG) and
+# once with pkg-config, run through the module's start, its chooser and its end. SANITIZE (may be empty) is the build's
 # -fsanitize= list, which the host is built with too.
 set -eu
 build=$1 work=$2 soname=$3 version=$4 libdir=$5 bindir=$6 cxx=$7 buildtype=$8 sanitize=${9:-}
@@ -46,6 +46,19 @@ done
 "$prefix/$bindir/zorhost" --help >"$work/zorhost-help.out" 2>&1 || { cat "$work/zorhost-help.out"; fail "installed zorhost --help failed"; }
 
 "$here/../exports/check_exports.sh" "$module" "$here/../exports/expected_exports.txt"
+
+# The version file: this version and no other minor version answers a request.
+major=${version%%.*} minor=${version#*.}
+minor=${minor%%.*}
+requests="$major.$minor $major.$((minor + 1)) $((major + 1)).0"
+[ "$minor" -eq 0 ] || requests="$requests $major.$((minor - 1))"
+answers=$(cmake -DVERSION_FILE="$prefix/$libdir/cmake/ZORedtG/ZORedtGConfigVersion.cmake" -P "$here/version_answers.cmake" \
+  $requests 2>&1 | tr '\n' ' ')
+expected=""
+for request in $requests; do
+  if [ "$request" = "$major.$minor" ]; then expected="$expected$request TRUE "; else expected="$expected$request FALSE "; fi
+done
+[ "$answers" = "$expected" ] || fail "the package's version file answers '$answers', not '$expected'"
 
 flags=""
 [ -z "$sanitize" ] || flags="-fsanitize=$sanitize -fno-sanitize-recover=all -fno-omit-frame-pointer"
