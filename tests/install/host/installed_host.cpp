@@ -5,6 +5,8 @@
 // failed and exits 1, or exits 0.
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
+#include "refiner/mrfG_Initialize.h"
+#include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
 #include "automation/KUIInputDriver.h"
 #include "modes/kerC_Kernel.h"
@@ -84,6 +86,10 @@ int main(int argc, char** argv) {
           "OK in the chooser starts Node, Edit (edtK_EditNode) from the toolset");
     check(!form->isActive(), "OK closes the chooser's form");
   }
+  check(toolset.getName() == "Mesh Editor", "the Edit Mesh toolset is the one named \"Mesh Editor\"");
+  mrfG_MeshRefinerToolsetGui& refiner = omi_Singleton<mrfG_MeshRefinerToolsetGui>::Instance();
+  check(&omi_Singleton<mrfG_MeshRefinerToolsetGui>::Instance() == &refiner, "Instance() gives the one Mesh Refiner");
+  check(refiner.getName() == "Mesh Refiner", "the Mesh Refiner toolset is the one named \"Mesh Refiner\"");
   check(toolset.getForm("edtG_CreateElemTipForm3") != nullptr, "getForm answers a tip form name");
   check(toolset.getForm("no such form") == nullptr, "getForm answers null for a name no form has");
 
