@@ -1,0 +1,15 @@
+# cmake -DVERSION_FILE=... -P version_answers.cmake REQUEST...: prints, for each requested
+# version, the request and whether the package's version file takes it (TRUE or FALSE).
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(NOT CMAKE_ARGV${i} MATCHES "^[0-9]+\\.[0-9]+$")
+    continue()
+  endif()
+  set(PACKAGE_FIND_VERSION ${CMAKE_ARGV${i}})
+  string(REPLACE "." ";" parts ${PACKAGE_FIND_VERSION})
+  list(GET parts 0 PACKAGE_FIND_VERSION_MAJOR)
+  list(GET parts 1 PACKAGE_FIND_VERSION_MINOR)
+  set(PACKAGE_VERSION_COMPATIBLE FALSE)
+  include(${VERSION_FILE})
+  message("${PACKAGE_FIND_VERSION} ${PACKAGE_VERSION_COMPATIBLE}")
+endforeach()
