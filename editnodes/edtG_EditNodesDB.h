@@ -5,6 +5,8 @@
 
 #include "modes/modG_QCDialog.h"
 
+#include <string>
+
 class KUIComboBox;
 class KUIIntTarget;
 class KUIRadioBox;
@@ -56,15 +58,18 @@ public:
   // maximum labels.
   void resetRows(bool refreshLabels);
 
-  // Row decisions on the shown widgets (row 1 to 3).
+  // Row decisions on the widgets each row shows (row 1 to 3). A row's entry is read once per
+  // decision, from the widget the row shows.
   bool getRowValue(int row, double& value) const;
   bool validateRow(int row);
   bool isRowChanged(int row) const;
   bool verifyEdit();
 
-  const edtG_NodeEditState& getState() const { return state; }
+  const edtG_NodeEditState::Values& getState() const { return state.values(); }
   bool isCsysRequested() const { return csysRequested; }
   bool isApplyPending() const { return applyPending; }
+  // Whether a question of this dialog is up (at most one is).
+  bool isAsking() const { return asked != NO_QUESTION; }
   edtG_EditNodeCoordsProxy* getCoordsProxy() const { return coordsProxy; }
 
   // The last "Project to geometry" choice sent, kept for the process.
@@ -72,6 +77,8 @@ public:
 
 protected:
   edtG_EditNodesDB();
+  // A question goes with the dialog that asked it.
+  void shownChanged(bool shown) override;
 
 private:
   edtG_EditNodesDB(const edtG_EditNodesDB&) = delete;
@@ -83,8 +90,16 @@ private:
     KUIComboBox* combo = nullptr;
     FXLabel* minLabel = nullptr;
     FXLabel* maxLabel = nullptr;
-    FXint choice = 0;  // the combo box's item the dialog acted on last
+    bool comboShown = false;  // which of the two the row shows, set where the switcher is
+    FXint choice = 0;         // the combo box's item the dialog acted on last
   };
+  // A row's entry as read from the widget it shows: what it supplies, or why it cannot be read.
+  struct Reading {
+    edtG_NodeEditState::RowEntry entry;
+    bool readable = true;
+    std::string error;
+  };
+  enum Question { NO_QUESTION, OVERLAP_QUESTION, DISCARD_QUESTION };
 
   void buildMethodBox(FXComposite* packer);
   void buildRow(int row);
@@ -93,10 +108,14 @@ private:
   void buildCsysBox(FXComposite* packer);
   void resetRow(int row, bool refreshLabels);
   void comboChosen(FXObject* sender);
-  void finishRequest(bool apply);
-  void sendCommit();
-  void requestCsys();
-  edtG_NodeEditState::RowEntry rowEntry(int row) const;
+  Reading readRow(int row) const;
+  bool rowValid(int row, const Reading& reading);
+  bool rowsValid();
+  void ask(Question question);
+  void withdrawQuestion();
+  bool answers(FXObject* sender, Question question, void* ptr);
+  void sendReply(bool apply);
+  void requestCsys(bool dropEntries);
   static void showIf(FXWindow* window, bool visible);
 
   edtG_NodeEditState state;
@@ -105,6 +124,15 @@ private:
   edtG_EditNodesForm* form = nullptr;
   KUIIntTarget* projectTarget = nullptr;
   edtG_EditNodeCoordsProxy* coordsProxy = nullptr;
+
+  // What the reply being sent would leave, taken on once the kernel has it.
+  edtG_NodeEditState sentState;
+  bool sentProjectChoice = true;
+  bool replyBuilt = false;
+  unsigned long loads = 0;  // data and summaries taken so far
+
+  Question asked = NO_QUESTION;
+  const FXObject* question = nullptr;  // the message dialog of the question asked, compared only
 
   KUIRadioBox* methodBox = nullptr;
   Row rows[3];

@@ -46,6 +46,9 @@ public:
   static int shownCount();
   // target is being deleted: the open message dialogs that would answer it answer nobody.
   static void forgetTarget(FXObject* target);
+  // What target asked is no longer the question: the open message dialogs that would answer
+  // target go now, unanswered, and send nothing.
+  static void withdraw(FXObject* target);
 
   ~KUIMessageDialog() override;
 
@@ -74,6 +77,7 @@ private:
   FXObject* replyTarget = nullptr;
   FXSelector replySelector = 0;
   FXuint answer = 0;
+  bool withdrawn = false;
 };
 
 #endif
