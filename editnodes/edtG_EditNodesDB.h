@@ -19,6 +19,10 @@ class edtG_EditNodesForm;
 // use, and up to three values that move the nodes by offsets or to coordinates. A coordinate
 // the nodes do not share offers "As is" or "Specify" in Coordinates mode. A live query keeps
 // the shown coordinates up to date.
+//
+// What goes to the kernel is what the user saw checked: OK, Apply and the answers read each
+// row's shown entry and check it at that moment; at most one question is up, and it goes when
+// the dialog commits, resets or hides; a reply the kernel refuses leaves everything as it was.
 class edtG_EditNodesDB : public modG_QCDialog {
   FXDECLARE(edtG_EditNodesDB)
 public:
@@ -45,7 +49,9 @@ public:
 
   // Reads the form's data tuple into the state and the widgets.
   void loadProcedureData();
-  // The reply to the procedure: the selection request, or the edit of the rows.
+  // The reply to the procedure: the selection request, or the edit of the rows. The state
+  // stays as it is; the dialog takes on the state the edit leaves once the kernel has the
+  // reply. Throws nex_Exception when a row's entry cannot be read: no stand-in value goes out.
   omu_PrimTuple buildReply();
 
   // The coordinate query's callback; data is the dialog.
@@ -54,12 +60,13 @@ public:
   void applyNodeCoords(const omu_PrimTuple& coords);
 
   void updateVisibility();
-  // Puts every shown row back to its reset value; refreshLabels rewrites the minimum and
-  // maximum labels.
+  // Puts every shown row back to its reset value, taking down a question about the entries;
+  // refreshLabels rewrites the minimum and maximum labels.
   void resetRows(bool refreshLabels);
 
-  // Row decisions on the widgets each row shows (row 1 to 3). A row's entry is read once per
-  // decision, from the widget the row shows.
+  // Row decisions (row 1 to 3) on the entry of the widget each row shows since its last reset.
+  // An entry that cannot be read supplies the largest single-precision float to getRowValue
+  // and isRowChanged, and makes validateRow show the reader's message.
   bool getRowValue(int row, double& value) const;
   bool validateRow(int row);
   bool isRowChanged(int row) const;

@@ -33,6 +33,7 @@ protected:
     typeCombo(1, "5");
     press(button);
     ASSERT_EQ(messages, std::vector<std::string>{M5});
+    ASSERT_TRUE(form->getDialog()->isAsking());
   }
   // Offsets mode, 4 typed in row 2, then "Selec..": the discard question is up.
   void askDiscard() {
@@ -41,6 +42,7 @@ protected:
     type(2, "4");
     press("Select");
     ASSERT_EQ(messages, std::vector<std::string>{M7});
+    ASSERT_TRUE(form->getDialog()->isAsking());
   }
   // A late answer, as a question that outlived its moment would give i
   void staleYes(FXSelector id) {
@@ -187,6 +189,7 @@ TEST_F(EditNodesQuestions, AQuestionGoesWhenItsDialogCommitsCancelsResetsOrHides
       askOverlap("Apply");
     c.then();
     EXPECT_EQ(KUIMessageDialog::shownCount(), 0) << "the question went";
+    EXPECT_FALSE(form->getDialog()->isAsking());
     EXPECT_FALSE(KUIInputDriver::answerMessage("Yes"));
     staleYes(edtG_EditNodesDB::ID_OVERLAP_REPLY);
     staleYes(edtG_EditNodesDB::ID_DISCARD_REPLY);
