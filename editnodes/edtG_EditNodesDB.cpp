@@ -262,8 +262,8 @@ void edtG_EditNodesDB::updateVisibility() {
 
 void edtG_EditNodesDB::resetRows(bool refreshLabels) {
   if (!methodBox) return;
-  // The entries a question was about are gone: so is the question.
-  withdrawQuestion();
+  // The entries a question or an error was about are gone: so are they.
+  withdrawMessages();
   for (int row = 1; row <= state.rowCount(); ++row) resetRow(row, refreshLabels);
 }
 
@@ -476,7 +476,7 @@ void edtG_EditNodesDB::requestCsys(bool dropEntries) {
 
 long edtG_EditNodesDB::okBtnPressed() {
   applyPending = false;
-  withdrawQuestion();
+  withdrawMessages();
   bool sent = false;
   guarded(this, [this, &sent] {
     if (!verifyEdit()) return;
@@ -488,7 +488,7 @@ long edtG_EditNodesDB::okBtnPressed() {
 
 long edtG_EditNodesDB::applyBtnPressed() {
   applyPending = true;
-  withdrawQuestion();
+  withdrawMessages();
   guarded(this, [this] {
     if (verifyEdit()) sendReply(true);
   });
@@ -496,15 +496,14 @@ long edtG_EditNodesDB::applyBtnPressed() {
 }
 
 void edtG_EditNodesDB::ask(Question which) {
-  withdrawQuestion();
+  withdrawMessages();
   const bool overlap = which == OVERLAP_QUESTION;
   question = KUIMessageDialog::warning(this, atr_String::Format("%s", overlap ? OVERLAP_TEXT : DISCARD_TEXT),
                                        QUESTION_BUTTONS, this, overlap ? ID_OVERLAP_REPLY : ID_DISCARD_REPLY);
   asked = which;
 }
 
-void edtG_EditNodesDB::withdrawQuestion() {
-  if (asked == NO_QUESTION) return;
+void edtG_EditNodesDB::withdrawMessages() {
   asked = NO_QUESTION;
   question = nullptr;
   KUIMessageDialog::withdraw(this);
@@ -519,7 +518,7 @@ bool edtG_EditNodesDB::answers(FXObject* sender, Question which, void* ptr) {
 
 void edtG_EditNodesDB::shownChanged(bool nowShown) {
   modG_QCDialog::shownChanged(nowShown);
-  if (!nowShown) withdrawQuestion();
+  if (!nowShown) withdrawMessages();
 }
 
 long edtG_EditNodesDB::onCmdOverlapReply(FXObject* sender, FXSelector, void* ptr) {
@@ -535,7 +534,7 @@ long edtG_EditNodesDB::onCmdOverlapReply(FXObject* sender, FXSelector, void* ptr
 long edtG_EditNodesDB::onCmdSelectCsys(FXObject* sender, FXSelector, void*) {
   KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
   guarded(this, [this] {
-    withdrawQuestion();
+    withdrawMessages();
     if (!state.values().csysAvailable) {
       KUIMessageDialog::error(this, atr_String::Format("%s", NO_CSYS_MESSAGE), nullptr, 0);
       return;

@@ -21,8 +21,9 @@ class edtG_EditNodesForm;
 // the shown coordinates up to date.
 //
 // What goes to the kernel is what the user saw checked: OK, Apply and the answers read each
-// row's shown entry and check it at that moment; at most one question is up, and it goes when
-// the dialog commits, resets or hides; a reply the kernel refuses leaves everything as it was.
+// row's shown entry and check it at that moment; at most one question is up, and it (like an
+// error shown) goes when the dialog is pressed again, commits, resets or hides; a reply the
+// kernel refuses leaves everything as it was.
 class edtG_EditNodesDB : public modG_QCDialog {
   FXDECLARE(edtG_EditNodesDB)
 public:
@@ -60,7 +61,7 @@ public:
   void applyNodeCoords(const omu_PrimTuple& coords);
 
   void updateVisibility();
-  // Puts every shown row back to its reset value, taking down a question about the entries;
+  // Puts every shown row back to its reset value, taking down the messages about the entries;
   // refreshLabels rewrites the minimum and maximum labels.
   void resetRows(bool refreshLabels);
 
@@ -84,7 +85,7 @@ public:
 
 protected:
   edtG_EditNodesDB();
-  // A question goes with the dialog that asked it.
+  // A question or an error goes with the dialog that showed it.
   void shownChanged(bool shown) override;
 
 private:
@@ -119,7 +120,7 @@ private:
   bool rowValid(int row, const Reading& reading);
   bool rowsValid();
   void ask(Question question);
-  void withdrawQuestion();
+  void withdrawMessages();
   bool answers(FXObject* sender, Question question, void* ptr);
   void sendReply(bool apply);
   void requestCsys(bool dropEntries);

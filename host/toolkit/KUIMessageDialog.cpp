@@ -187,10 +187,11 @@ void KUIMessageDialog::forgetTarget(FXObject* target) {
     if (d->replyTarget == target) d->replyTarget = nullptr;
 }
 
-void KUIMessageDialog::withdraw(FXObject* target) {
-  if (!target) return;
-  for (KUIMessageDialog* d : liveDialogs()) {
-    if (d->replyTarget != target || d->answer || d->withdrawn) continue;
+void KUIMessageDialog::withdraw(FXObject* asker) {
+  if (!asker) return;
+  const std::vector<KUIMessageDialog*> open = liveDialogs();
+  for (KUIMessageDialog* d : open) {
+    if ((d->replyTarget != asker && d->getOwner() != asker) || d->answer || d->withdrawn) continue;
     d->withdrawn = true;
     d->replyTarget = nullptr;
     d->hide();

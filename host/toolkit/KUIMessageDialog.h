@@ -46,9 +46,9 @@ public:
   static int shownCount();
   // target is being deleted: the open message dialogs that would answer it answer nobody.
   static void forgetTarget(FXObject* target);
-  // What target asked is no longer the question: the open message dialogs that would answer
-  // target go now, unanswered, and send nothing.
-  static void withdraw(FXObject* target);
+  // The moment asker showed its messages in is over: the open message dialogs that would
+  // answer asker or that asker owns go now, unanswered, and send nothing.
+  static void withdraw(FXObject* asker);
 
   ~KUIMessageDialog() override;
 

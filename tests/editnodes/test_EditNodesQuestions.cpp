@@ -199,4 +199,45 @@ TEST_F(EditNodesQuestions, AQuestionGoesWhenItsDialogCommitsCancelsResetsOrHides
   }
 }
 
+// An error is about the entries of one press: the next press, a reset or hiding the dialog
+// takes it down.
+TEST_F(EditNodesQuestions, AnErrorGoesWithItsMoment) {
+  const std::string unreadable = "error The entry \"abc\" is not a valid number.";
+  struct Case {
+    const char* what;
+    std::function<void()> then;
+    std::vector<std::string> said;  // after the first error
+    int shown;                      // message dialogs up at the end
+  } cases[] = {
+      {"OK again", [] { press("OK"); }, {unreadable}, 1},
+      {"Apply", [] { press("Apply"); }, {unreadable}, 1},
+      {"the method changed", [] { method("Offsets"); }, {}, 0},
+      {"Cancel", [] { press("Cancel"); }, {}, 0},
+      {"new data",
+       [this] {
+         form->unpackageUserData(twoNodes().tuple());
+         settle();
+       },
+       {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(twoNodes());
+    method("Coordinates");
+    type(2, "abc");
+    messages.clear();
+    press("OK");
+    ASSERT_EQ(messages, std::vector<std::string>{unreadable});
+    c.then();
+    std::vector<std::string> said{unreadable};
+    said.insert(said.end(), c.said.begin(), c.said.end());
+    EXPECT_EQ(messages, said);
+    EXPECT_EQ(KUIMessageDialog::shownCount(), c.shown);
+    EXPECT_TRUE(kernel.replies().empty());
+    form->deactivate();
+    settle();
+    EXPECT_EQ(KUIMessageDialog::shownCount(), 0) << "hidden with the dialog";
+  }
+}
+
 }  // namespace

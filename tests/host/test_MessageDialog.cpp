@@ -155,8 +155,8 @@ TEST(MessageDialog, AQuestionWhoseAskerWasDeletedAnswersNobody) {
   EXPECT_EQ(KUIMessageDialog::shownCount(), 0);
 }
 
-// A question that no longer fits its asker's moment goes without an answer; the others stay.
-TEST(MessageDialog, AWithdrawnQuestionGoesWithoutAnsweringAndTheOthersStay) {
+// Messages that no longer fit their asker's moment go without an answer; the others stay.
+TEST(MessageDialog, WithdrawnMessagesGoWithoutAnsweringAndTheOthersStay) {
   ReplyCatcher asker, other;
   std::vector<std::string> heard;
   KUIMessageDialog::setObserver([&](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
@@ -182,6 +182,17 @@ TEST(MessageDialog, AWithdrawnQuestionGoesWithoutAnsweringAndTheOthersStay) {
   EXPECT_TRUE(heard.empty()) << "a withdrawn question was never answered";
   KUIMessageDialog::withdraw(nullptr);
   EXPECT_EQ(KUIMessageDialog::shownCount(), 2);
+  // What a window owns goes with it too, errors included.
+  KUIDialog* window = new KUIDialog(nullptr, atr_String::Format("%s", "window"), KUIDialog::BUTTON_OK);
+  window->create();
+  KUIMessageDialog* owned = KUIMessageDialog::error(window, atr_String::Format("%s", "owned"), nullptr, 0);
+  settle();
+  ASSERT_TRUE(owned->shown());
+  KUIMessageDialog::withdraw(window);
+  EXPECT_FALSE(owned->shown());
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 2);
+  settle();
+  delete window;
   click(theirs->getActionButton(KUIDialog::BUTTON_YES));
   settle();
   EXPECT_EQ(other.replies, std::vector<FXuint>{KUIMessageDialog::REPLY_YES});
