@@ -185,6 +185,44 @@ TEST_F(EditNodesSends, ARefusedApplyMovesNoLabelAndTheNextApplyKeepsTheTypedOffs
   EXPECT_DOUBLE_EQ(field(1)->getFloatValue(), 0);
 }
 
+// The procedure may hand the form new data while it takes the reply: those are the nodes now,
+// not the state the reply would have left.
+TEST_F(EditNodesSends, DataSentWhileTheReplyIsTakenWinOverTheStateItBuilt) {
+  struct Case {
+    const char* button;
+    bool fails;
+  } cases[] = {{"Apply", false}, {"Apply", true}, {"OK", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.button << (c.fails ? ", then the kernel throws" : ""));
+    open(NodeData());
+    messages.clear();
+    type(1, "2.5");
+    NodeData fresh;
+    fresh.mins[0] = fresh.maxs[0] = 10;
+    kernel.onReply = [this, fresh] {
+      form->procedureData = fresh.tuple();
+      form->activate();
+      form->unpackageUserData(fresh.tuple());
+    };
+    kernel.failReplies = c.fails;
+    press(c.button);
+    kernel.onReply = nullptr;
+    kernel.failReplies = false;
+    settle();
+    EXPECT_TRUE(dialogUp());
+    EXPECT_EQ(label("Min 1"), "10");
+    EXPECT_DOUBLE_EQ(form->getDialog()->getState().minCoord[0], 10);
+    EXPECT_DOUBLE_EQ(field(1)->getFloatValue(), 0) << "the rows show the new data";
+    EXPECT_EQ(form->getSavedData(), fresh.tuple());
+    if (c.fails) {
+      EXPECT_EQ(form->procedureData, fresh.tuple()) << "what the procedure put there stays";
+      answer("OK");
+    }
+    form->deactivate();
+    settle();
+  }
+}
+
 TEST_F(EditNodesSends, AReplyIsNeverBuiltFromAnEntryThatCannotBeRead) {
   open(NodeData());
   type(2, "abc");
