@@ -476,9 +476,9 @@ void edtG_EditNodesDB::requestCsys(bool dropEntries) {
 
 long edtG_EditNodesDB::okBtnPressed() {
   applyPending = false;
-  withdrawMessages();
   bool sent = false;
   guarded(this, [this, &sent] {
+    withdrawMessages();
     if (!verifyEdit()) return;
     sendReply(false);
     sent = true;
@@ -488,8 +488,8 @@ long edtG_EditNodesDB::okBtnPressed() {
 
 long edtG_EditNodesDB::applyBtnPressed() {
   applyPending = true;
-  withdrawMessages();
   guarded(this, [this] {
+    withdrawMessages();
     if (verifyEdit()) sendReply(true);
   });
   return 1;
