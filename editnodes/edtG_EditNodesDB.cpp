@@ -14,7 +14,6 @@
 #include "values/atr_String.h"
 #include "values/nex_Exception.h"
 
-#include <cstdio>
 #include <exception>
 #include <new>
 
@@ -51,21 +50,17 @@ const FXuint SEPARATOR_OPTIONS = SEPARATOR_GROOVE | LAYOUT_FILL_X | LAYOUT_SIDE_
 const FXuint CSYS_LABEL_OPTIONS = LABEL_NORMAL | LAYOUT_CENTER_Y | LAYOUT_SIDE_LEFT;     // 0x100022
 const FXuint SELECT_BUTTON_OPTIONS = BUTTON_NORMAL | LAYOUT_CENTER_Y;                    // 0x106020
 
-const char* const OVERLAP_QUESTION =
+const char* const OVERLAP_TEXT =
     "The new coordinates will result in overlapping nodes.\n"
     "To avoid overlapping nodes, you may specify offsets instead of \n"
     "coordinates, or at least one of the coordinates must be left \"As is\".\n"
     "\n"
     "OK to move the nodes to the overlapping position anyway?";
 const char* const NO_CSYS_MESSAGE = "There is no coordinate system available for selection.";
-const char* const DISCARD_QUESTION = "Ok to discard your current changes?";
+const char* const DISCARD_TEXT = "Ok to discard your current changes?";
 
 static_assert(EDIT_NODES_BUTTONS == 0x43 && EDIT_NODES_OPTIONS == 0x0C000000 && QUESTION_BUTTONS == 0xA0,
               "the host's button sets and option word of this dialog");
-
-// Shown in a hidden field and a hidden combo box, never read.
-const double HIDDEN_FIELD_VALUE = 999999.0;
-const char* const HIDDEN_COMBO_TEXT = "999999.";
 
 FXString displayed(const char* raw) { return KUIText::display(atr_String::Format("%s", raw).Text()); }
 
@@ -73,18 +68,28 @@ bool fontsReady(FXApp* app) { return app->getNormalFont() && app->getNormalFont(
 
 bool isYes(void* ptr) { return (FXuval)ptr == KUIMessageDialog::REPLY_YES; }
 
-// A handler's work, kept from the event loop: a failure is reported on stderr and the
-// dialog stays as the failure left it.
+// Tells the user why a request failed; a message that cannot be shown either is dropped,
+// never thrown into FOX.
+void reportFailure(FXWindow* owner, const char* why) {
+  try {
+    KUIMessageDialog::error(owner, atr_String::Format("The Edit Nodes request failed:\n%s", why), nullptr, 0);
+  } catch (...) {
+  }
+}
+
+// A handler's work, kept from the event loop: a failure is reported to the user and the
+// dialog stays as the failure left it. False when the work failed.
 template <class Work>
-long guarded(const FXObject* dialog, Work work) {
+bool guarded(FXWindow* dialog, Work work) {
   try {
     work();
+    return true;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", dialog->getClassName(), e.what());
+    reportFailure(dialog, e.what());
   } catch (...) {
-    std::fprintf(stderr, "%s: a command failed\n", dialog->getClassName());
+    reportFailure(dialog, "unknown failure");
   }
-  return 1;
+  return false;
 }
 }
 
@@ -115,6 +120,8 @@ edtG_EditNodesDB::edtG_EditNodesDB(edtG_EditNodesForm* f)
 }
 
 edtG_EditNodesDB::~edtG_EditNodesDB() {
+  // A question left up must not answer a dialog that is gone.
+  KUIMessageDialog::withdraw(this);
   // The check button outlives the target by a moment: it must not reach it.
   if (projectCheck) projectCheck->setTarget(nullptr);
   delete coordsProxy;
@@ -131,7 +138,7 @@ void edtG_EditNodesDB::buildMethodBox(FXComposite* packer) {
   FXRadioButton* coordinates = new FXRadioButton(methodBox, displayed("Coordinates"), nullptr, 0,
                                                  METHOD_RADIO_OPTIONS, 0, 0, 0, 0, PAD, PAD, PAD, PAD);
   KUIAliasMap::instance()->setName(coordinates, "Coordinates");
-  methodBox->setCurrentButton(state.offsetsMethod ? 0 : 1, FALSE);
+  methodBox->setCurrentButton(state.values().offsetsMethod ? 0 : 1, FALSE);
 }
 
 void edtG_EditNodesDB::buildRow(int row) {
@@ -198,6 +205,7 @@ void edtG_EditNodesDB::loadProcedureData() {
   if (!form) return;
   omu_PrimTuple data = form->getSavedData();
   if (state.loadProcedureData(data) != edtG_NodeEditState::LOADED) return;
+  ++loads;
   if (coordsProxy) coordsProxy->followCurrentModel();
   updateVisibility();
   resizeToDefault();
@@ -216,7 +224,9 @@ void edtG_EditNodesDB::onNodeCoordsChanged(void* data, bool) {
 }
 
 void edtG_EditNodesDB::applyNodeCoords(const omu_PrimTuple& coords) {
-  if (state.loadNodeCoords(coords)) updateVisibility();
+  if (!state.loadNodeCoords(coords)) return;
+  ++loads;
+  updateVisibility();
 }
 
 void edtG_EditNodesDB::showIf(FXWindow* window, bool visible) {
@@ -230,72 +240,79 @@ void edtG_EditNodesDB::showIf(FXWindow* window, bool visible) {
 
 void edtG_EditNodesDB::updateVisibility() {
   if (!methodBox) return;  // made by the class registry: no widgets
-  const bool third = !state.twoDimensional;
+  const edtG_NodeEditState::Values& v = state.values();
+  const bool third = !v.twoDimensional;
   showIf(rows[2].switcher, third);
   showIf(rows[2].minLabel, third);
-  showIf(rows[2].maxLabel, third && !state.singleNode);
-  showIf(minimumHeader, !state.singleNode);
-  showIf(maximumHeader, !state.singleNode);
-  showIf(rows[0].maxLabel, !state.singleNode);
-  showIf(rows[1].maxLabel, !state.singleNode);
-  const char* name = edtG_NodeEditState::csysName(state.csysType, state.assemblyLevel);
+  showIf(rows[2].maxLabel, third && !v.singleNode);
+  showIf(minimumHeader, !v.singleNode);
+  showIf(maximumHeader, !v.singleNode);
+  showIf(rows[0].maxLabel, !v.singleNode);
+  showIf(rows[1].maxLabel, !v.singleNode);
+  const char* name = edtG_NodeEditState::csysName(v.csysType, v.assemblyLevel);
   // A live refresh keeps the system: its name is not made again.
   if (name && name != shownCsysName) {
     csysName->setText(displayed(name));
     csysName->recalc();
     shownCsysName = name;
   }
-  showIf(projectCheck, !state.projectionUnavailable);
+  showIf(projectCheck, !v.projectionUnavailable);
   resetRows(true);
 }
 
 void edtG_EditNodesDB::resetRows(bool refreshLabels) {
   if (!methodBox) return;
+  // The entries a question or an error was about are gone: so are they.
+  withdrawMessages();
   for (int row = 1; row <= state.rowCount(); ++row) resetRow(row, refreshLabels);
 }
 
 void edtG_EditNodesDB::resetRow(int row, bool refreshLabels) {
   const int i = row - 1;
   Row& r = rows[i];
-  if (state.showsCombo(row)) {
+  // The widget shown is the one read, until the next reset.
+  r.comboShown = state.showsCombo(row);
+  if (r.comboShown) {
     r.switcher->setCurrent(1, FALSE);
-    r.field->setValue(HIDDEN_FIELD_VALUE);
+    r.field->clearValue();
     r.combo->setCurrentItem(0, FALSE);
     r.combo->setText(r.combo->getItemText(0));  // also when item 0 was current already
     r.choice = 0;
     // As choosing "As is" does: read-only, the two fixed items only.
     r.combo->setEditable(FALSE);
     while (r.combo->getNumItems() > 2) r.combo->removeItem(r.combo->getNumItems() - 1);
-    state.rowValue[i] = 0.0;
+    state.setRowValue(row, 0.0);
   } else {
     r.switcher->setCurrent(0, FALSE);
-    r.combo->setText(HIDDEN_COMBO_TEXT);
-    r.field->setValue(state.resetValue(row));
+    r.combo->clearValue();
+    const double reset = state.resetValue(row);
+    r.field->setValue(reset);
+    double shown = reset;
     try {
-      state.rowValue[i] = r.field->getFloatValue();
+      shown = r.field->getFloatValue();
     } catch (const nex_Exception&) {
-      state.rowValue[i] = state.resetValue(row);
     }
+    state.setRowValue(row, shown);
   }
   r.switcher->recalc();
   if (!refreshLabels) return;
-  r.minLabel->setText(edtG_NodeEditState::coordLabel(state.minCoord[i]).Text());
+  const edtG_NodeEditState::Values& v = state.values();
+  r.minLabel->setText(edtG_NodeEditState::coordLabel(v.minCoord[i]).Text());
   r.minLabel->recalc();
-  r.maxLabel->setText(edtG_NodeEditState::coordLabel(state.maxCoord[i]).Text());
-  if (!state.singleNode) r.maxLabel->recalc();
+  r.maxLabel->setText(edtG_NodeEditState::coordLabel(v.maxCoord[i]).Text());
+  if (!v.singleNode) r.maxLabel->recalc();
 }
 
 long edtG_EditNodesDB::onCmdMethod(FXObject*, FXSelector, void*) {
-  return guarded(this, [this] {
-    bool offsets = methodBox->getCurrentButton() == 0;
-    if (offsets == state.offsetsMethod) return;
-    state.offsetsMethod = offsets;
-    resetRows(false);
+  guarded(this, [this] {
+    if (state.setOffsetsMethod(methodBox->getCurrentButton() == 0)) resetRows(false);
   });
+  return 1;
 }
 
 long edtG_EditNodesDB::onCmdCoordCombo(FXObject* sender, FXSelector, void*) {
-  return guarded(this, [this, sender] { comboChosen(sender); });
+  guarded(this, [this, sender] { comboChosen(sender); });
+  return 1;
 }
 
 void edtG_EditNodesDB::comboChosen(FXObject* sender) {
@@ -321,144 +338,219 @@ void edtG_EditNodesDB::comboChosen(FXObject* sender) {
 
 // ---- reading, validation, reply -----------------------------------------------------------
 
-bool edtG_EditNodesDB::getRowValue(int row, double& value) const {
+edtG_EditNodesDB::Reading edtG_EditNodesDB::readRow(int row) const {
+  Reading reading;
   const Row& r = rows[row - 1];
-  if (!r.field) return false;  // made by the class registry: no widgets
+  if (!r.field) return reading;  // made by the class registry: no widgets
+  reading.entry.fromCombo = r.comboShown;
+  if (r.comboShown && r.combo->getCurrentItem() == 0) return reading;  // "As is"
+  reading.entry.supplied = true;
   try {
-    if (state.showsCombo(row)) {
-      if (r.combo->getCurrentItem() == 0) return false;
-      value = r.combo->getFloatValue();
-    } else {
-      value = r.field->getFloatValue();
-    }
-  } catch (...) {
-    value = Check::UNREADABLE_VALUE;
+    reading.entry.value = r.comboShown ? r.combo->getFloatValue() : r.field->getFloatValue();
+  } catch (const nex_Exception& e) {
+    reading.readable = false;
+    reading.error = e.what();
+    reading.entry.value = Check::UNREADABLE_VALUE;
   }
+  return reading;
+}
+
+bool edtG_EditNodesDB::getRowValue(int row, double& value) const {
+  const Reading reading = readRow(row);
+  if (!reading.entry.supplied) return false;
+  value = reading.entry.value;
   return true;
 }
 
-edtG_NodeEditState::RowEntry edtG_EditNodesDB::rowEntry(int row) const {
-  edtG_NodeEditState::RowEntry entry;
-  entry.supplied = getRowValue(row, entry.value);
-  return entry;
-}
-
-bool edtG_EditNodesDB::validateRow(int row) {
-  if (!state.takesPart(row)) return true;
-  const Row& r = rows[row - 1];
-  if (!r.field) return true;
-  double value = 0.0;
-  try {
-    if (state.showsCombo(row)) {
-      if (r.combo->getCurrentItem() == 0) return true;
-      value = r.combo->getFloatValue();
-    } else {
-      value = r.field->getFloatValue();
-    }
-  } catch (const nex_Exception& e) {
-    KUIMessageDialog::error(this, atr_String::Format("%s", e.what()), nullptr, 0);
+bool edtG_EditNodesDB::rowValid(int row, const Reading& reading) {
+  if (!state.takesPart(row) || !reading.entry.supplied) return true;
+  if (!reading.readable) {
+    KUIMessageDialog::error(this, atr_String::Format("%s", reading.error.c_str()), nullptr, 0);
     return false;
   }
+  const edtG_NodeEditState::Values& v = state.values();
   const int i = row - 1;
-  Check::Verdict verdict =
-      Check::check(state.offsetsMethod, row, state.csysType, value, state.minCoord[i], state.maxCoord[i]);
+  Check::Verdict verdict = Check::check(v.offsetsMethod, row, v.csysType, reading.entry.value, v.minCoord[i],
+                                        v.maxCoord[i]);
   if (verdict == Check::VALID) return true;
   KUIMessageDialog::error(this, Check::message(verdict), nullptr, 0);
   return false;
 }
 
+bool edtG_EditNodesDB::validateRow(int row) { return !state.takesPart(row) || rowValid(row, readRow(row)); }
+
+bool edtG_EditNodesDB::rowsValid() {
+  for (int row = 1; row <= 3; ++row)
+    if (!validateRow(row)) return false;
+  return true;
+}
+
 bool edtG_EditNodesDB::isRowChanged(int row) const {
-  if (!state.takesPart(row)) return false;
-  return state.isRowChanged(row, rowEntry(row));
+  return state.takesPart(row) && state.isRowChanged(row, readRow(row).entry);
 }
 
 bool edtG_EditNodesDB::verifyEdit() {
-  for (int row = 1; row <= 3; ++row)
-    if (!validateRow(row)) return false;
   edtG_NodeEditState::RowEntry entries[3];
-  for (int row = 1; row <= state.rowCount(); ++row) entries[row - 1] = rowEntry(row);
+  for (int row = 1; row <= state.rowCount(); ++row) {
+    const Reading reading = readRow(row);
+    if (!rowValid(row, reading)) return false;
+    entries[row - 1] = reading.entry;
+  }
   if (!state.wouldOverlap(entries)) return true;
-  KUIMessageDialog::warning(this, atr_String::Format("%s", OVERLAP_QUESTION), QUESTION_BUTTONS, this,
-                            ID_OVERLAP_REPLY);
+  ask(OVERLAP_QUESTION);
   return false;
 }
 
 omu_PrimTuple edtG_EditNodesDB::buildReply() {
   if (csysRequested) return edtG_NodeEditState::selectionRequest();
   edtG_NodeEditState::RowEntry entries[3];
-  for (int row = 1; row <= state.rowCount(); ++row) entries[row - 1] = rowEntry(row);
-  int project = 0;
-  if (!state.projectionUnavailable && projectTarget) {
-    lastProjectChoice = projectTarget->getValue() != 0;
-    project = lastProjectChoice ? 1 : 0;
+  for (int row = 1; row <= state.rowCount(); ++row) {
+    const Reading reading = readRow(row);
+    // No stand-in for an entry that cannot be read ever goes out.
+    if (!reading.readable) throw nex_Exception(reading.error);
+    entries[row - 1] = reading.entry;
   }
-  return state.buildEditReply(entries, project);
+  bool choice = lastProjectChoice;
+  int project = 0;
+  if (!state.values().projectionUnavailable && projectTarget) {
+    choice = projectTarget->getValue() != 0;
+    project = choice ? 1 : 0;
+  }
+  omu_PrimTuple reply = state.editReply(entries, project, sentState);
+  sentProjectChoice = choice;
+  replyBuilt = true;
+  return reply;
+}
+
+// ---- sending ------------------------------------------------------------------------------
+
+// Packages the reply and sends it. Once the kernel has it, the state the reply built is taken
+// on and the rows and labels show it. When the kernel refuses it (throws), the procedure data,
+// the state and the rows stay as they were, a commit's dialog comes back, and the failure goes
+// on to the caller. Data the procedure sends meanwhile win over both.
+void edtG_EditNodesDB::sendReply(bool apply) {
+  if (!form) return;
+  const omu_PrimTuple data = form->procedureData;
+  const unsigned long loadsBefore = loads;
+  const bool wasShown = shown();
+  replyBuilt = false;
+  try {
+    if (apply) {
+      form->packageUserDataForApply("");
+      form->sendProcedureData(modG_QCStepForm::CODE_APPLY);
+    } else {
+      form->packageUserData("");
+      form->sendProcedureData(modG_QCStepForm::CODE_COMMIT);
+    }
+  } catch (...) {
+    replyBuilt = false;
+    if (loads == loadsBefore) {
+      form->procedureData = data;
+      if (wasShown && !shown()) form->reshowDialog();
+    }
+    throw;
+  }
+  const bool built = replyBuilt;
+  replyBuilt = false;
+  if (!built || loads != loadsBefore) return;
+  state = sentState;
+  lastProjectChoice = sentProjectChoice;
+  resetRows(true);
+}
+
+void edtG_EditNodesDB::requestCsys(bool dropEntries) {
+  const bool before = csysRequested;
+  const unsigned long loadsBefore = loads;
+  csysRequested = true;
+  try {
+    sendReply(false);
+  } catch (...) {
+    if (loads == loadsBefore) csysRequested = before;
+    throw;
+  }
+  // The typed values go with the request that was sent.
+  if (dropEntries && loads == loadsBefore) resetRows(false);
 }
 
 // ---- OK, Apply, questions, coordinate-system selection -----------------------------------
 
-void edtG_EditNodesDB::sendCommit() {
-  if (!form) return;
-  form->packageUserData("");
-  form->sendProcedureData(modG_QCStepForm::CODE_COMMIT);
-}
-
-void edtG_EditNodesDB::finishRequest(bool apply) {
-  if (!apply) {
-    sendCommit();
-    return;
-  }
-  if (!form) return;
-  form->packageUserDataForApply("");
-  form->sendProcedureData(modG_QCStepForm::CODE_APPLY);
-  resetRows(true);
-}
-
 long edtG_EditNodesDB::okBtnPressed() {
   applyPending = false;
-  if (!verifyEdit()) return 0;
-  finishRequest(false);
-  return 1;
+  bool sent = false;
+  guarded(this, [this, &sent] {
+    withdrawMessages();
+    if (!verifyEdit()) return;
+    sendReply(false);
+    sent = true;
+  });
+  return sent ? 1 : 0;
 }
 
 long edtG_EditNodesDB::applyBtnPressed() {
   applyPending = true;
-  if (verifyEdit()) finishRequest(true);
+  guarded(this, [this] {
+    withdrawMessages();
+    if (verifyEdit()) sendReply(true);
+  });
   return 1;
 }
 
-long edtG_EditNodesDB::onCmdOverlapReply(FXObject*, FXSelector, void* ptr) {
-  // Yes finishes the request that asked, unchecked; a commit takes the dialog down as OK does.
-  if (!isYes(ptr)) return 1;
-  return guarded(this, [this] { finishRequest(applyPending); });
+void edtG_EditNodesDB::ask(Question which) {
+  withdrawMessages();
+  const bool overlap = which == OVERLAP_QUESTION;
+  question = KUIMessageDialog::warning(this, atr_String::Format("%s", overlap ? OVERLAP_TEXT : DISCARD_TEXT),
+                                       QUESTION_BUTTONS, this, overlap ? ID_OVERLAP_REPLY : ID_DISCARD_REPLY);
+  asked = which;
 }
 
-void edtG_EditNodesDB::requestCsys() {
-  csysRequested = true;
-  sendCommit();
+void edtG_EditNodesDB::withdrawMessages() {
+  asked = NO_QUESTION;
+  question = nullptr;
+  KUIMessageDialog::withdraw(this);
+}
+
+bool edtG_EditNodesDB::answers(FXObject* sender, Question which, void* ptr) {
+  if (asked != which || !sender || sender != question) return false;  // not the question up now
+  asked = NO_QUESTION;
+  question = nullptr;
+  return isYes(ptr);
+}
+
+void edtG_EditNodesDB::shownChanged(bool nowShown) {
+  modG_QCDialog::shownChanged(nowShown);
+  if (!nowShown) withdrawMessages();
+}
+
+long edtG_EditNodesDB::onCmdOverlapReply(FXObject* sender, FXSelector, void* ptr) {
+  if (!answers(sender, OVERLAP_QUESTION, ptr)) return 1;
+  // Yes finishes the request that asked, with the entries as they are now: each must pass its
+  // row's checks again; the overlap itself is what the user agreed to.
+  guarded(this, [this] {
+    if (rowsValid()) sendReply(applyPending);
+  });
+  return 1;
 }
 
 long edtG_EditNodesDB::onCmdSelectCsys(FXObject* sender, FXSelector, void*) {
   KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
-  return guarded(this, [this] {
-    if (!state.csysAvailable) {
+  guarded(this, [this] {
+    withdrawMessages();
+    if (!state.values().csysAvailable) {
       KUIMessageDialog::error(this, atr_String::Format("%s", NO_CSYS_MESSAGE), nullptr, 0);
       return;
     }
     for (int row = 1; row <= 3; ++row) {
       if (!isRowChanged(row)) continue;
-      KUIMessageDialog::warning(this, atr_String::Format("%s", DISCARD_QUESTION), QUESTION_BUTTONS, this,
-                                ID_DISCARD_REPLY);
+      ask(DISCARD_QUESTION);
       return;
     }
-    requestCsys();
+    requestCsys(false);
   });
+  return 1;
 }
 
-long edtG_EditNodesDB::onCmdDiscardReply(FXObject*, FXSelector, void* ptr) {
-  if (!isYes(ptr)) return 1;
-  return guarded(this, [this] {
-    resetRows(false);
-    requestCsys();
-  });
+long edtG_EditNodesDB::onCmdDiscardReply(FXObject* sender, FXSelector, void* ptr) {
+  if (!answers(sender, DISCARD_QUESTION, ptr)) return 1;
+  guarded(this, [this] { requestCsys(true); });
+  return 1;
 }

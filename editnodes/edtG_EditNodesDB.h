@@ -5,6 +5,8 @@
 
 #include "modes/modG_QCDialog.h"
 
+#include <string>
+
 class KUIComboBox;
 class KUIIntTarget;
 class KUIRadioBox;
@@ -17,6 +19,11 @@ class edtG_EditNodesForm;
 // use, and up to three values that move the nodes by offsets or to coordinates. A coordinate
 // the nodes do not share offers "As is" or "Specify" in Coordinates mode. A live query keeps
 // the shown coordinates up to date.
+//
+// What goes to the kernel is what the user saw checked: OK, Apply and the answers read each
+// row's shown entry and check it at that moment; at most one question is up, and it (like an
+// error shown) goes when the dialog is pressed again, commits, resets or hides; a reply the
+// kernel refuses leaves everything as it was.
 class edtG_EditNodesDB : public modG_QCDialog {
   FXDECLARE(edtG_EditNodesDB)
 public:
@@ -43,7 +50,9 @@ public:
 
   // Reads the form's data tuple into the state and the widgets.
   void loadProcedureData();
-  // The reply to the procedure: the selection request, or the edit of the rows.
+  // The reply to the procedure: the selection request, or the edit of the rows. The state
+  // stays as it is; the dialog takes on the state the edit leaves once the kernel has the
+  // reply. Throws nex_Exception when a row's entry cannot be read: no stand-in value goes out.
   omu_PrimTuple buildReply();
 
   // The coordinate query's callback; data is the dialog.
@@ -52,19 +61,23 @@ public:
   void applyNodeCoords(const omu_PrimTuple& coords);
 
   void updateVisibility();
-  // Puts every shown row back to its reset value; refreshLabels rewrites the minimum and
-  // maximum labels.
+  // Puts every shown row back to its reset value, taking down the messages about the entries;
+  // refreshLabels rewrites the minimum and maximum labels.
   void resetRows(bool refreshLabels);
 
-  // Row decisions on the shown widgets (row 1 to 3).
+  // Row decisions (row 1 to 3) on the entry of the widget each row shows since its last reset.
+  // An entry that cannot be read supplies the largest single-precision float to getRowValue
+  // and isRowChanged, and makes validateRow show the reader's message.
   bool getRowValue(int row, double& value) const;
   bool validateRow(int row);
   bool isRowChanged(int row) const;
   bool verifyEdit();
 
-  const edtG_NodeEditState& getState() const { return state; }
+  const edtG_NodeEditState::Values& getState() const { return state.values(); }
   bool isCsysRequested() const { return csysRequested; }
   bool isApplyPending() const { return applyPending; }
+  // Whether a question of this dialog is up (at most one is).
+  bool isAsking() const { return asked != NO_QUESTION; }
   edtG_EditNodeCoordsProxy* getCoordsProxy() const { return coordsProxy; }
 
   // The last "Project to geometry" choice sent, kept for the process.
@@ -72,6 +85,8 @@ public:
 
 protected:
   edtG_EditNodesDB();
+  // A question or an error goes with the dialog that showed it.
+  void shownChanged(bool shown) override;
 
 private:
   edtG_EditNodesDB(const edtG_EditNodesDB&) = delete;
@@ -83,8 +98,16 @@ private:
     KUIComboBox* combo = nullptr;
     FXLabel* minLabel = nullptr;
     FXLabel* maxLabel = nullptr;
-    FXint choice = 0;  // the combo box's item the dialog acted on last
+    bool comboShown = false;  // which of the two the row shows, set where the switcher is
+    FXint choice = 0;         // the combo box's item the dialog acted on last
   };
+  // A row's entry as read from the widget it shows: what it supplies, or why it cannot be read.
+  struct Reading {
+    edtG_NodeEditState::RowEntry entry;
+    bool readable = true;
+    std::string error;
+  };
+  enum Question { NO_QUESTION, OVERLAP_QUESTION, DISCARD_QUESTION };
 
   void buildMethodBox(FXComposite* packer);
   void buildRow(int row);
@@ -93,10 +116,14 @@ private:
   void buildCsysBox(FXComposite* packer);
   void resetRow(int row, bool refreshLabels);
   void comboChosen(FXObject* sender);
-  void finishRequest(bool apply);
-  void sendCommit();
-  void requestCsys();
-  edtG_NodeEditState::RowEntry rowEntry(int row) const;
+  Reading readRow(int row) const;
+  bool rowValid(int row, const Reading& reading);
+  bool rowsValid();
+  void ask(Question question);
+  void withdrawMessages();
+  bool answers(FXObject* sender, Question question, void* ptr);
+  void sendReply(bool apply);
+  void requestCsys(bool dropEntries);
   static void showIf(FXWindow* window, bool visible);
 
   edtG_NodeEditState state;
@@ -105,6 +132,15 @@ private:
   edtG_EditNodesForm* form = nullptr;
   KUIIntTarget* projectTarget = nullptr;
   edtG_EditNodeCoordsProxy* coordsProxy = nullptr;
+
+  // What the reply being sent would leave, taken on once the kernel has it.
+  edtG_NodeEditState sentState;
+  bool sentProjectChoice = true;
+  bool replyBuilt = false;
+  unsigned long loads = 0;  // data and summaries taken so far
+
+  Question asked = NO_QUESTION;
+  const FXObject* question = nullptr;  // the message dialog of the question asked, compared only
 
   KUIRadioBox* methodBox = nullptr;
   Row rows[3];

@@ -19,10 +19,18 @@ void edtG_EditNodesForm::dialogGone(KUIDialog* gone) {
 }
 
 KUIDialog* edtG_EditNodesForm::createFirstDialog() {
+  if (reshowing && dialog) return dialog;
   savedData = procedureData;
   if (!dialog) dialog = new (std::nothrow) edtG_EditNodesDB(this);
   unpackageUserData(procedureData);
   return dialog;
+}
+
+void edtG_EditNodesForm::reshowDialog() {
+  if (!dialog) return;
+  reshowing = true;
+  activate();
+  reshowing = false;
 }
 
 void edtG_EditNodesForm::unpackageUserData(const omu_PrimTuple& data) {

@@ -22,6 +22,9 @@ public:
   // Keeps a non-empty tuple and reloads the dialog (from the data kept before when empty).
   void unpackageUserData(const omu_PrimTuple& data) override;
 
+  // Shows the dialog again as it is, without loading it: a commit the kernel refused took it down.
+  void reshowDialog();
+
   // The last non-empty data tuple from the procedure.
   const omu_PrimTuple& getSavedData() const { return savedData; }
   edtG_EditNodesDB* getDialog() const { return dialog; }
@@ -38,6 +41,7 @@ private:
 
   omu_PrimTuple savedData;
   edtG_EditNodesDB* dialog = nullptr;  // made on first activation, kept while it lives (the form's dialog list owns it)
+  bool reshowing = false;
 };
 
 #endif

@@ -2,22 +2,24 @@
 
 #include "values/nex_Exception.h"
 
+edtG_NodeEditState::edtG_NodeEditState(const Values& values) : v(values) {}
+
 void edtG_NodeEditState::readCoords(const omu_PrimTuple& tuple, Coords& into) {
   tuple.Get(into.coordinates);
   tuple.Get(into.variesMask);
-  for (double& v : into.minCoord) tuple.Get(v);
-  for (double& v : into.maxCoord) tuple.Get(v);
+  for (double& value : into.minCoord) tuple.Get(value);
+  for (double& value : into.maxCoord) tuple.Get(value);
   tuple.Get(into.nodes);
 }
 
 void edtG_NodeEditState::takeCoords(const Coords& coords) {
-  twoDimensional = coords.coordinates == 2;
+  v.twoDimensional = coords.coordinates == 2;
   for (int i = 0; i < 3; ++i) {
-    rowVaries[i] = (coords.variesMask & (4 >> i)) != 0;
-    minCoord[i] = coords.minCoord[i];
-    maxCoord[i] = coords.maxCoord[i];
+    v.rowVaries[i] = (coords.variesMask & (4 >> i)) != 0;
+    v.minCoord[i] = plainZero(coords.minCoord[i]);
+    v.maxCoord[i] = plainZero(coords.maxCoord[i]);
   }
-  singleNode = coords.nodes < 2;
+  v.singleNode = coords.nodes < 2;
 }
 
 edtG_NodeEditState::LoadResult edtG_NodeEditState::loadProcedureData(const omu_PrimTuple& data) {
@@ -43,10 +45,10 @@ edtG_NodeEditState::LoadResult edtG_NodeEditState::loadProcedureData(const omu_P
     return MALFORMED;
   }
   takeCoords(coords);
-  csysType = kind;
-  csysAvailable = available != 0;
-  assemblyLevel = assembly != 0;
-  projectionUnavailable = noProjection != 0;
+  v.csysType = kind;
+  v.csysAvailable = available != 0;
+  v.assemblyLevel = assembly != 0;
+  v.projectionUnavailable = noProjection != 0;
   return LOADED;
 }
 
@@ -65,45 +67,59 @@ bool edtG_NodeEditState::loadNodeCoords(const omu_PrimTuple& summary) {
   return true;
 }
 
+bool edtG_NodeEditState::setOffsetsMethod(bool offsets) {
+  if (offsets == v.offsetsMethod) return false;
+  v.offsetsMethod = offsets;
+  return true;
+}
+
+void edtG_NodeEditState::setRowValue(int row, double value) {
+  if (takesPart(row)) v.rowValue[row - 1] = plainZero(value);
+}
+
 bool edtG_NodeEditState::isRowChanged(int row, const RowEntry& entry) const {
   if (!takesPart(row) || !entry.supplied) return false;
   // A field left at its reference value is no edit; a combo box on "Specify" always is.
-  if (!showsCombo(row) && entry.value == rowValue[row - 1]) return false;
+  if (!entry.fromCombo && entry.value == v.rowValue[row - 1]) return false;
   return true;
 }
 
 bool edtG_NodeEditState::wouldOverlap(const RowEntry entries[3]) const {
-  bool anyVaries = rowVaries[0] || rowVaries[1] || (!twoDimensional && rowVaries[2]);
-  if (!anyVaries || offsetsMethod) return false;
+  bool anyVaries = v.rowVaries[0] || v.rowVaries[1] || (!v.twoDimensional && v.rowVaries[2]);
+  if (!anyVaries || v.offsetsMethod) return false;
   for (int row = 1; row <= rowCount(); ++row)
     if (!entries[row - 1].supplied) return false;
   return true;
 }
 
-omu_PrimTuple edtG_NodeEditState::buildEditReply(const RowEntry entries[3], int projectFlag) {
-  int keepMask = twoDimensional ? 1 : 0;
+omu_PrimTuple edtG_NodeEditState::editReply(const RowEntry entries[3], int projectFlag,
+                                            edtG_NodeEditState& moved) const {
+  moved = *this;
+  Values& m = moved.v;
+  int keepMask = v.twoDimensional ? 1 : 0;
   for (int row = 1; row <= rowCount(); ++row) {
     const RowEntry& entry = entries[row - 1];
-    int i = row - 1;
+    const int i = row - 1;
     if (!isRowChanged(row, entry)) {
       keepMask |= 1 << (3 - row);
       continue;
     }
-    rowValue[i] = entry.value;
-    if (offsetsMethod) {
-      minCoord[i] += entry.value;
-      maxCoord[i] += entry.value;
+    const double value = plainZero(entry.value);
+    m.rowValue[i] = value;
+    if (v.offsetsMethod) {
+      m.minCoord[i] = plainZero(v.minCoord[i] + value);
+      m.maxCoord[i] = plainZero(v.maxCoord[i] + value);
     } else {
-      rowVaries[i] = false;
-      minCoord[i] = entry.value;
-      maxCoord[i] = entry.value;
+      m.rowVaries[i] = false;
+      m.minCoord[i] = value;
+      m.maxCoord[i] = value;
     }
   }
   omu_PrimTuple reply('(', 7);
   reply.Put(0);
-  for (double v : rowValue) reply.Put(v);
+  for (double value : m.rowValue) reply.Put(plainZero(value));
   reply.Put(keepMask);
-  reply.Put(offsetsMethod ? 1 : 0);
+  reply.Put(v.offsetsMethod ? 1 : 0);
   reply.Put(projectFlag);
   return reply;
 }
@@ -114,7 +130,7 @@ omu_PrimTuple edtG_NodeEditState::selectionRequest() {
   return reply;
 }
 
-atr_String edtG_NodeEditState::coordLabel(double value) { return atr_String::Format("%.8g", value); }
+atr_String edtG_NodeEditState::coordLabel(double value) { return atr_String::Format("%.8g", plainZero(value)); }
 
 const char* edtG_NodeEditState::csysName(int csysType, bool assemblyLevel) {
   switch (csysType) {

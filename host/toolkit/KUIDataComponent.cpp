@@ -59,10 +59,23 @@ bool isPlainInteger(const std::string& t) {
   throw nex_Exception("The entry " + quoted(text) + " is not a valid number.");
 }
 
+// The packaged parser's _pi and _e are cut short (about 13 digits): they are defined again
+// as the nearest doubles.
+mu::Parser& expressionParser() {
+  static mu::Parser parser;
+  static const bool exactConstants = [] {
+    parser.DefineConst("_pi", M_PI);
+    parser.DefineConst("_e", M_E);
+    return true;
+  }();
+  (void)exactConstants;
+  return parser;
+}
+
 // One parser for every field: building one costs far more than evaluating. An entry read
 // again (checked, then packaged) keeps the parser's compiled form of it.
 double evaluateExpression(const std::string& text) {
-  static mu::Parser parser;
+  mu::Parser& parser = expressionParser();
   static std::string compiled;
   try {
     if (text != compiled) {
@@ -94,7 +107,8 @@ double KUIDataComponent::evaluateReal(const std::string& raw, bool expressions) 
     value = std::strtod(text.c_str(), nullptr);
   }
   if (!std::isfinite(value)) unreadable(raw);
-  return value;
+  // "-0" and "-(0)" are zero, and show and travel as 0.
+  return value == 0.0 ? 0.0 : value;
 }
 
 int KUIDataComponent::evaluateInt(const std::string& raw, bool expressions) {

@@ -13,9 +13,10 @@
 //
 // Numbers: without expression evaluation the entry must be one number in C notation ("2.5",
 // "-1e3"); with it the entry is an arithmetic expression (+ - * / ^, parentheses, the usual
-// functions, the constants _pi and _e) evaluated by a real expression parser, never run as code.
-// Either way the result must be finite ("1e400", "nan", "inf" and 1/0 are unreadable), and an
-// integer must be a whole number within the int range ("2.5" is unreadable as an integer).
+// functions, the constants _pi and _e to full double precision) evaluated by a real expression
+// parser, never run as code. Either way the result must be finite ("1e400", "nan", "inf" and 1/0
+// are unreadable), a zero reads as 0 whatever its sign ("-0", "-(0)"), and an integer must be a
+// whole number within the int range ("2.5" is unreadable as an integer).
 // One parser serves every field; like the widgets, it is for the GUI thread only.
 class KUIDataComponent {
 public:

@@ -146,7 +146,7 @@ long KUIMessageDialog::onCmdClose(FXObject*, FXSelector, void*) {
 }
 
 void KUIMessageDialog::actionPressed(FXuint button) {
-  if (answer) return;  // answered already, going away
+  if (answer || withdrawn) return;  // answered or withdrawn already, going away
   answer = button;
   hide();
   if (observer()) observer()(*this, ANSWERED);
@@ -185,6 +185,18 @@ int KUIMessageDialog::shownCount() {
 void KUIMessageDialog::forgetTarget(FXObject* target) {
   for (KUIMessageDialog* d : liveDialogs())
     if (d->replyTarget == target) d->replyTarget = nullptr;
+}
+
+void KUIMessageDialog::withdraw(FXObject* asker) {
+  if (!asker) return;
+  const std::vector<KUIMessageDialog*> open = liveDialogs();
+  for (KUIMessageDialog* d : open) {
+    if ((d->replyTarget != asker && d->getOwner() != asker) || d->answer || d->withdrawn) continue;
+    d->withdrawn = true;
+    d->replyTarget = nullptr;
+    d->hide();
+    d->getApp()->addChore(d, ID_DISPOSE);
+  }
 }
 
 void KUIMessageDialog::setObserver(Observer fn) { observer() = std::move(fn); }

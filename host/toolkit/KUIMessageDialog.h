@@ -46,6 +46,9 @@ public:
   static int shownCount();
   // target is being deleted: the open message dialogs that would answer it answer nobody.
   static void forgetTarget(FXObject* target);
+  // The moment asker showed its messages in is over: the open message dialogs that would
+  // answer asker or that asker owns go now, unanswered, and send nothing.
+  static void withdraw(FXObject* asker);
 
   ~KUIMessageDialog() override;
 
@@ -74,6 +77,7 @@ private:
   FXObject* replyTarget = nullptr;
   FXSelector replySelector = 0;
   FXuint answer = 0;
+  bool withdrawn = false;
 };
 
 #endif

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class NodeQueryKernel : public RecordingKernel {
 public:
   void procedureData(KUIForm& form, int code, const omu_PrimTuple& data) override {
     RecordingKernel::procedureData(form, code, data);
+    if (onReply) onReply();
     if (failReplies) throw std::runtime_error("the kernel failed");
   }
   bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) override {
@@ -53,6 +55,7 @@ public:
   }
 
   bool failReplies = false;
+  std::function<void()> onReply;  // what the procedure does on taking a reply, before it returns
   bool hasMember = false;
   omu_PrimTuple member;
   omu_PrimPath memberPath;

@@ -11,6 +11,7 @@ namespace {
 
 typedef edtG_NodeEditState State;
 typedef State::RowEntry Entry;
+typedef State::Values Values;
 
 // The procedure's data tuple; elements 4 to 9 are the ranges.
 omu_PrimTuple dataTuple(int status, int coords, int mask, const double mins[3], const double maxs[3], int nodes,
@@ -33,9 +34,11 @@ const double MINS[3] = {1, 2, 3};
 const double MAXS[3] = {4, 5, 6};
 
 TEST(NodeEditState, LoadsEveryElementOfTheDataTuple) {
-  State s;
-  s.offsetsMethod = false;
-  ASSERT_EQ(s.loadProcedureData(dataTuple(0, 3, 5, MINS, MAXS, 4, 2, 1, 1, 1)), State::LOADED);
+  State state;
+  EXPECT_TRUE(state.setOffsetsMethod(false));
+  EXPECT_FALSE(state.setOffsetsMethod(false)) << "the same method again";
+  ASSERT_EQ(state.loadProcedureData(dataTuple(0, 3, 5, MINS, MAXS, 4, 2, 1, 1, 1)), State::LOADED);
+  const Values& s = state.values();
   EXPECT_FALSE(s.offsetsMethod);  // never loaded
   EXPECT_FALSE(s.twoDimensional);
   EXPECT_FALSE(s.singleNode);
@@ -63,10 +66,11 @@ TEST(NodeEditState, DimensionsNodesAndMaskBits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "coords " << c.coords << " mask " << c.mask << " nodes " << c.nodes);
-    State s;
-    ASSERT_EQ(s.loadProcedureData(dataTuple(0, c.coords, c.mask, MINS, MAXS, c.nodes, 0, 0, 0, 0)), State::LOADED);
+    State state;
+    ASSERT_EQ(state.loadProcedureData(dataTuple(0, c.coords, c.mask, MINS, MAXS, c.nodes, 0, 0, 0, 0)), State::LOADED);
+    const Values& s = state.values();
     EXPECT_EQ(s.twoDimensional, c.twoDimensional);
-    EXPECT_EQ(s.rowCount(), c.twoDimensional ? 2 : 3);
+    EXPECT_EQ(state.rowCount(), c.twoDimensional ? 2 : 3);
     EXPECT_EQ(s.singleNode, c.singleNode);
     EXPECT_EQ(s.rowVaries[0], c.v1);
     EXPECT_EQ(s.rowVaries[1], c.v2);
@@ -115,10 +119,11 @@ TEST(NodeEditState, BadOrEmptyDataChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    State s;
-    ASSERT_EQ(s.loadProcedureData(dataTuple(0, 3, 1, MINS, MAXS, 4, 1, 0, 0, 0)), State::LOADED);
-    State before = s;
-    EXPECT_EQ(s.loadProcedureData(c.make()), c.result);
+    State state;
+    ASSERT_EQ(state.loadProcedureData(dataTuple(0, 3, 1, MINS, MAXS, 4, 1, 0, 0, 0)), State::LOADED);
+    const Values before = state.values();
+    EXPECT_EQ(state.loadProcedureData(c.make()), c.result);
+    const Values& s = state.values();
     EXPECT_EQ(s.twoDimensional, before.twoDimensional);
     EXPECT_EQ(s.singleNode, before.singleNode);
     for (int i = 0; i < 3; ++i) {
@@ -162,11 +167,13 @@ TEST(NodeEditState, CoordinateSummaryOfNineElementsOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    State s;
-    s.csysType = 3;
-    s.assemblyLevel = true;
-    s.csysAvailable = true;
-    EXPECT_EQ(s.loadNodeCoords(c.tuple), c.taken);
+    Values given;
+    given.csysType = 3;
+    given.assemblyLevel = true;
+    given.csysAvailable = true;
+    State state(given);
+    EXPECT_EQ(state.loadNodeCoords(c.tuple), c.taken);
+    const Values& s = state.values();
     EXPECT_EQ(s.twoDimensional, c.taken);
     EXPECT_EQ(s.rowVaries[0], false);
     EXPECT_EQ(s.rowVaries[1], c.taken);
@@ -184,31 +191,30 @@ TEST(NodeEditState, CoordinateSummaryOfNineElementsOnly) {
 TEST(NodeEditState, RowChanges) {
   struct Case {
     const char* what;
-    bool offsets, twoDimensional, varies;
+    bool offsets, twoDimensional;
     int row;
     double rowValue;
     Entry entry;
     bool changed;
   } cases[] = {
-      {"field at its reference value", true, false, false, 1, 0.0, {true, 0.0}, false},
-      {"field moved off its reference value", true, false, false, 1, 0.0, {true, 0.5}, true},
-      {"minus zero equals zero", true, false, false, 2, 0.0, {true, -0.0}, false},
-      {"coordinate field at the shared coordinate", false, false, false, 2, 7.25, {true, 7.25}, false},
-      {"coordinate field one step off", false, false, false, 2, 7.25, {true, std::nextafter(7.25, 8)}, true},
-      {"as is", false, false, true, 1, 0.0, {false, 0.0}, false},
-      {"specify with the reference value still counts", false, false, true, 1, 0.0, {true, 0.0}, true},
-      {"varying row in offsets mode shows its field", true, false, true, 3, 0.0, {true, 0.0}, false},
-      {"row 3 of a planar model", true, true, false, 3, 0.0, {true, 9.0}, false},
-      {"row 2 of a planar model", true, true, false, 2, 0.0, {true, 9.0}, true},
+      {"field at its reference value", true, false, 1, 0.0, {true, 0.0, false}, false},
+      {"field moved off its reference value", true, false, 1, 0.0, {true, 0.5, false}, true},
+      {"minus zero equals zero", true, false, 2, 0.0, {true, -0.0, false}, false},
+      {"coordinate field at the shared coordinate", false, false, 2, 7.25, {true, 7.25, false}, false},
+      {"coordinate field one step off", false, false, 2, 7.25, {true, std::nextafter(7.25, 8), false}, true},
+      {"as is", false, false, 1, 0.0, {false, 0.0, true}, false},
+      {"specify with the reference value still counts", false, false, 1, 0.0, {true, 0.0, true}, true},
+      {"a field in offsets mode", true, false, 3, 0.0, {true, 0.0, false}, false},
+      {"row 3 of a planar model", true, true, 3, 0.0, {true, 9.0, false}, false},
+      {"row 2 of a planar model", true, true, 2, 0.0, {true, 9.0, false}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    State s;
-    s.offsetsMethod = c.offsets;
-    s.twoDimensional = c.twoDimensional;
-    s.rowVaries[c.row - 1] = c.varies;
-    s.rowValue[c.row - 1] = c.rowValue;
-    EXPECT_EQ(s.isRowChanged(c.row, c.entry), c.changed);
+    Values v;
+    v.offsetsMethod = c.offsets;
+    v.twoDimensional = c.twoDimensional;
+    v.rowValue[c.row - 1] = c.rowValue;
+    EXPECT_EQ(State(v).isRowChanged(c.row, c.entry), c.changed);
   }
 }
 
@@ -231,82 +237,120 @@ TEST(NodeEditState, OverlapRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    State s;
-    s.offsetsMethod = c.offsets;
-    s.twoDimensional = c.twoDimensional;
-    for (int i = 0; i < 3; ++i) s.rowVaries[i] = c.varies[i];
-    EXPECT_EQ(s.wouldOverlap(c.entries), c.overlap);
+    Values v;
+    v.offsetsMethod = c.offsets;
+    v.twoDimensional = c.twoDimensional;
+    for (int i = 0; i < 3; ++i) v.rowVaries[i] = c.varies[i];
+    EXPECT_EQ(State(v).wouldOverlap(c.entries), c.overlap);
   }
 }
 
 std::string text(const omu_PrimTuple& t) { return t.ToText(); }
 
+// Every value of two states, to tell that a reply left its state alone.
+std::string all(const Values& v) {
+  std::string out = std::to_string(v.offsetsMethod) + std::to_string(v.twoDimensional) + std::to_string(v.singleNode);
+  for (int i = 0; i < 3; ++i)
+    out += " " + std::to_string(v.rowVaries[i]) + " " + std::to_string(v.minCoord[i]) + " " +
+           std::to_string(v.maxCoord[i]) + " " + std::to_string(v.rowValue[i]);
+  return out + " " + std::to_string(v.csysType) + std::to_string(v.csysAvailable) + std::to_string(v.assemblyLevel) +
+         std::to_string(v.projectionUnavailable);
+}
+
 TEST(NodeEditState, UntouchedRowsKeepEverythingInTwoAndThreeDimensions) {
   for (bool planar : {false, true}) {
     for (bool offsets : {true, false}) {
       SCOPED_TRACE(testing::Message() << (planar ? "planar" : "solid") << (offsets ? " offsets" : " coordinates"));
-      State s;
-      s.twoDimensional = planar;
-      s.offsetsMethod = offsets;
-      for (int i = 0; i < 3; ++i) s.rowValue[i] = offsets ? 0.0 : 1.0 + i;
+      Values v;
+      v.twoDimensional = planar;
+      v.offsetsMethod = offsets;
+      for (int i = 0; i < 3; ++i) v.rowValue[i] = offsets ? 0.0 : 1.0 + i;
+      const State s(v);
       Entry entries[3];
-      for (int i = 0; i < 3; ++i) entries[i] = {true, s.rowValue[i]};
-      omu_PrimTuple reply = s.buildEditReply(entries, 1);
+      for (int i = 0; i < 3; ++i) entries[i] = {true, v.rowValue[i], false};
+      State moved;
+      omu_PrimTuple reply = s.editReply(entries, 1, moved);
       omu_PrimTuple expected;
       expected.Put(0);
-      for (int i = 0; i < 3; ++i) expected.Put(s.rowValue[i]);
+      for (int i = 0; i < 3; ++i) expected.Put(v.rowValue[i]);
       expected.Put(7);
       expected.Put(offsets ? 1 : 0);
       expected.Put(1);
       EXPECT_EQ(text(reply), text(expected));
       EXPECT_EQ(reply.Length(), 7);
+      EXPECT_EQ(all(moved.values()), all(v));
     }
   }
 }
 
-TEST(NodeEditState, ReplyUpdatesTheShownStateAsIfMoved) {
+TEST(NodeEditState, ReplyGivesTheStateAsMovedAndLeavesItsOwn) {
   // Offsets: the ranges move with the nodes and the sent value becomes the reference.
-  State s;
+  Values v;
   for (int i = 0; i < 3; ++i) {
-    s.minCoord[i] = MINS[i];
-    s.maxCoord[i] = MAXS[i];
+    v.minCoord[i] = MINS[i];
+    v.maxCoord[i] = MAXS[i];
   }
-  Entry offsets[3] = {{true, 0.5}, {true, 0.0}, {true, -1.0}};
-  omu_PrimTuple reply = s.buildEditReply(offsets, 0);
-  EXPECT_EQ(text(reply), "(0, 0.5, 0, -1, 2, 1, 0)");
-  EXPECT_EQ(s.minCoord[0], 1.5);
-  EXPECT_EQ(s.maxCoord[0], 4.5);
-  EXPECT_EQ(s.minCoord[1], 2);
-  EXPECT_EQ(s.minCoord[2], 2);
-  EXPECT_EQ(s.maxCoord[2], 5);
-  // The same entries again: now rows 1 and 3 are at their reference values.
-  EXPECT_EQ(text(s.buildEditReply(offsets, 0)), "(0, 0.5, 0, -1, 7, 1, 0)");
+  const State s(v);
+  Entry offsets[3] = {{true, 0.5, false}, {true, 0.0, false}, {true, -1.0, false}};
+  State moved;
+  EXPECT_EQ(text(s.editReply(offsets, 0, moved)), "(0, 0.5, 0, -1, 2, 1, 0)");
+  EXPECT_EQ(all(s.values()), all(v)) << "the state itself waits for the kernel";
+  const Values& m = moved.values();
+  EXPECT_EQ(m.minCoord[0], 1.5);
+  EXPECT_EQ(m.maxCoord[0], 4.5);
+  EXPECT_EQ(m.rowValue[0], 0.5);
+  EXPECT_EQ(m.minCoord[1], 2);
+  EXPECT_EQ(m.minCoord[2], 2);
+  EXPECT_EQ(m.maxCoord[2], 5);
+  // The same entries on the moved state: now rows 1 and 3 are at their reference values.
+  State again;
+  EXPECT_EQ(text(moved.editReply(offsets, 0, again)), "(0, 0.5, 0, -1, 7, 1, 0)");
 
   // Coordinates: a specified varying row becomes a shared coordinate.
-  State c;
+  Values c;
   c.offsetsMethod = false;
   c.rowVaries[0] = true;
   c.minCoord[0] = 1;
   c.maxCoord[0] = 4;
   c.rowValue[1] = 2;
   c.rowValue[2] = 3;
-  Entry coords[3] = {{true, 5.0}, {true, 2.0}, {true, 3.0}};
-  EXPECT_EQ(text(c.buildEditReply(coords, 1)), "(0, 5, 2, 3, 3, 0, 1)");
-  EXPECT_FALSE(c.rowVaries[0]);
-  EXPECT_EQ(c.minCoord[0], 5);
-  EXPECT_EQ(c.maxCoord[0], 5);
-  EXPECT_EQ(c.rowValue[0], 5);
+  Entry coords[3] = {{true, 5.0, true}, {true, 2.0, false}, {true, 3.0, false}};
+  EXPECT_EQ(text(State(c).editReply(coords, 1, moved)), "(0, 5, 2, 3, 3, 0, 1)");
+  EXPECT_FALSE(moved.values().rowVaries[0]);
+  EXPECT_EQ(moved.values().minCoord[0], 5);
+  EXPECT_EQ(moved.values().maxCoord[0], 5);
+  EXPECT_EQ(moved.values().rowValue[0], 5);
+}
+
+TEST(NodeEditState, ZeroIsKeptAndSentWithoutASign) {
+  const double mins[3] = {-0.0, 1, -0.0}, maxs[3] = {-0.0, 1, 2};
+  State s;
+  ASSERT_EQ(s.loadProcedureData(dataTuple(0, 3, 0, mins, maxs, 1, 0, 0, 0, 0)), State::LOADED);
+  EXPECT_FALSE(std::signbit(s.values().minCoord[0]));
+  EXPECT_FALSE(std::signbit(s.values().maxCoord[0]));
+  EXPECT_FALSE(std::signbit(s.values().minCoord[2]));
+  s.setRowValue(2, -0.0);
+  EXPECT_FALSE(std::signbit(s.values().rowValue[1]));
+  // An offset of -0 on a coordinate of -0 would give -0.
+  Values v;
+  v.minCoord[0] = v.maxCoord[0] = -0.0;
+  Entry entries[3] = {{true, -0.0, true}, {true, 0.0, false}, {true, 0.0, false}};
+  State moved;
+  EXPECT_EQ(text(State(v).editReply(entries, 0, moved)), "(0, 0, 0, 0, 3, 1, 0)");
+  EXPECT_FALSE(std::signbit(moved.values().minCoord[0]));
+  EXPECT_FALSE(std::signbit(moved.values().rowValue[0]));
 }
 
 TEST(NodeEditState, AsIsRowSendsItsReferenceValueMarkedKept) {
-  State s;
-  s.offsetsMethod = false;
-  s.rowVaries[0] = true;
-  s.rowValue[1] = 2;
-  s.rowValue[2] = 3;
-  Entry entries[3] = {{false, 0.0}, {true, 6.0}, {true, 3.0}};
-  EXPECT_EQ(text(s.buildEditReply(entries, 0)), "(0, 0, 6, 3, 5, 0, 0)");
-  EXPECT_TRUE(s.rowVaries[0]);
+  Values v;
+  v.offsetsMethod = false;
+  v.rowVaries[0] = true;
+  v.rowValue[1] = 2;
+  v.rowValue[2] = 3;
+  Entry entries[3] = {{false, 0.0, true}, {true, 6.0, false}, {true, 3.0, false}};
+  State moved;
+  EXPECT_EQ(text(State(v).editReply(entries, 0, moved)), "(0, 0, 6, 3, 5, 0, 0)");
+  EXPECT_TRUE(moved.values().rowVaries[0]);
 }
 
 TEST(NodeEditState, SelectionRequestIsOneInteger) {
@@ -318,7 +362,7 @@ TEST(NodeEditState, LabelsUseEightSignificantDigits) {
     double value;
     const char* label;
   } cases[] = {
-      {0.0, "0"},           {1.0, "1"},          {-2.5, "-2.5"},           {0.1, "0.1"},
+      {0.0, "0"},           {-0.0, "0"},         {1.0, "1"},          {-2.5, "-2.5"},           {0.1, "0.1"},
       {12345678, "12345678"}, {123456789, "1.2345679e+08"}, {1e-5, "1e-05"}, {0.000123456789, "0.00012345679"},
       {1.0e15, "1e+15"},    {1.0 / 3.0, "0.33333333"},
   };

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,35 @@ TEST(DataComponent, IntegerEntriesAreWholeNumbersInTheIntRange) {
     } else {
       EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
     }
+  }
+}
+
+// The same double to the last bit: sign of zero included.
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(DataComponent, ConstantsAreExactDoublesAndZeroReadsWithoutASign) {
+  struct Case {
+    std::string entry;
+    bool expressions;
+    double value;
+  } cases[] = {
+      {"_pi", true, M_PI},
+      {"_e", true, M_E},
+      {"2*_pi", true, 2 * M_PI},
+      {"-_e", true, -M_E},
+      {"-0", false, 0.0},
+      {"-0.0e5", false, 0.0},
+      {"-(0)", true, 0.0},
+      {"-0", true, 0.0},
+      {"0*-1", true, 0.0},
+      {"-1e-320*1e-10", true, 0.0},  // underflows to a signed zero
+      {"-2.5", false, -2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry + (c.expressions ? " with expressions" : " plain"));
+    Reading r = readReal(c.entry, c.expressions);
+    ASSERT_FALSE(r.threw) << r.message;
+    EXPECT_TRUE(sameBits(r.value, c.value)) << std::hexfloat << r.value << " instead of " << c.value;
   }
 }
 

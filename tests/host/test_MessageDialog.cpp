@@ -155,6 +155,51 @@ TEST(MessageDialog, AQuestionWhoseAskerWasDeletedAnswersNobody) {
   EXPECT_EQ(KUIMessageDialog::shownCount(), 0);
 }
 
+// Messages that no longer fit their asker's moment go without an answer; the others stay.
+TEST(MessageDialog, WithdrawnMessagesGoWithoutAnsweringAndTheOthersStay) {
+  ReplyCatcher asker, other;
+  std::vector<std::string> heard;
+  KUIMessageDialog::setObserver([&](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
+    if (e == KUIMessageDialog::ANSWERED) heard.push_back(d.getText().text());
+  });
+  const FXuint yesNo = KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO;
+  KUIMessageDialog* mine = KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "mine"), yesNo, &asker,
+                                                     ReplyCatcher::ID_REPLY);
+  KUIMessageDialog* theirs = KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "theirs"), yesNo, &other,
+                                                       ReplyCatcher::ID_REPLY);
+  KUIMessageDialog::error(nullptr, atr_String::Format("%s", "an error"), nullptr, 0);
+  settle();
+  ASSERT_EQ(KUIMessageDialog::shownCount(), 3);
+  KUIMessageDialog::withdraw(&asker);
+  EXPECT_FALSE(mine->shown());
+  EXPECT_EQ(mine->getReplyTarget(), nullptr);
+  EXPECT_TRUE(theirs->shown());
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 2);
+  // Its buttons do nothing any more, however they are reached.
+  mine->actionPressed(KUIDialog::BUTTON_YES);
+  settle();  // and it is disposed of
+  EXPECT_TRUE(asker.replies.empty());
+  EXPECT_TRUE(heard.empty()) << "a withdrawn question was never answered";
+  KUIMessageDialog::withdraw(nullptr);
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 2);
+  // What a window owns goes with it too, errors included.
+  KUIDialog* window = new KUIDialog(nullptr, atr_String::Format("%s", "window"), KUIDialog::BUTTON_OK);
+  window->create();
+  KUIMessageDialog* owned = KUIMessageDialog::error(window, atr_String::Format("%s", "owned"), nullptr, 0);
+  settle();
+  ASSERT_TRUE(owned->shown());
+  KUIMessageDialog::withdraw(window);
+  EXPECT_FALSE(owned->shown());
+  EXPECT_EQ(KUIMessageDialog::shownCount(), 2);
+  settle();
+  delete window;
+  click(theirs->getActionButton(KUIDialog::BUTTON_YES));
+  settle();
+  EXPECT_EQ(other.replies, std::vector<FXuint>{KUIMessageDialog::REPLY_YES});
+  KUIMessageDialog::setObserver(nullptr);
+  KUIMessageDialog::releaseIcons();
+}
+
 TEST(MessageDialog, IconsAreMadeOnceUntilReleasedAndReleaseClosesWhatIsLeft) {
   FXIcon* warning = KUIMessageDialog::getWarningIcon();
   ASSERT_NE(warning, nullptr);
