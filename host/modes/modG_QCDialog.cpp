@@ -1,8 +1,8 @@
 #include "modes/modG_QCDialog.h"
 #include "modes/modG_QCStepForm.h"
 #include "toolkit/KUIForm.h"
+#include "toolkit/KUIMessageDialog.h"
 
-#include <cstdio>
 #include <exception>
 
 FXIMPLEMENT(modG_QCDialog, KUIDataDialog, nullptr, 0)
@@ -46,13 +46,15 @@ long modG_QCDialog::cancelBtnPressed() {
   return 1;
 }
 
+// A hook that throws (a reply the kernel refuses, say) has failed: the user is told, the dialog
+// stays as it is, and the press counts as not done.
 long modG_QCDialog::runHook(long (modG_QCDialog::*hook)()) {
   try {
     return (this->*hook)();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", getClassName(), e.what());
+    KUIMessageDialog::report(this, atr_String::Format("The action could not be completed:\n%s", e.what()));
   } catch (...) {
-    std::fprintf(stderr, "%s: a button's action failed\n", getClassName());
+    KUIMessageDialog::report(this, atr_String::Format("The action could not be completed:\n%s", "unknown failure"));
   }
   return 0;
 }

@@ -2,9 +2,9 @@
 #include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIDialog.h"
 #include "toolkit/KUIGuiObjectManager.h"
+#include "toolkit/KUIMessageDialog.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 FXDEFMAP(KUIForm) KUIFormMap[] = {
@@ -53,9 +53,9 @@ void KUIForm::activate() {
     if (!dialog->id()) dialog->create();
     dialog->show();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: activation failed: %s\n", getClassName(), e.what());
+    KUIMessageDialog::report(nullptr, atr_String::Format("The dialog could not be opened:\n%s", e.what()));
   } catch (...) {
-    std::fprintf(stderr, "%s: activation failed\n", getClassName());
+    KUIMessageDialog::report(nullptr, atr_String::Format("The dialog could not be opened:\n%s", "unknown failure"));
   }
 }
 
@@ -70,9 +70,9 @@ bool KUIForm::commit(KUIDialog*, bool apply) {
   try {
     done = issueCommands();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: commit failed: %s\n", getClassName(), e.what());
+    KUIMessageDialog::report(current, atr_String::Format("The action could not be completed:\n%s", e.what()));
   } catch (...) {
-    std::fprintf(stderr, "%s: commit failed\n", getClassName());
+    KUIMessageDialog::report(current, atr_String::Format("The action could not be completed:\n%s", "unknown failure"));
   }
   applying = false;
   return done;

@@ -91,6 +91,13 @@ KUIMessageDialog* KUIMessageDialog::error(FXWindow* owner, const atr_String& mes
   return dialog;
 }
 
+void KUIMessageDialog::report(FXWindow* owner, const atr_String& message) noexcept {
+  try {
+    error(owner, message, nullptr, 0);
+  } catch (...) {
+  }
+}
+
 KUIMessageDialog* KUIMessageDialog::warning(FXWindow* owner, const atr_String& message, FXuint buttons,
                                             FXObject* target, FXSelector sel) {
   if ((buttons & (BUTTON_OK | BUTTON_APPLY | BUTTON_YES | BUTTON_NO | BUTTON_CANCEL | BUTTON_DISMISS)) == 0)

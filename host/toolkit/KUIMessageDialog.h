@@ -30,6 +30,9 @@ public:
   typedef std::function<void(const KUIMessageDialog& dialog, Event event)> Observer;
 
   static KUIMessageDialog* error(FXWindow* owner, const atr_String& text, FXObject* target, FXSelector sel);
+  // An error nobody answers, for a failure caught at the edge of an event: shown like error,
+  // and a message that cannot be shown either is dropped, never thrown into FOX.
+  static void report(FXWindow* owner, const atr_String& text) noexcept;
   static KUIMessageDialog* warning(FXWindow* owner, const atr_String& text, FXuint buttons, FXObject* target,
                                    FXSelector sel);
 

@@ -8,6 +8,7 @@
 #include "modes/modG_QCDialog.h"
 #include "modes/modG_QCStepForm.h"
 #include "toolkit/KUIAliasMap.h"
+#include "toolkit/KUIMessageDialog.h"
 #include "toolkit/KUITextField.h"
 #include "values/nex_Exception.h"
 
@@ -130,14 +131,20 @@ TEST_F(QCStep, OkRunsTheHooksAndACommitReachesTheKernelWith57) {
     std::vector<std::string> calls;
     std::vector<std::string> events;
     bool stillShown;
+    std::vector<std::string> errors;  // what the user is told
   } cases[] = {
-      {"2*3+1", 1, BASE, {"CheckValid", "ok"}, {"reply modG_QCStepForm 57 (7)"}, false},
-      {"4", 1, ACT, {"CheckValid", "ok"}, {}, false},
-      {"4", 1, KEEP_OPEN, {"CheckValid", "ok"}, {}, true},
-      {"4", 1, THROW, {"CheckValid", "ok"}, {}, true},
-      {"abc", 1, BASE, {"CheckValid", "ok"}, {}, true},  // the reply cannot be made: nothing sent
-      {"4", 0, BASE, {"CheckValid"}, {}, true},
+      {"2*3+1", 1, BASE, {"CheckValid", "ok"}, {"reply modG_QCStepForm 57 (7)"}, false, {}},
+      {"4", 1, ACT, {"CheckValid", "ok"}, {}, false, {}},
+      {"4", 1, KEEP_OPEN, {"CheckValid", "ok"}, {}, true, {}},
+      {"4", 1, THROW, {"CheckValid", "ok"}, {}, true, {"The action could not be completed:\nhook failed"}},
+      // the reply cannot be made: nothing sent, and the failure is shown
+      {"abc", 1, BASE, {"CheckValid", "ok"}, {}, true, {"?"}},
+      {"4", 0, BASE, {"CheckValid"}, {}, true, {}},
   };
+  std::vector<std::string> errors;
+  KUIMessageDialog::setObserver([&errors](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
+    if (e == KUIMessageDialog::SHOWN && d.getKind() == KUIMessageDialog::KIND_ERROR) errors.push_back(d.getText().text());
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry + std::string(" ok=") + std::to_string(c.ok) + " valid=" + std::to_string(c.valid));
     form.activate();
@@ -147,14 +154,23 @@ TEST_F(QCStep, OkRunsTheHooksAndACommitReachesTheKernelWith57) {
     kernel.events.clear();
     form.dialog->valid = c.valid;
     form.dialog->ok = c.ok;
+    errors.clear();
     press("OK");
     settle();
+    if (c.errors == std::vector<std::string>{"?"}) {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0].rfind("The action could not be completed:\n", 0), 0u) << errors[0];
+    } else {
+      EXPECT_EQ(errors, c.errors);
+    }
+    while (KUIMessageDialog::shownCount() > 0) ASSERT_TRUE(KUIInputDriver::press("KUIMessageDialog/OK"));
     EXPECT_EQ(form.dialog->calls, c.calls);
     EXPECT_EQ(kernel.events, c.events);
     EXPECT_EQ(form.dialog->shown() != 0, c.stillShown);
     EXPECT_EQ(form.isActive(), c.stillShown);
     EXPECT_STREQ(form.dialog->field->getText().text(), c.entry) << "the entries stay as they were";
   }
+  KUIMessageDialog::setObserver(nullptr);
 }
 
 TEST_F(QCStep, ApplySendsWith61AndKeepsTheDialog) {
