@@ -34,7 +34,9 @@ FXWindow* KUIApp::getDialogOwner() {
 FXMainWindow* KUIApp::holder() {
   if (!toolboxHolder) {
     toolboxHolder = new FXMainWindow(this, "zorhost");
-    if (isInitialized()) toolboxHolder->create();
+    // Before the application is created (a host may build its toolsets between init and
+    // create) the holder is created with every other window by FXApp::create.
+    if (getRootWindow() && getRootWindow()->id()) toolboxHolder->create();
   }
   return toolboxHolder;
 }
