@@ -32,7 +32,7 @@ public:
   typedef std::function<void(const std::string& line)> Sink;
 
   // The most lines the log (and the window's log pane) hold.
-  static const size_t TAIL_LINES = 10000;
+  static constexpr size_t TAIL_LINES = 10000;
 
   void addSink(Sink sink);
   void add(const std::string& line);
@@ -42,7 +42,7 @@ public:
   unsigned long long added() const { return total; }
 
   // A real number as the log writes it: the fewest significant digits (at most 17) that read
-  // back as the same double, and "0" for either zero.
+  // back as the same double (from 15 on, in the style of %g), and "0" for either zero.
   static std::string number(double value);
 
   static std::string startLine(const std::string& procedure, const std::string& toolset, bool remote);
