@@ -100,7 +100,7 @@ void drawElement(FXDCWindow& dc, const Mapping& m, const NodeIndex& index, const
 
 struct PixelHash {
   size_t operator()(const std::pair<FXint, FXint>& p) const {
-    return std::hash<long long>()(((long long)p.first << 32) ^ (unsigned)p.second);
+    return std::hash<unsigned long long>()((unsigned long long)(unsigned)p.first << 32 | (unsigned)p.second);
   }
 };
 }

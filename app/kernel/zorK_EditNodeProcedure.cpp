@@ -126,10 +126,12 @@ void zorK_EditNodeProcedure::start(zorK_Kernel& kernel) {
   model = currentModel();
   part = chosen.partIn(kernel.model(), model);
   Place where;
-  if (place(kernel, where))
+  if (place(kernel, where)) {
+    std::unordered_set<int> present;
+    for (const zorK_SampleModel::Node& n : where.part->nodes) present.insert(n.label);
     for (int label : chosen.nodes())
-      for (const zorK_SampleModel::Node& n : where.part->nodes)
-        if (n.label == label) labels.push_back(label);
+      if (present.count(label)) labels.push_back(label);
+  }
   if (labels.empty()) {
     kernel.note(name() + " has no nodes to edit: choose nodes of " + (part.empty() ? model : part) + " first");
     kernel.finish(*this);

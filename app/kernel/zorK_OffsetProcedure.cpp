@@ -112,9 +112,8 @@ void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data
   }
   zorK_SampleModel::Model* model = kernel.currentModel();
   zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
-  if (!part) {
-    kernel.note("nothing to offset (no shell elements)");
-    kernel.finish(*this);
+  if (!part || shells.empty()) {
+    refuseCommit(kernel, "There are no shell elements to offset.");
     return;
   }
   const double reach = zorK_OffsetMesher::reach(request, solidLayers);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -31,6 +32,9 @@ std::string offsetShell(const std::string& layers, const std::string& thickness)
 const std::string offsetShellLog = "start edtK_OffsetShellMesh on Mesh Editor\n"
                                    "data edtG_OffsetMeshForm (false, false, false)\n"
                                    "activate edtG_OffsetMeshForm\n";
+
+// gtest names a case by its name in messages.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class KernelChecks : public ::testing::TestWithParam<Case> {};
 

@@ -259,6 +259,15 @@ TEST_F(OffsetProcedure, WhatItCannotTakeIsRefusedWithAMessage) {
     EXPECT_EQ(kernelUnderTest.currentModel()->parts.front().elements.size(), elements) << "nothing is built";
     closeMessages();
   }
+  // A model without shells: a commit builds nothing and says so.
+  sesG_SessionState::Instance().SetModelName("Profile");
+  startProcedure("edtK_OffsetShellMesh");
+  messages.clear();
+  form->procedureData = reply(2, 1, 0);
+  form->sendProcedureData(57);
+  settle();
+  EXPECT_EQ(messages, std::vector<std::string>{"There are no shell elements to offset."});
+  EXPECT_TRUE(kernelUnderTest.running().empty());
 }
 
 // Each commit offsets the selection, not what the commits before it made.
