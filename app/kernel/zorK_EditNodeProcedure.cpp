@@ -216,8 +216,10 @@ bool zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
     why = name() + " no longer finds the part " + part + ".";
     return false;
   }
+  // A kept coordinate's value is not applied (the third of a planar part is always kept).
+  const int keep = move.keepMask | (where.part->dimensions == 2 ? 1 : 0);
   for (int i = 0; i < 3; ++i)
-    if (!(move.keepMask & (4 >> i)) && !zorK_SampleModel::validCoordinate(move.values[i])) {
+    if (!(keep & (4 >> i)) && !zorK_SampleModel::validCoordinate(move.values[i])) {
       why = "The nodes cannot be moved by or to " + number(move.values[i]) + ". " +
             zorK_SampleModel::coordinateRule();
       return false;

@@ -116,10 +116,15 @@ void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data
     refuseCommit(kernel, "There are no shell elements to offset.");
     return;
   }
+  // Every new node lies at most reach from a node of the selection, along z.
   const double reach = zorK_OffsetMesher::reach(request, solidLayers);
   bool fits = std::isfinite(request.thickness) && std::isfinite(request.initialOffset) && std::isfinite(reach);
+  const std::unordered_set<int> selected(shells.begin(), shells.end());
+  std::unordered_set<int> corners;
+  for (const zorK_SampleModel::Element& e : part->elements)
+    if (selected.count(e.label)) corners.insert(e.nodes.begin(), e.nodes.end());
   for (const zorK_SampleModel::Node& n : part->nodes)
-    fits = fits && zorK_SampleModel::validCoordinate(std::fabs(n.z) + reach);
+    if (corners.count(n.label)) fits = fits && zorK_SampleModel::validCoordinate(std::fabs(n.z) + reach);
   if (!fits) {
     refuseCommit(kernel, "The layers would put nodes beyond the coordinate limit. " +
                              zorK_SampleModel::coordinateRule());
