@@ -9,10 +9,10 @@
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
 
+#include "automation/KUIInputDriver.h"
 #include "modes/mmgG_ModeStack.h"
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIMessageDialog.h"
-#include "automation/KUIInputDriver.h"
 
 #include <gtest/gtest.h>
 
