@@ -74,7 +74,7 @@ void zorG_HostWindow::buildLogPane(FXComposite* body, zorC_TrafficLog& log) {
                                    0, 0, 0, 0, 6, 6, 4, 6, 0, 0);
   FXVerticalFrame* frame = new FXVerticalFrame(box, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0,
                                                0, 0, 0, 0, 0, 0);
-  logPane = new zorG_TrafficLogPane(frame);
+  logPane = new zorG_TrafficLogPane(frame, zorC_TrafficLog::TAIL_LINES);
   KUIAliasMap::instance()->setName(logPane, "Traffic Log");
   zorG_TrafficLogPane* pane = logPane;
   log.addSink([pane](const std::string& line) { pane->appendLine(line); });

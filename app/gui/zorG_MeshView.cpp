@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 FXDEFMAP(zorG_MeshView) zorG_MeshViewMap[] = {
     FXMAPFUNC(SEL_PAINT, 0, zorG_MeshView::onPaint),
@@ -32,53 +36,79 @@ const zorK_SampleModel::Part* currentPart(const zorK_Kernel& kernel, std::string
   return kernel.model().findPart(model, part);
 }
 
-// Fits the part's x-y extent into the canvas with equal scales.
+// Fits the part's x-y extent into the canvas with equal scales. It computes in doubles and
+// clamps what it hands the window to the range X draws in, so no coordinate overflows.
 struct Mapping {
   double x0 = 0, y0 = 0, scale = 1;
-  FXint left = 0, bottom = 0;
-  FXint x(double v) const { return left + (FXint)std::lround((v - x0) * scale); }
-  FXint y(double v) const { return bottom - (FXint)std::lround((v - y0) * scale); }
+  double left = 0, bottom = 0;
+  FXint x(double v) const { return zorG_MeshView::pixel(left + (v - x0) * scale); }
+  FXint y(double v) const { return zorG_MeshView::pixel(bottom - (v - y0) * scale); }
 };
 
 Mapping fit(const zorK_SampleModel::Part& part, FXint width, FXint height) {
   Mapping m;
-  if (part.nodes.empty()) return m;
-  double x1 = part.nodes[0].x, y1 = part.nodes[0].y, x2 = x1, y2 = y1;
+  bool any = false;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   for (const zorK_SampleModel::Node& n : part.nodes) {
-    x1 = std::min(x1, n.x);
-    x2 = std::max(x2, n.x);
-    y1 = std::min(y1, n.y);
-    y2 = std::max(y2, n.y);
+    if (!std::isfinite(n.x) || !std::isfinite(n.y)) continue;
+    x1 = any ? std::min(x1, n.x) : n.x;
+    x2 = any ? std::max(x2, n.x) : n.x;
+    y1 = any ? std::min(y1, n.y) : n.y;
+    y2 = any ? std::max(y2, n.y) : n.y;
+    any = true;
   }
+  if (!any) return m;
   double w = std::max(x2 - x1, 1e-9), h = std::max(y2 - y1, 1e-9);
   double room = std::max(1, width - 2 * MARGIN), roomY = std::max(1, height - 2 * MARGIN - TITLE_ROOM);
   m.scale = std::min(room / w, roomY / h);
+  if (!std::isfinite(m.scale) || m.scale <= 0) m.scale = 0;
   m.x0 = x1;
   m.y0 = y1;
-  m.left = MARGIN + (FXint)((room - w * m.scale) / 2);
-  m.bottom = height - MARGIN - (FXint)((roomY - h * m.scale) / 2);
+  m.left = MARGIN + std::floor((room - w * m.scale) / 2);
+  m.bottom = height - MARGIN - std::floor((roomY - h * m.scale) / 2);
   return m;
 }
 
-const zorK_SampleModel::Node* nodeOf(const zorK_SampleModel::Part& part, int label) {
-  for (const zorK_SampleModel::Node& n : part.nodes)
-    if (n.label == label) return &n;
-  return nullptr;
+// Each node label's node, found in constant time: a view looks up every corner of every
+// element.
+typedef std::unordered_map<int, const zorK_SampleModel::Node*> NodeIndex;
+
+NodeIndex indexOf(const zorK_SampleModel::Part& part) {
+  NodeIndex index;
+  index.reserve(part.nodes.size());
+  for (const zorK_SampleModel::Node& n : part.nodes) index.emplace(n.label, &n);
+  return index;
+}
+
+const zorK_SampleModel::Node* nodeOf(const NodeIndex& index, int label) {
+  NodeIndex::const_iterator found = index.find(label);
+  return found == index.end() ? nullptr : found->second;
 }
 
 // The edges an element shows from above: its faces' outlines, four or three nodes at a time.
-void drawElement(FXDCWindow& dc, const Mapping& m, const zorK_SampleModel::Part& part,
-                 const zorK_SampleModel::Element& e) {
+void drawElement(FXDCWindow& dc, const Mapping& m, const NodeIndex& index, const zorK_SampleModel::Element& e) {
   size_t ring = e.nodes.size() >= 8 ? 4 : e.nodes.size();
   for (size_t start = 0; start + ring <= e.nodes.size() && ring >= 2; start += ring) {
     for (size_t i = 0; i < ring; ++i) {
-      const zorK_SampleModel::Node* a = nodeOf(part, e.nodes[start + i]);
-      const zorK_SampleModel::Node* b = nodeOf(part, e.nodes[start + (i + 1) % ring]);
+      const zorK_SampleModel::Node* a = nodeOf(index, e.nodes[start + i]);
+      const zorK_SampleModel::Node* b = nodeOf(index, e.nodes[start + (i + 1) % ring]);
       if (a && b) dc.drawLine(m.x(a->x), m.y(a->y), m.x(b->x), m.y(b->y));
     }
     if (e.nodes.size() < 8) break;
   }
 }
+
+struct PixelHash {
+  size_t operator()(const std::pair<FXint, FXint>& p) const {
+    return std::hash<unsigned long long>()((unsigned long long)(unsigned)p.first << 32 | (unsigned)p.second);
+  }
+};
+}
+
+FXint zorG_MeshView::pixel(double v) {
+  if (!(v > -PIXEL_LIMIT)) return -PIXEL_LIMIT;  // also not a number
+  if (v > PIXEL_LIMIT) return PIXEL_LIMIT;
+  return (FXint)std::lround(v);
 }
 
 zorG_MeshView::zorG_MeshView(FXComposite* parent, zorK_Kernel& k, FXint width, FXint height)
@@ -110,17 +140,17 @@ long zorG_MeshView::onPaint(FXObject*, FXSelector, void*) {
   dc.drawText(6, 14, title.text(), title.length());
   Mapping m = fit(*part, getWidth(), getHeight());
   dc.setForeground(FXRGB(90, 110, 160));
-  for (const zorK_SampleModel::Element& e : part->elements) drawElement(dc, m, *part, e);
-  const std::vector<int>& chosen = kernel->nodeSelection().nodes();
-  std::vector<std::pair<FXint, FXint>> labelled;  // nodes stacked above each other show one label
+  const NodeIndex index = indexOf(*part);
+  for (const zorK_SampleModel::Element& e : part->elements) drawElement(dc, m, index, e);
+  const std::unordered_set<int> chosen(kernel->nodeSelection().nodes().begin(), kernel->nodeSelection().nodes().end());
+  std::unordered_set<std::pair<FXint, FXint>, PixelHash> labelled;  // nodes stacked above each other show one label
   for (const zorK_SampleModel::Node& n : part->nodes) {
-    bool marked = std::find(chosen.begin(), chosen.end(), n.label) != chosen.end();
+    bool marked = chosen.count(n.label) > 0;
     FXint size = marked ? CHOSEN_SIZE : NODE_SIZE;
     dc.setForeground(marked ? FXRGB(210, 30, 30) : FXRGB(0, 0, 0));
-    dc.fillRectangle(m.x(n.x) - size / 2, m.y(n.y) - size / 2, size, size);
     std::pair<FXint, FXint> at(m.x(n.x), m.y(n.y));
-    if (!marked && std::find(labelled.begin(), labelled.end(), at) != labelled.end()) continue;
-    labelled.push_back(at);
+    dc.fillRectangle(at.first - size / 2, at.second - size / 2, size, size);
+    if (!labelled.insert(at).second && !marked) continue;
     FXString label = FXStringVal(n.label);
     dc.drawText(at.first + 5, at.second - 4, label.text(), label.length());
   }

@@ -9,8 +9,6 @@
 #include "values/atr_String.h"
 #include "session/sesG_SessionState.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 FXDEFMAP(zorG_NodePanel) zorG_NodePanelMap[] = {
@@ -40,11 +38,7 @@ std::string currentModelName() {
   return session.VpContexts().ConstGet(session.CurrentViewportName()).ModelName().Str();
 }
 
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", v);
-  return text;
-}
+std::string number(double v) { return zorC_TrafficLog::number(v); }
 }
 
 zorG_NodePanel::zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& l, zorK_Kernel& k)
@@ -53,13 +47,13 @@ zorG_NodePanel::zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& l, zorK_Ker
       log(&l),
       kernel(&k) {
   partField = buildField("Part:", ID_PART, PART_ALIAS);
-  partField->setText(kernel->nodeSelection().partIn(kernel->model(), currentModelName()).c_str());
   nodesField = buildField("Nodes:", ID_NODES, NODES_ALIAS);
   new FXLabel(this, "Coordinate system:");
   FXVerticalFrame* frame = new FXVerticalFrame(this, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   csysList = new FXList(frame, this, ID_CSYS, LIST_BROWSESELECT | LAYOUT_FILL_X | LAYOUT_FIX_HEIGHT, 0, 0, 0, 76);
   KUIAliasMap::instance()->setName(csysList, CSYS_ALIAS);
   fillCsysList();
+  showChoice();
   moveField = buildField("Move node:", ID_MOVE, MOVE_ALIAS);
   FXVerticalFrame* viewFrame = new FXVerticalFrame(this, FRAME_SUNKEN | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   view = new zorG_MeshView(viewFrame, *kernel, VIEW_WIDTH, VIEW_HEIGHT);
@@ -89,10 +83,23 @@ void zorG_NodePanel::fillCsysList() {
   csysList->selectItem(current);
 }
 
-// Another model has other systems: the list follows it.
+// Another model has other parts and systems: the fields and the list follow it, as the
+// mesh view does, so both name the part the kernel edits.
 long zorG_NodePanel::onUpdCsys(FXObject*, FXSelector, void*) {
-  if (currentModelName() != listedModel) fillCsysList();
+  if (currentModelName() != listedModel) {
+    fillCsysList();
+    showChoice();
+  }
   return 1;
+}
+
+void zorG_NodePanel::showChoice() {
+  partField->setText(shownPart().c_str());
+  nodesField->setText(zorK_NodeSelection::labelsText(kernel->nodeSelection().nodes()).c_str());
+}
+
+std::string zorG_NodePanel::shownPart() const {
+  return kernel->nodeSelection().partIn(kernel->model(), currentModelName());
 }
 
 void zorG_NodePanel::changed() {
@@ -105,8 +112,7 @@ void zorG_NodePanel::refuse(const std::string& text) {
 }
 
 long zorG_NodePanel::onCmdRefused(FXObject*, FXSelector, void*) {
-  partField->setText(kernel->nodeSelection().partIn(kernel->model(), currentModelName()).c_str());
-  nodesField->setText(zorK_NodeSelection::labelsText(kernel->nodeSelection().nodes()).c_str());
+  showChoice();
   moveField->setText("");  // a refused move has nothing to go back to
   return 1;
 }
@@ -182,6 +188,12 @@ long zorG_NodePanel::onCmdMove(FXObject*, FXSelector, void*) {
     refuse("A node is moved with its label and its new x, y and z, not \"" + text + "\".");
     return 1;
   }
+  for (int i = 0; i < count; ++i)
+    if (!zorK_SampleModel::validCoordinate(xyz[i])) {
+      refuse("Node " + std::to_string(label) + " cannot be moved to " + number(xyz[i]) + ". " +
+             zorK_SampleModel::coordinateRule());
+      return 1;
+    }
   for (zorK_SampleModel::Node& n : part->nodes) {
     if (n.label != label) continue;
     n.x = xyz[0];

@@ -39,12 +39,20 @@ public:
   // Reads "label x y [z]"; false for anything else.
   static bool parseMove(const std::string& text, int& label, double xyz[3], int& count);
 
+  // The part the kernel edits (the chosen one, or the current model's first), which the Part
+  // field and the mesh view show.
+  std::string shownPart() const;
+  FXTextField* getPartField() const { return partField; }
+  FXTextField* getMoveField() const { return moveField; }
+  zorG_MeshView* getMeshView() const { return view; }
+
 protected:
   zorG_NodePanel() = default;
 
 private:
   FXTextField* buildField(const char* label, FXSelector id, const char* alias);
   void fillCsysList();
+  void showChoice();
   void refuse(const std::string& text);
   void changed();
 

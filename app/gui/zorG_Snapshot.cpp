@@ -5,12 +5,61 @@
 #include <FXPNGImage.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool popupShown(FXApp* app) {
   for (FXWindow* w = app->getRootWindow()->getFirst(); w; w = w->getNext())
     if (w->shown() && dynamic_cast<FXPopup*>(w)) return true;
   return false;
+}
+}
+
+namespace {
+bool writeAll(FILE* file, const FXuchar* bytes, size_t length) {
+  bool written = std::fwrite(bytes, 1, length, file) == length;
+  written = std::fflush(file) == 0 && written;
+  return std::fclose(file) == 0 && written;
+}
+
+// Into a file of its own beside the picture, which takes the picture's name only once it is
+// whole: a failed write leaves no cut or empty picture, and an older one stays as it was. A
+// name that is no plain file (a device) is written as it is; a link, where it leads.
+bool save(const std::string& path, const FXuchar* bytes, size_t length) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    return file && writeAll(file, bytes, length);
+  }
+  std::string target = path;
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  std::string temporary = target + ".partXXXXXX";
+  std::vector<char> name(temporary.begin(), temporary.end());
+  name.push_back('\0');
+  int descriptor = ::mkstemp(name.data());
+  if (descriptor < 0) return false;
+  temporary = name.data();
+  bool saved = false;
+  if (FILE* file = ::fdopen(descriptor, "wb"))
+    saved = writeAll(file, bytes, length);
+  else
+    ::close(descriptor);
+  // mkstemp makes the file for its owner only; the picture gets what a new file gets.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  saved = saved && ::chmod(temporary.c_str(), 0666 & ~mask) == 0;
+  saved = saved && std::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!saved) std::remove(temporary.c_str());
+  return saved;
 }
 }
 
@@ -51,14 +100,7 @@ bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path
   FXuval capacity = 0;
   memory.takeBuffer(bytes, capacity);
   memory.close();
-  bool saved = false;
-  if (encoded) {
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-      saved = std::fwrite(bytes, 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
-      saved = std::fflush(file) == 0 && saved;
-      saved = std::fclose(file) == 0 && saved;
-    }
-  }
+  bool saved = encoded && save(path, bytes, static_cast<size_t>(length));
   FXFREE(&bytes);
   if (!saved) error = "cannot write " + path;
   return saved;

@@ -13,3 +13,5 @@ void zorK_CreateElementProcedure::start(zorK_Kernel& kernel) {
 void zorK_CreateElementProcedure::cancelled(zorK_Kernel& kernel) {
   if (!tipForm.empty()) kernel.deactivateForm(tipForm);
 }
+
+bool zorK_CreateElementProcedure::ownsForm(const KUIForm& form) const { return isForm(form, tipForm); }

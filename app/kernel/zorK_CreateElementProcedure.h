@@ -10,6 +10,7 @@ class zorK_CreateElementProcedure : public zorK_Procedure {
 public:
   using zorK_Procedure::zorK_Procedure;
   void start(zorK_Kernel& kernel) override;
+  bool ownsForm(const KUIForm& form) const override;
   void cancelled(zorK_Kernel& kernel) override;
 
   // The name under which the tip of element shape n is asked for.

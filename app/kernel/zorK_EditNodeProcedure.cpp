@@ -1,11 +1,12 @@
 #include "zorK_EditNodeProcedure.h"
+#include "zorC_TrafficLog.h"
 #include "zorK_Kernel.h"
 #include "zorK_NodeSelection.h"
 
 #include "session/sesG_SessionState.h"
 #include "values/nex_Exception.h"
 
-#include <cstdio>
+#include <unordered_set>
 
 const char* const zorK_EditNodeProcedure::FORM_NAME = "edtG_EditNodesForm";
 const char* const zorK_EditNodeProcedure::QUERY_MEMBER = "_getEditNodeCoords";
@@ -20,11 +21,7 @@ struct zorK_EditNodeProcedure::Place {
 };
 
 namespace {
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", v == 0 ? 0.0 : v);  // no "-0"
-  return text;
-}
+std::string number(double v) { return zorC_TrafficLog::number(v); }
 
 std::string currentModel() {
   const sesG_SessionState& session = sesG_SessionState::Instance();
@@ -129,10 +126,12 @@ void zorK_EditNodeProcedure::start(zorK_Kernel& kernel) {
   model = currentModel();
   part = chosen.partIn(kernel.model(), model);
   Place where;
-  if (place(kernel, where))
+  if (place(kernel, where)) {
+    std::unordered_set<int> present;
+    for (const zorK_SampleModel::Node& n : where.part->nodes) present.insert(n.label);
     for (int label : chosen.nodes())
-      for (const zorK_SampleModel::Node& n : where.part->nodes)
-        if (n.label == label) labels.push_back(label);
+      if (present.count(label)) labels.push_back(label);
+  }
   if (labels.empty()) {
     kernel.note(name() + " has no nodes to edit: choose nodes of " + (part.empty() ? model : part) + " first");
     kernel.finish(*this);
@@ -162,6 +161,8 @@ void zorK_EditNodeProcedure::publish(zorK_Kernel& kernel) {
   kernel.publishQueryMember(model, QUERY_MEMBER, summaryTuple(s));
 }
 
+bool zorK_EditNodeProcedure::ownsForm(const KUIForm& form) const { return isForm(form, FORM_NAME); }
+
 void zorK_EditNodeProcedure::receive(zorK_Kernel& kernel, KUIForm&, int code, const omu_PrimTuple& data) {
   if (data.Length() == 1) {
     int request = 0;
@@ -171,33 +172,61 @@ void zorK_EditNodeProcedure::receive(zorK_Kernel& kernel, KUIForm&, int code, co
       data.End("");
     } catch (const nex_Exception&) {
       data.End("");
+      request = 0;
     }
-    if (request != 1) return;
+    if (request != 1) refuse(kernel, code, name() + " cannot read the reply " + data.ToText() + ".");
     pickingCsys = true;
     kernel.note(name() + " waits for a coordinate system to be chosen");
     return;
   }
   zorK_NodeGeometry::Move move;
   bool project = false;
-  if (!readMove(data, move, project)) {
-    kernel.note(name() + " cannot read the reply");
-    return;
-  }
-  applyMove(kernel, move, project);
+  if (!readMove(data, move, project)) refuse(kernel, code, name() + " cannot read the reply " + data.ToText() + ".");
+  std::string why;
+  if (!applyMove(kernel, move, project, why)) refuse(kernel, code, why);
   if (code == 57) {
     kernel.finish(*this);
     kernel.deactivateForm(FORM_NAME);
   }
 }
 
-void zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeometry::Move& move, bool project) {
+// The sender hears why through the send it made; nothing here has changed.
+void zorK_EditNodeProcedure::refuse(zorK_Kernel& kernel, int code, const std::string& why) {
+  kernel.note(name() + " refuses the reply with code " + std::to_string(code));
+  throw nex_Exception(why);
+}
+
+bool zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeometry::Move& move, bool project,
+                                       std::string& why) {
   Place where;
-  if (!place(kernel, where)) return;
+  if (!place(kernel, where)) {
+    why = name() + " no longer finds the part " + part + ".";
+    return false;
+  }
+  // A kept coordinate's value is not applied (the third of a planar part is always kept).
+  const int keep = move.keepMask | (where.part->dimensions == 2 ? 1 : 0);
+  for (int i = 0; i < 3; ++i)
+    if (!(keep & (4 >> i)) && !zorK_SampleModel::validCoordinate(move.values[i])) {
+      why = "The nodes cannot be moved by or to " + number(move.values[i]) + ". " +
+            zorK_SampleModel::coordinateRule();
+      return false;
+    }
+  const std::unordered_set<int> edited(labels.begin(), labels.end());
+  const std::vector<zorK_SampleModel::Node> before = where.part->nodes;
   zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
   for (const zorK_SampleModel::Node& n : where.part->nodes) {
-    bool edited = false;
-    for (int label : labels) edited = edited || label == n.label;
-    if (!edited) continue;
+    if (!edited.count(n.label)) continue;
+    // Both where the node is in its part and where the dialog shows it.
+    const double at[6] = {n.x, n.y, n.z, n.x + where.shift[0], n.y + where.shift[1], n.z + where.shift[2]};
+    bool valid = true;
+    for (double v : at) valid = valid && zorK_SampleModel::validCoordinate(v);
+    if (valid) continue;
+    where.part->nodes = before;
+    why = "Node " + std::to_string(n.label) + " cannot be moved there. " + zorK_SampleModel::coordinateRule();
+    return false;
+  }
+  for (const zorK_SampleModel::Node& n : where.part->nodes) {
+    if (!edited.count(n.label)) continue;
     // In the coordinates the dialog showed: the instance's when the assembly is shown.
     double x = n.x + where.shift[0], y = n.y + where.shift[1], z = n.z + where.shift[2];
     std::string at = "(" + number(x) + ", " + number(y) + (where.part->dimensions == 2 ? "" : ", " + number(z)) + ")";
@@ -206,6 +235,7 @@ void zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
   }
   if (project) kernel.note("nodes projected onto the geometry of " + part);
   kernel.hostChanged();
+  return true;
 }
 
 void zorK_EditNodeProcedure::hostChanged(zorK_Kernel& kernel) {

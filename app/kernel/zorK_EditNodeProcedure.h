@@ -19,6 +19,12 @@
 // system chosen in the window is taken and the form gets new data. The summary is published
 // as the root assembly's "_getEditNodeCoords" whenever the nodes change, from here or from
 // elsewhere (hostChanged).
+//
+// What it cannot take it refuses as a kernel does, and moves nothing: a reply it cannot read,
+// a value that is not finite or beyond the coordinate limit, or a move that would take a node
+// beyond it (zorK_SampleModel::validCoordinate). The refusal is thrown back to the form that
+// sent the reply, which tells the user why and keeps its dialog, state and entries as they were
+// before the press; the procedure goes on waiting for a reply it can take.
 class zorK_EditNodeProcedure : public zorK_Procedure {
 public:
   static const char* const FORM_NAME;
@@ -26,6 +32,7 @@ public:
 
   using zorK_Procedure::zorK_Procedure;
   void start(zorK_Kernel& kernel) override;
+  bool ownsForm(const KUIForm& form) const override;
   void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data) override;
   void cancelled(zorK_Kernel& kernel) override;
   void hostChanged(zorK_Kernel& kernel) override;
@@ -44,7 +51,9 @@ private:
   bool useCsys(zorK_Kernel& kernel, const std::string& name);
   void handData(zorK_Kernel& kernel);
   void publish(zorK_Kernel& kernel);
-  void applyMove(zorK_Kernel& kernel, const zorK_NodeGeometry::Move& move, bool project);
+  // False, with the reason, when the move is refused; nothing has moved then.
+  bool applyMove(zorK_Kernel& kernel, const zorK_NodeGeometry::Move& move, bool project, std::string& why);
+  [[noreturn]] void refuse(zorK_Kernel& kernel, int code, const std::string& why);
 
   std::string model;
   std::string part;

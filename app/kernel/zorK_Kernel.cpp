@@ -1,7 +1,10 @@
 #include "zorK_Kernel.h"
 #include "zorC_TrafficLog.h"
 
+#include "toolkit/KUIApp.h"
 #include "toolkit/KUIForm.h"
+#include "toolkit/KUIMessageDialog.h"
+#include "values/atr_String.h"
 #include "modes/mmgG_ModeStack.h"
 #include "session/sesG_SessionState.h"
 
@@ -49,15 +52,16 @@ void zorK_Kernel::procedureStarted(const cow_String& procedure, const cow_String
 void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& data) {
   log.add(zorC_TrafficLog::replyLine(form.getClassName(), code, data.ToText()));
   for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
-    if (it->done) continue;
+    if (it->done || !it->procedure->ownsForm(form)) continue;
     zorK_Procedure* receiver = it->procedure.get();
     {
       Busy guard(busy);
       receiver->receive(*this, form, code, data);
     }
-    break;
+    sweep();
+    return;
   }
-  sweep();
+  log.add(zorC_TrafficLog::refusedReplyLine(form.getClassName(), code));
 }
 
 void zorK_Kernel::modeCancelled(const cow_String& mode) {
@@ -106,6 +110,15 @@ void zorK_Kernel::finish(zorK_Procedure& procedure) {
     log.add(zorC_TrafficLog::endLine(procedure.name()));
     return;
   }
+}
+
+void zorK_Kernel::refuse(const std::string& text) {
+  KUIApp* app = KUIApp::getKUIApp();
+  if (!app) {
+    note(text);
+    return;
+  }
+  KUIMessageDialog::error(app->getDialogOwner(), atr_String::Format("%s", text.c_str()), nullptr, 0);
 }
 
 std::vector<std::string> zorK_Kernel::running() const {

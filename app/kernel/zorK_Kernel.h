@@ -20,7 +20,8 @@ class zorC_TrafficLog;
 // the host's mode stack and against a sample model.
 //
 // A procedure runs under its name on the mode stack; starting another one cancels the one
-// that runs. A reply goes to the procedure that runs.
+// that runs. A reply goes to the running procedure that owns the form that sent it; a reply
+// no running procedure owns is logged as refused and goes nowhere.
 class zorK_Kernel : public kerC_Kernel {
 public:
   zorK_Kernel(zorC_TrafficLog& log, zorK_ProcedureRegistry registry, zorK_SampleModel model);
@@ -44,6 +45,8 @@ public:
   void deactivateForm(const std::string& formName);
   // The procedure is done: its mode leaves the stack and the procedure is dropped.
   void finish(zorK_Procedure& procedure);
+  // A procedure refuses what it was sent: the user is told in an error message.
+  void refuse(const std::string& text);
 
   const zorK_SampleModel& model() const { return sampleModel; }
   zorK_SampleModel& model() { return sampleModel; }

@@ -1,9 +1,16 @@
 #include "zorK_OffsetMesher.h"
 
+#include "values/gsl_RealEqual.h"
+
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+const double zorK_OffsetMesher::ZERO_OFFSET = 1e-8;
 
 namespace {
 typedef zorK_SampleModel::Part Part;
@@ -25,21 +32,28 @@ int nextLabel(const std::vector<Element>& elements) {
   return top + 1;
 }
 
-// A new copy of the base nodes moved by dz; the map from base to new labels.
-std::map<int, int> copyPlane(Part& part, const std::vector<int>& baseNodes, double dz) {
+// A new copy of the base nodes (given as their places in part.nodes) moved by dz, labelled
+// upward from label; the map from base to new labels.
+std::map<int, int> copyPlane(Part& part, const std::vector<size_t>& baseNodes, double dz, int& label) {
   std::map<int, int> plane;
-  int label = nextLabel(part.nodes);
   std::vector<Node> added;
-  for (int b : baseNodes) {
-    for (const Node& n : part.nodes) {
-      if (n.label != b) continue;
-      added.push_back({label, n.x, n.y, n.z + dz});
-      plane[b] = label++;
-      break;
-    }
+  added.reserve(baseNodes.size());
+  for (size_t at : baseNodes) {
+    const Node& n = part.nodes[at];
+    added.push_back({label, n.x, n.y, n.z + dz});
+    plane[n.label] = label++;
   }
   part.nodes.insert(part.nodes.end(), added.begin(), added.end());
   return plane;
+}
+
+// The shells of part with these labels, in the part's order.
+std::vector<Element> selectedShells(const Part& part, const std::vector<int>& labels) {
+  const std::unordered_set<int> wanted(labels.begin(), labels.end());
+  std::vector<Element> shells;
+  for (const Element& e : part.elements)
+    if (isShell(e) && wanted.count(e.label)) shells.push_back(e);
+  return shells;
 }
 
 std::string count(size_t n, const char* what) { return std::to_string(n) + " " + what; }
@@ -69,14 +83,36 @@ std::vector<const Element*> zorK_OffsetMesher::baseShells(const Part& part) {
   return shells;
 }
 
+std::vector<int> zorK_OffsetMesher::shellLabels(const Part& part) {
+  std::vector<int> labels;
+  for (const Element* e : baseShells(part)) labels.push_back(e->label);
+  return labels;
+}
+
+double zorK_OffsetMesher::reach(const zorK_OffsetRequest& r, bool solid) {
+  double start = r.initialOffsetGiven ? std::fabs(r.initialOffset) : 0.0;
+  double layers = solid ? 1.0 : static_cast<double>(std::max(0, r.layers - 1));
+  return start + std::fabs(r.thickness) * layers;
+}
+
 std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const zorK_OffsetRequest& r, bool solid) {
+  return apply(part, shellLabels(part), r, solid);
+}
+
+std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<int>& shells,
+                                                  const zorK_OffsetRequest& r, bool solid) {
   std::vector<std::string> lines;
-  std::vector<Element> base;
-  for (const Element* e : baseShells(part)) base.push_back(*e);
-  std::vector<int> baseNodes;
+  const std::vector<Element> base = selectedShells(part, shells);
+  // Each base node once, in the order the shells name them, as its place in part.nodes.
+  std::unordered_map<int, size_t> nodeAt;
+  for (size_t i = 0; i < part.nodes.size(); ++i) nodeAt.emplace(part.nodes[i].label, i);
+  std::vector<size_t> baseNodes;
+  std::unordered_set<int> seen;
   for (const Element& e : base)
-    for (int n : e.nodes)
-      if (std::find(baseNodes.begin(), baseNodes.end(), n) == baseNodes.end()) baseNodes.push_back(n);
+    for (int n : e.nodes) {
+      auto found = nodeAt.find(n);
+      if (found != nodeAt.end() && seen.insert(n).second) baseNodes.push_back(found->second);
+    }
 
   std::vector<double> sides;
   if (r.direction == 1) sides = {-1.0};
@@ -87,16 +123,18 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const zorK_OffsetR
   Layers layers;
   layers.perLayer.resize(static_cast<size_t>(r.layers));
   int label = nextLabel(part.elements);
+  int nodeLabel = nextLabel(part.nodes);
   double start = r.initialOffsetGiven ? r.initialOffset : 0.0;
   for (double side : sides) {
     // Solid: planes 0..L, plane 0 the base itself when nodes are shared. Shell: planes 1..L.
     std::map<int, int> below;
-    for (int b : baseNodes) below[b] = b;
-    if (solid && !(r.shareNodes && start == 0.0)) below = copyPlane(part, baseNodes, side * start);
+    for (size_t at : baseNodes) below[part.nodes[at].label] = part.nodes[at].label;
+    if (solid && !(r.shareNodes && gsl_RealEqual(start, 0.0, ZERO_OFFSET)))
+      below = copyPlane(part, baseNodes, side * start, nodeLabel);
     for (int k = 1; k <= r.layers; ++k) {
       double step = solid ? r.thickness / r.layers : r.thickness;
       double dz = solid ? start + step * k : start + step * (k - 1);
-      std::map<int, int> plane = copyPlane(part, baseNodes, side * dz);
+      std::map<int, int> plane = copyPlane(part, baseNodes, side * dz, nodeLabel);
       for (const Element& e : base) {
         Element made{label++, solid ? "C3D8R" : e.type, {}};
         if (solid)
@@ -148,11 +186,13 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const zorK_OffsetR
   return lines;
 }
 
-std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part) {
+std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part) { return sharpEdges(part, shellLabels(part)); }
+
+std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part, const std::vector<int>& shells) {
   std::map<std::pair<int, int>, int> uses;
-  for (const Element* e : baseShells(part))
-    for (size_t i = 0; i < e->nodes.size(); ++i) {
-      int a = e->nodes[i], b = e->nodes[(i + 1) % e->nodes.size()];
+  for (const Element& e : selectedShells(part, shells))
+    for (size_t i = 0; i < e.nodes.size(); ++i) {
+      int a = e.nodes[i], b = e.nodes[(i + 1) % e.nodes.size()];
       ++uses[{std::min(a, b), std::max(a, b)}];
     }
   std::vector<std::string> edges;

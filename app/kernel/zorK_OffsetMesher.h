@@ -21,17 +21,29 @@ class zorK_OffsetMesher {
 public:
   // The largest number of layers the sample kernel builds.
   static const int MAX_LAYERS = 1000;
+  // An initial offset no further from zero than this counts as none (the dialogs' tolerance).
+  static const double ZERO_OFFSET;
 
   // The first part of the model with four-node shell elements, or null.
   static zorK_SampleModel::Part* basePart(zorK_SampleModel::Model& model);
   static std::vector<const zorK_SampleModel::Element*> baseShells(const zorK_SampleModel::Part& part);
+  // The labels of the part's shells, in the part's order.
+  static std::vector<int> shellLabels(const zorK_SampleModel::Part& part);
 
-  // Builds solid (true) or shell layers on part; one line per thing made, for the log.
+  // Builds solid (true) or shell layers on part from the shells with the given labels (the
+  // selection; labels that are no shells of the part are left out); one line per thing made,
+  // for the log. Without labels, from every shell of the part.
+  static std::vector<std::string> apply(zorK_SampleModel::Part& part, const std::vector<int>& shells,
+                                        const zorK_OffsetRequest& request, bool solid);
   static std::vector<std::string> apply(zorK_SampleModel::Part& part, const zorK_OffsetRequest& request, bool solid);
 
-  // The edges the procedure highlights as sharp: those two base shells share ("a-b", node
-  // labels, the smaller first), in order.
+  // The edges the procedure highlights as sharp: those two selected shells share ("a-b", node
+  // labels, the smaller first), in order. Without labels, of every shell of the part.
+  static std::vector<std::string> sharpEdges(const zorK_SampleModel::Part& part, const std::vector<int>& shells);
   static std::vector<std::string> sharpEdges(const zorK_SampleModel::Part& part);
+
+  // The furthest a node of the layers lies from its base node along the normal.
+  static double reach(const zorK_OffsetRequest& request, bool solid);
 
   // The names of the part's sets (node and element) and of its surfaces.
   static std::vector<std::string> setNames(const zorK_SampleModel::Part& part);

@@ -6,7 +6,9 @@
 
 #include "values/omu_PrimTuple.h"
 
+#include <cmath>
 #include <exception>
+#include <unordered_set>
 
 const char* const zorK_OffsetProcedure::FORM_NAME = "edtG_OffsetMeshForm";
 
@@ -30,7 +32,26 @@ void selectionChanged(zorK_Kernel& kernel) {
 }
 }
 
+void zorK_OffsetProcedure::select(zorK_Kernel& kernel) {
+  shells.clear();
+  zorK_SampleModel::Model* model = kernel.currentModel();
+  zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  if (!part) return;
+  zorK_OffsetSettings& kept = kernel.offsetSettings();
+  if (kept.model == model->name && kept.part == part->name) {
+    const std::vector<int> now = zorK_OffsetMesher::shellLabels(*part);
+    const std::unordered_set<int> wanted(kept.shells.begin(), kept.shells.end());
+    for (int label : now)
+      if (wanted.count(label)) shells.push_back(label);
+  }
+  if (shells.empty()) shells = zorK_OffsetMesher::shellLabels(*part);
+  kept.model = model->name;
+  kept.part = part->name;
+  kept.shells = shells;
+}
+
 void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
+  select(kernel);
   selectionChanged(kernel);
   omu_PrimTuple flags('(', 3);
   flags.Put(solidLayers);
@@ -38,6 +59,8 @@ void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
   flags.Put(kernel.offsetSettings().sharpEdges);
   if (kernel.handData(FORM_NAME, flags)) kernel.activateForm(FORM_NAME);
 }
+
+bool zorK_OffsetProcedure::ownsForm(const KUIForm& form) const { return isForm(form, FORM_NAME); }
 
 void zorK_OffsetProcedure::receive(zorK_Kernel& kernel, KUIForm&, int code, const omu_PrimTuple& data) {
   if (code == 61) highlightSharpEdges(kernel, data);
@@ -50,13 +73,12 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
     data.Begin("(");
     data.Get(request);
     data.End("");
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     data.End("");
-    kernel.note("request not understood: " + std::string(e.what()));
-    return;
+    request = 0;
   }
   if (data.Length() != 1 || request != SHARP_EDGE_REQUEST) {
-    kernel.note("request not understood: " + data.ToText());
+    kernel.refuse(name() + " cannot read the request " + data.ToText() + ".");
     return;
   }
   zorK_SampleModel::Model* model = kernel.currentModel();
@@ -65,31 +87,51 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
     kernel.note("highlight no edges (no shell elements)");
     return;
   }
-  std::vector<std::string> edges = zorK_OffsetMesher::sharpEdges(*part);
+  std::vector<std::string> edges = zorK_OffsetMesher::sharpEdges(*part, shells);
   kernel.note("highlight " + part->name + " edges " + (edges.empty() ? std::string("(none)") : joined(edges)) +
               " in yellow");
+}
+
+void zorK_OffsetProcedure::refuseCommit(zorK_Kernel& kernel, const std::string& why) {
+  kernel.refuse(why);
+  kernel.finish(*this);
+  kernel.deactivateForm(FORM_NAME);
 }
 
 void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data) {
   zorK_OffsetRequest request;
   std::string why;
   if (!zorK_OffsetRequest::read(data, request, why)) {
-    kernel.note("reply not understood: " + why);
+    refuseCommit(kernel, name() + " cannot read the reply: " + why + ".");
     return;
   }
   if (request.layers > zorK_OffsetMesher::MAX_LAYERS) {
-    kernel.note("the sample kernel builds at most " + std::to_string(zorK_OffsetMesher::MAX_LAYERS) + " layers");
-    kernel.finish(*this);
+    refuseCommit(kernel, "The sample kernel builds at most " + std::to_string(zorK_OffsetMesher::MAX_LAYERS) +
+                             " layers, not " + std::to_string(request.layers) + ".");
     return;
   }
   zorK_SampleModel::Model* model = kernel.currentModel();
   zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
-  if (!part) {
-    kernel.note("nothing to offset (no shell elements)");
-  } else {
-    for (const std::string& line : zorK_OffsetMesher::apply(*part, request, solidLayers)) kernel.note(line);
-    selectionChanged(kernel);
+  if (!part || shells.empty()) {
+    refuseCommit(kernel, "There are no shell elements to offset.");
+    return;
   }
+  // Every new node lies at most reach from a node of the selection, along z.
+  const double reach = zorK_OffsetMesher::reach(request, solidLayers);
+  bool fits = std::isfinite(request.thickness) && std::isfinite(request.initialOffset) && std::isfinite(reach);
+  const std::unordered_set<int> selected(shells.begin(), shells.end());
+  std::unordered_set<int> corners;
+  for (const zorK_SampleModel::Element& e : part->elements)
+    if (selected.count(e.label)) corners.insert(e.nodes.begin(), e.nodes.end());
+  for (const zorK_SampleModel::Node& n : part->nodes)
+    if (corners.count(n.label)) fits = fits && zorK_SampleModel::validCoordinate(std::fabs(n.z) + reach);
+  if (!fits) {
+    refuseCommit(kernel, "The layers would put nodes beyond the coordinate limit. " +
+                             zorK_SampleModel::coordinateRule());
+    return;
+  }
+  for (const std::string& line : zorK_OffsetMesher::apply(*part, shells, request, solidLayers)) kernel.note(line);
+  selectionChanged(kernel);
   kernel.finish(*this);
 }
 

@@ -4,13 +4,20 @@
 #include "zorK_Procedure.h"
 
 #include <string>
+#include <vector>
 
-// edtK_OffsetSolidMesh and edtK_OffsetShellMesh. The procedure selects the shell elements of
-// the current model's first part that has any, hands the offset form its three flags (solid
-// from the procedure's name, no direction and sharp edges from the host's settings) and
-// activates it. It answers the sharp-edge request (61, the one value 7) by highlighting the
-// edges in the log, and builds on the thirteen committed values (57) the layers, sets and
-// surfaces they ask for, then ends. A reply it cannot read is logged and waited past.
+// edtK_OffsetSolidMesh and edtK_OffsetShellMesh. The procedure selects shell elements of the
+// current model's first part that has any (the kept selection of zorK_OffsetSettings), hands
+// the offset form its three flags (solid from the procedure's name, no direction and sharp
+// edges from the host's settings) and activates it. It answers the sharp-edge request (61,
+// the one value 7) by highlighting the selection's edges in the log, and builds on the
+// thirteen committed values (57) the layers, sets and surfaces they ask for from the selected
+// shells only, then ends.
+//
+// What it cannot take it refuses with an error message, as a kernel does: a request it cannot
+// read (the dialog is still up, the procedure waits on), and a commit it cannot read, with
+// more layers than it builds, or with a thickness or offset that is not finite or would put
+// nodes beyond the coordinate limit: the procedure then ends, building nothing.
 class zorK_OffsetProcedure : public zorK_Procedure {
 public:
   static const char* const FORM_NAME;  // "edtG_OffsetMeshForm"
@@ -19,6 +26,7 @@ public:
   explicit zorK_OffsetProcedure(const std::string& name);
 
   void start(zorK_Kernel& kernel) override;
+  bool ownsForm(const KUIForm& form) const override;
   void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data) override;
   void cancelled(zorK_Kernel& kernel) override;
 
@@ -27,8 +35,12 @@ public:
 private:
   void highlightSharpEdges(zorK_Kernel& kernel, const omu_PrimTuple& data);
   void commit(zorK_Kernel& kernel, const omu_PrimTuple& data);
+  void refuseCommit(zorK_Kernel& kernel, const std::string& why);
+  // The selection's shells, taken anew when the kept one is of another part or gone.
+  void select(zorK_Kernel& kernel);
 
   bool solidLayers;
+  std::vector<int> shells;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "zorK_Procedure.h"
 
+#include "modes/kerC_Kernel.h"
+
 zorK_Procedure::zorK_Procedure(const std::string& name) : procedureName(name) {}
 
 zorK_Procedure::~zorK_Procedure() = default;
@@ -9,3 +11,9 @@ void zorK_Procedure::receive(zorK_Kernel&, KUIForm&, int, const omu_PrimTuple&) 
 void zorK_Procedure::cancelled(zorK_Kernel&) {}
 
 void zorK_Procedure::hostChanged(zorK_Kernel&) {}
+
+bool zorK_Procedure::ownsForm(const KUIForm&) const { return false; }
+
+bool zorK_Procedure::isForm(const KUIForm& form, const std::string& formName) {
+  return !formName.empty() && kerC_Kernel::FindForm(formName.c_str()) == &form;
+}

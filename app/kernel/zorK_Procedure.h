@@ -19,13 +19,19 @@ public:
 
   // The procedure begins.
   virtual void start(zorK_Kernel& kernel) = 0;
-  // A form sent data to the procedure: 57 commits, 61 keeps the dialog open. Ignored unless
-  // the procedure asked for data.
+  // True for the forms whose replies go to this procedure (the forms it shows); the base
+  // owns none.
+  virtual bool ownsForm(const KUIForm& form) const;
+  // A form the procedure owns sent it data: 57 commits, 61 keeps the dialog open.
   virtual void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data);
   // The procedure's mode was cancelled; the procedure is dropped after this.
   virtual void cancelled(zorK_Kernel& kernel);
   // The model's nodes or the host window's node choice changed (zorK_Kernel::hostChanged).
   virtual void hostChanged(zorK_Kernel& kernel);
+
+protected:
+  // True when form is the one the toolsets answer for formName.
+  static bool isForm(const KUIForm& form, const std::string& formName);
 
 private:
   std::string procedureName;

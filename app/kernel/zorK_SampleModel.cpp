@@ -1,5 +1,6 @@
 #include "zorK_SampleModel.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -58,6 +59,16 @@ zorK_SampleModel::Model planar() {
   model.rootAssembly.csys = {{"Frame-A", zorK_SampleModel::CARTESIAN, {1, 1, 0}}};
   return model;
 }
+}
+
+const double zorK_SampleModel::COORDINATE_LIMIT = 1e15;
+
+bool zorK_SampleModel::validCoordinate(double value) {
+  return std::isfinite(value) && std::fabs(value) <= COORDINATE_LIMIT;
+}
+
+std::string zorK_SampleModel::coordinateRule() {
+  return "A node coordinate is a finite number from -1e+15 to 1e+15.";
 }
 
 zorK_SampleModel zorK_SampleModel::standard() {

@@ -58,6 +58,13 @@ public:
     Assembly rootAssembly;
   };
 
+  // The largest magnitude of a node coordinate the kernel takes, from wherever it comes (the
+  // host's panel, a procedure's reply, a file); beyond it, or not finite, it is refused.
+  static const double COORDINATE_LIMIT;
+  static bool validCoordinate(double value);
+  // The rule, for the messages that refuse a coordinate.
+  static std::string coordinateRule();
+
   // The model the host starts with: "Bracket" (three-dimensional: an orphan-mesh plate and a
   // meshed block) and "Profile" (a planar orphan-mesh section).
   static zorK_SampleModel standard();

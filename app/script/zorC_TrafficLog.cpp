@@ -1,6 +1,8 @@
 #include "zorC_TrafficLog.h"
 #include "zorC_ScriptLine.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -14,7 +16,9 @@ void zorC_TrafficLog::addSink(Sink sink) {
 }
 
 void zorC_TrafficLog::add(const std::string& line) {
+  if (entries.size() >= TAIL_LINES) entries.erase(entries.begin(), entries.begin() + TAIL_LINES / 4);
   entries.push_back(line);
+  ++total;
   for (const Sink& sink : sinks) sink(line);
 }
 
@@ -55,3 +59,17 @@ std::string zorC_TrafficLog::unknownProcedureLine(const std::string& procedure) 
   return "unknown procedure " + procedure;
 }
 
+
+std::string zorC_TrafficLog::refusedReplyLine(const std::string& form, int code) {
+  return "refused reply " + form + " " + std::to_string(code) + " (no procedure of this form runs)";
+}
+
+std::string zorC_TrafficLog::number(double value) {
+  if (value == 0.0) return "0";
+  char text[32];
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (digits == 17 || std::strtod(text, nullptr) == value) break;
+  }
+  return text;
+}

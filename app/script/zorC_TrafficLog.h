@@ -19,16 +19,31 @@
 //   message answer No                            the user answered it
 //   set display Assembly                         the host's session changed
 //   unknown procedure edtK_Foo                   a start the kernel has no procedure for
+//   refused reply edtG_EditNodesForm 57 (no procedure of this form runs)
 //
 // A form the kernel asks for but cannot find gets " (no such form)" after its name, or
 // " (no such procedure form)" when the kernel hands data to a form that takes none.
+//
+// The log itself keeps only its newest lines (at most TAIL_LINES, the oldest quarter dropped
+// at once when it is full), so a long run holds as much as a short one; a sink that must see
+// every line (the --log file) hears them as they come.
 class zorC_TrafficLog {
 public:
   typedef std::function<void(const std::string& line)> Sink;
 
+  // The most lines the log (and the window's log pane) hold.
+  static constexpr size_t TAIL_LINES = 10000;
+
   void addSink(Sink sink);
   void add(const std::string& line);
+  // The newest lines, the oldest first.
   const std::vector<std::string>& lines() const { return entries; }
+  // Lines added so far, including those no longer held.
+  unsigned long long added() const { return total; }
+
+  // A real number as the log writes it: the fewest significant digits (at most 17) that read
+  // back as the same double (from 15 on, in the style of %g), and "0" for either zero.
+  static std::string number(double value);
 
   static std::string startLine(const std::string& procedure, const std::string& toolset, bool remote);
   static std::string endLine(const std::string& procedure);
@@ -40,9 +55,12 @@ public:
   static std::string answerLine(const std::string& button);
   static std::string settingLine(const std::string& setting, const std::string& value);
   static std::string unknownProcedureLine(const std::string& procedure);
+  // A reply that no running procedure waits for: it is not applied.
+  static std::string refusedReplyLine(const std::string& form, int code);
 
 private:
   std::vector<std::string> entries;
+  unsigned long long total = 0;
   std::vector<Sink> sinks;
 };
 

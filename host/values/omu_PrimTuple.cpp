@@ -2,6 +2,7 @@
 #include "values/nex_Exception.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 const char* kindName(size_t index) {
@@ -87,8 +88,13 @@ std::string omu_PrimTuple::ToText() const {
     if (std::holds_alternative<int>(v)) {
       out += std::to_string(std::get<int>(v));
     } else if (std::holds_alternative<double>(v)) {
+      // The fewest digits that read back as the same double.
+      const double d = std::get<double>(v);
       char buf[32];
-      std::snprintf(buf, sizeof(buf), "%.15g", std::get<double>(v));
+      for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof(buf), "%.*g", digits, d);
+        if (std::strtod(buf, nullptr) == d) break;
+      }
       out += buf;
     } else if (std::holds_alternative<bool>(v)) {
       out += std::get<bool>(v) ? "true" : "false";

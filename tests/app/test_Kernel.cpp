@@ -7,6 +7,7 @@
 #include "zorK_ImmediateProcedure.h"
 #include "zorK_Kernel.h"
 
+#include "editnodes/edtG_EditNodesForm.h"
 #include "elemtip/edtG_CreateElemTipDB.h"
 #include "elemtip/edtG_CreateElemTipForm.h"
 #include "frame/edtG_EditMeshToolsetGui.h"
@@ -23,11 +24,12 @@ namespace {
 
 typedef std::vector<std::string> Lines;
 
-// Hears the data sent to it and ends on a commit.
+// Hears the data its form (the Edit Nodes form) sends it and ends on a commit.
 class ListeningProcedure : public zorK_Procedure {
 public:
   using zorK_Procedure::zorK_Procedure;
   void start(zorK_Kernel&) override {}
+  bool ownsForm(const KUIForm& form) const override { return isForm(form, "edtG_EditNodesForm"); }
   void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data) override {
     heard.push_back(std::string(form.getClassName()) + " " + std::to_string(code) + " " + data.ToText());
     if (code == 57) kernel.finish(*this);
@@ -161,23 +163,33 @@ protected:
   KernelWithListener() : Kernel(registry()) { ListeningProcedure::heard.clear(); }
 };
 
-TEST_F(KernelWithListener, RepliesAreLoggedAndGoToTheProcedureThatRuns) {
+TEST_F(KernelWithListener, RepliesGoToTheProcedureThatOwnsTheFormThatSentThem) {
+  KUIForm* nodesForm = editMesh->getEditNodesForm();
+  ASSERT_NE(nodesForm, nullptr);
   start("edtK_EditNode");
   omu_PrimTuple reply('(', 2);
   reply.Put(0);
   reply.Put(1.5);
-  kernel.procedureData(*tipForm(), 61, reply);
+  kernel.procedureData(*nodesForm, 61, reply);
   EXPECT_EQ(kernel.running(), Lines{"edtK_EditNode"}) << "61 keeps the procedure going";
   kernel.procedureData(*tipForm(), 57, reply);
-  EXPECT_EQ(ListeningProcedure::heard,
-            (Lines{"edtG_CreateElemTipForm 61 (0, 1.5)", "edtG_CreateElemTipForm 57 (0, 1.5)"}));
-  EXPECT_EQ(log.lines(), (Lines{"start edtK_EditNode on Mesh Editor", "reply edtG_CreateElemTipForm 61 (0, 1.5)",
-                                "reply edtG_CreateElemTipForm 57 (0, 1.5)", "end edtK_EditNode"}));
+  EXPECT_EQ(kernel.running(), Lines{"edtK_EditNode"}) << "a form the procedure does not own commits nothing";
+  kernel.procedureData(*nodesForm, 57, reply);
+  EXPECT_EQ(ListeningProcedure::heard, (Lines{"edtG_EditNodesForm 61 (0, 1.5)", "edtG_EditNodesForm 57 (0, 1.5)"}));
+  EXPECT_EQ(log.lines(),
+            (Lines{"start edtK_EditNode on Mesh Editor", "reply edtG_EditNodesForm 61 (0, 1.5)",
+                   "reply edtG_CreateElemTipForm 57 (0, 1.5)",
+                   "refused reply edtG_CreateElemTipForm 57 (no procedure of this form runs)",
+                   "reply edtG_EditNodesForm 57 (0, 1.5)", "end edtK_EditNode"}));
   EXPECT_EQ(mmgG_ModeStack::Instance().Depth(), 0);
 
-  kernel.procedureData(*tipForm(), 57, reply);
-  EXPECT_EQ(ListeningProcedure::heard.size(), 2u) << "with nothing running a reply is only logged";
-  EXPECT_EQ(log.lines().back(), "reply edtG_CreateElemTipForm 57 (0, 1.5)");
+  // A reply for the finished procedure reaches nobody, not even a new run of another one.
+  kernel.setElementShape(4);
+  start("edtK_CreateElement");
+  kernel.procedureData(*nodesForm, 57, reply);
+  EXPECT_EQ(ListeningProcedure::heard.size(), 2u);
+  EXPECT_EQ(log.lines().back(), "refused reply edtG_EditNodesForm 57 (no procedure of this form runs)");
+  EXPECT_EQ(kernel.running(), Lines{"edtK_CreateElement"});
 }
 
 class KernelWithoutProcedures : public Kernel {

@@ -1,7 +1,14 @@
 // The traffic log's lines and its sinks.
 #include "zorC_TrafficLog.h"
 
+#include "values/omu_PrimTuple.h"
+
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -30,6 +37,8 @@ TEST(TrafficLog, FormatsEveryKindOfLine) {
       {T::answerLine("No"), "message answer No"},
       {T::settingLine("display", "Assembly"), "set display Assembly"},
       {T::unknownProcedureLine("edtK_Foo"), "unknown procedure edtK_Foo"},
+      {T::refusedReplyLine("edtG_EditNodesForm", 57),
+       "refused reply edtG_EditNodesForm 57 (no procedure of this form runs)"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
 }
@@ -46,6 +55,64 @@ TEST(TrafficLog, HandsEveryLineToEverySinkInOrder) {
   EXPECT_EQ(first, (std::vector<std::string>{"one", "two", "three"}));
   EXPECT_EQ(second, (std::vector<std::string>{"two", "three"})) << "a sink hears what comes after it was added";
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"one", "two", "three"}));
+}
+
+// Every double the log writes, alone or in a tuple, reads back as the same double, in as few
+// digits as that takes.
+TEST(TrafficLog, NumbersReadBackAsTheSameDouble) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {DBL_MAX, "1.7976931348623157e+308"},
+      {-DBL_MAX, "-1.7976931348623157e+308"},
+      {DBL_MIN, "2.2250738585072014e-308"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247e-324"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0 / 3, "0.3333333333333333"},
+      {M_PI, "3.141592653589793"},
+      {1e15, "1e+15"},
+      {2.5, "2.5"},
+      {-7, "-7"},
+      {123456789.125, "123456789.125"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(T::number(c.value), c.text);
+    EXPECT_EQ(std::strtod(T::number(c.value).c_str(), nullptr), c.value);
+    omu_PrimTuple tuple('(', 1);
+    tuple.Put(c.value);
+    EXPECT_EQ(tuple.ToText(), std::string("(") + c.text + ")") << "a tuple in a reply or data line";
+  }
+  EXPECT_EQ(T::number(-0.0), "0") << "zero is written 0";
+  EXPECT_EQ(T::number(std::numeric_limits<double>::infinity()), "inf");
+}
+
+// A long run: the log and its pane hold a bounded tail, the sinks hear every line.
+TEST(TrafficLog, HoldsABoundedTailOfALongRun) {
+  T log;
+  unsigned long long heard = 0;
+  std::string last;
+  log.addSink([&](const std::string& l) {
+    ++heard;
+    last = l;
+  });
+  const size_t total = 5 * T::TAIL_LINES + 123;
+  size_t most = 0;
+  size_t heldAtTwice = 0;
+  for (size_t i = 1; i <= total; ++i) {
+    log.add("line " + std::to_string(i));
+    most = std::max(most, log.lines().size());
+    if (i == 2 * T::TAIL_LINES) heldAtTwice = log.lines().capacity();
+  }
+  EXPECT_EQ(heard, total);
+  EXPECT_EQ(log.added(), total);
+  EXPECT_LE(most, T::TAIL_LINES);
+  EXPECT_GE(log.lines().size(), T::TAIL_LINES * 3 / 4);
+  EXPECT_EQ(log.lines().back(), "line " + std::to_string(total));
+  EXPECT_EQ(log.lines().front(), "line " + std::to_string(total - log.lines().size() + 1)) << "the newest, in order";
+  EXPECT_EQ(log.lines().capacity(), heldAtTwice) << "memory stays as it was after the first lines";
 }
 
 }  // namespace

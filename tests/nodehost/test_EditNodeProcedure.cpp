@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 typedef std::vector<std::string> Lines;
@@ -32,11 +35,15 @@ protected:
     sesG_SessionState::Instance().SetModelName(cow_String(kernel.model().models().at(0).name));
     sesG_SessionState::Instance().SetDisplayedType("Part");
     kernel.install();
+    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
+      if (e == KUIMessageDialog::SHOWN) messages.push_back(d.getText().text());
+    });
     edtG_initialize(count);
     form = omi_Singleton<edtG_EditMeshToolsetGui>::Instance().getEditNodesForm();
     ASSERT_NE(form, nullptr);
   }
   void TearDown() override {
+    KUIMessageDialog::setObserver(nullptr);
     kernel.shutdown();
     KUIMessageDialog::releaseIcons();
     edtG_finalize(count);
@@ -69,10 +76,29 @@ protected:
   }
   bool dialogUp() const { return form->getDialog() && form->getDialog()->shown(); }
 
+  // Sends a reply of the form's own, as a dialog would.
+  void send(const omu_PrimTuple& reply, int code) {
+    form->procedureData = reply;
+    form->sendProcedureData(code);
+    settle();
+  }
+  static omu_PrimTuple move(double a, double b, double c, int keep, int offsets) {
+    omu_PrimTuple t('(', 7);
+    t.Put(0);
+    t.Put(a);
+    t.Put(b);
+    t.Put(c);
+    t.Put(keep);
+    t.Put(offsets);
+    t.Put(0);
+    return t;
+  }
+
   int count = 0;
   zorC_TrafficLog log;
   zorK_Kernel kernel;
   edtG_EditNodesForm* form = nullptr;
+  std::vector<std::string> messages;
 };
 
 TEST_F(EditNodeProcedure, WithoutNodesItEndsAtOnce) {
@@ -164,26 +190,73 @@ TEST_F(EditNodeProcedure, SelectingASystemShowsTheDialogAgainInIt) {
   EXPECT_DOUBLE_EQ(form->getDialog()->getState().minCoord[0], 10);  // radius of (10, 0, 0)
 }
 
-TEST_F(EditNodeProcedure, RepliesOfAnotherShapeMoveNothing) {
-  start({5});
-  size_t at = log.lines().size();
+// What the kernel cannot take it refuses as a kernel does: the send it was given fails with the
+// reason, nothing moves, and the procedure waits for a reply it can take.
+TEST_F(EditNodeProcedure, RepliesItCannotTakeAreRefusedToTheSenderAndMoveNothing) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string rule = "A node coordinate is a finite number from -1e+15 to 1e+15.";
   omu_PrimTuple shortReply;
   shortReply.Put(0);
   shortReply.Put(1.0);
-  form->procedureData = shortReply;
-  form->sendProcedureData(61);
   omu_PrimTuple wrongKind;
   wrongKind.Put(0);
   for (int i = 0; i < 3; ++i) wrongKind.Put("1");
   for (int i = 0; i < 3; ++i) wrongKind.Put(0);
-  form->procedureData = wrongKind;
-  form->sendProcedureData(61);
-  Lines lines = since(at);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[1], "edtK_EditNode cannot read the reply");
-  EXPECT_EQ(lines[3], "edtK_EditNode cannot read the reply");
-  EXPECT_EQ(node(5).x, 5);
-  EXPECT_EQ(kernel.running(), Lines{"edtK_EditNode"});
+  omu_PrimTuple oddRequest;
+  oddRequest.Put(3);
+  struct Case {
+    const char* what;
+    const char* csys;
+    omu_PrimTuple reply;
+    std::string message;
+  } cases[] = {
+      {"too short", "", shortReply, "edtK_EditNode cannot read the reply (0, 1)."},
+      {"texts for values", "", wrongKind, "edtK_EditNode cannot read the reply (0, \"1\", \"1\", \"1\", 0, 0, 0)."},
+      {"a request it does not know", "", oddRequest, "edtK_EditNode cannot read the reply (3)."},
+      {"an offset that is no number", "", move(std::nan(""), 0, 0, 3, 1),
+       "The nodes cannot be moved by or to nan. " + rule},
+      {"an infinite coordinate", "", move(0, -inf, 0, 5, 0), "The nodes cannot be moved by or to -inf. " + rule},
+      {"beyond the limit", "", move(0, 0, 2e15, 6, 0),
+       "The nodes cannot be moved by or to 2e+15. " + rule},
+      {"a sum beyond the limit", "", move(1e15, 0, 0, 3, 1), "Node 5 cannot be moved there. " + rule},
+      {"a spherical radius that puts the node beyond", "Frame-C", move(1e15, 0, 0, 1, 0),
+       "Node 5 cannot be moved there. " + rule},
+  };
+  for (int code : {61, 57}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", code " + std::to_string(code));
+      start({5}, c.csys);
+      ASSERT_TRUE(dialogUp());
+      size_t at = log.lines().size();
+      form->procedureData = c.reply;
+      try {
+        form->sendProcedureData(code);
+        ADD_FAILURE() << "the send was taken";
+      } catch (const std::exception& e) {
+        EXPECT_EQ(e.what(), c.message);
+      }
+      settle();
+      EXPECT_EQ(node(5).x, 5);
+      EXPECT_EQ(node(5).y, 5);
+      EXPECT_EQ(node(5).z, 0);
+      EXPECT_EQ(kernel.running(), Lines{"edtK_EditNode"}) << "the procedure waits for a reply it can take";
+      EXPECT_EQ(since(at), (Lines{"reply edtG_EditNodesForm " + std::to_string(code) + " " + c.reply.ToText(),
+                                  "edtK_EditNode refuses the reply with code " + std::to_string(code)}));
+    }
+  }
+  // A move it can take: the largest coordinate there is.
+  start({5});
+  send(move(0, 1e15, 0, 5, 0), 57);
+  EXPECT_EQ(node(5).y, 1e15);
+  EXPECT_TRUE(kernel.running().empty());
+}
+
+TEST_F(EditNodeProcedure, TheLogSaysWhereANodeIsToTheLastDigit) {
+  start({5});
+  size_t at = log.lines().size();
+  send(move(0.1, 1.0 / 3, 0, 1, 1), 57);
+  EXPECT_EQ(since(at).at(1), "node 5 of Plate now at (5.1, 5.333333333333333, 0)");
+  EXPECT_EQ(node(5).y, 5 + 1.0 / 3);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "regions/rgnG_RegionUtils.h"
 
+#include <cmath>
+
 namespace {
 
 typedef std::vector<std::string> Lines;
@@ -225,19 +227,113 @@ TEST_F(OffsetProcedure, AShellWarningLeftUpSendsNothingOnceTheSolidProcedureRuns
   EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetSolidMesh"});
 }
 
-TEST_F(OffsetProcedure, AReplyItCannotReadIsLoggedAndWaitedPast) {
-  startProcedure("edtK_OffsetShellMesh");
-  size_t from = log.lines().size();
+// What the kernel cannot take it refuses with a message: a request leaves the procedure
+// waiting (the dialog is still up), a commit ends it and builds nothing.
+TEST_F(OffsetProcedure, WhatItCannotTakeIsRefusedWithAMessage) {
+  auto reply = [](int layers, double thickness, double initial) {
+    omu_PrimTuple t('(');
+    t.Put(0);
+    t.Put(thickness);
+    t.Put(layers);
+    t.Put(initial != 0 ? 1 : 0);
+    t.Put(initial);
+    for (int i = 0; i < 7; ++i) t.Put(0);
+    t.Put("");
+    return t;
+  };
   omu_PrimTuple odd('(');
   odd.Put("thirteen");
-  form->procedureData = odd;
-  form->sendProcedureData(61);
+  const std::string rule = " A node coordinate is a finite number from -1e+15 to 1e+15.";
+  const struct {
+    const char* what;
+    int code;
+    omu_PrimTuple data;
+    std::string message;
+    bool ends;
+  } rows[] = {
+      {"a request it cannot read", 61, odd, "edtK_OffsetShellMesh cannot read the request (\"thirteen\").", false},
+      {"a commit it cannot read", 57, odd, "edtK_OffsetShellMesh cannot read the reply: expected 13 values, got 1.", true},
+      {"more layers than it builds", 57, reply(1001, 1, 0),
+       "The sample kernel builds at most 1000 layers, not 1001.", true},
+      {"a thickness that is no number", 57, reply(2, std::nan(""), 0),
+       "The layers would put nodes beyond the coordinate limit." + rule, true},
+      {"layers beyond the limit", 57, reply(3, 6e14, 0), "The layers would put nodes beyond the coordinate limit." + rule,
+       true},
+      {"an initial offset beyond the limit", 57, reply(1, 1, 2e15),
+       "The layers would put nodes beyond the coordinate limit." + rule, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    startProcedure("edtK_OffsetShellMesh");
+    const size_t elements = kernelUnderTest.currentModel()->parts.front().elements.size();
+    messages.clear();
+    size_t from = log.lines().size();
+    form->procedureData = row.data;
+    form->sendProcedureData(row.code);
+    settle();
+    EXPECT_EQ(messages, std::vector<std::string>{row.message});
+    Lines lines = logSince(from);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "reply edtG_OffsetMeshForm " + std::to_string(row.code) + " " + row.data.ToText());
+    EXPECT_EQ(kernelUnderTest.running(), row.ends ? Lines{} : Lines{"edtK_OffsetShellMesh"});
+    if (row.ends) {
+      EXPECT_EQ(lines.back(), "end edtK_OffsetShellMesh");
+    }
+    EXPECT_EQ(kernelUnderTest.currentModel()->parts.front().elements.size(), elements) << "nothing is built";
+    closeMessages();
+  }
+  // A model without shells: a commit builds nothing and says so.
+  sesG_SessionState::Instance().SetModelName("Profile");
+  startProcedure("edtK_OffsetShellMesh");
+  messages.clear();
+  form->procedureData = reply(2, 1, 0);
   form->sendProcedureData(57);
-  Lines lines = logSince(from);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[1].find("request not understood: "), 0u) << lines[1];
-  EXPECT_EQ(lines[3], "reply not understood: expected 13 values, got 1");
-  EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetShellMesh"});
+  settle();
+  EXPECT_EQ(messages, std::vector<std::string>{"There are no shell elements to offset."});
+  EXPECT_TRUE(kernelUnderTest.running().empty());
+}
+
+// Each commit offsets the selection, not what the commits before it made.
+TEST_F(OffsetProcedure, RepeatedCommitsOffsetTheSelectionOnly) {
+  const Lines made = {"offset " + partName() + ": 2 shell layers, 8 elements, 18 nodes"};
+  for (int run = 1; run <= 4; ++run) {
+    SCOPED_TRACE(run);
+    startProcedure("edtK_OffsetShellMesh");
+    tick("edtG_OffsetShellMeshDB/Specify initial offset", false);
+    type("edtG_OffsetShellMeshDB/Number of layers", "2");
+    type("edtG_OffsetShellMeshDB/Total thickness", "1");
+    size_t from = log.lines().size();
+    press("edtG_OffsetShellMeshDB/OK");
+    Lines lines = logSince(from);
+    ASSERT_GE(lines.size(), 3u) << (messages.empty() ? "" : messages.back());
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 2), made);
+  }
+  kernelUnderTest.offsetSettings().sharpEdges = true;
+  startProcedure("edtK_OffsetSolidMesh");
+  type("edtG_OffsetMeshDB/Total thickness", "2");
+  size_t from = log.lines().size();
+  press("edtG_OffsetMeshDB/OK");
+  EXPECT_EQ(logSince(from).at(1), "highlight " + partName() + " edges 2-5 4-5 5-6 5-8 in yellow")
+      << "the edges of the selection only";
+}
+
+// An initial offset the dialogs take for zero lets the layers share the base's nodes.
+TEST(OffsetMesher, AnOffsetWithinTheDialogsToleranceSharesTheBaseNodes) {
+  const zorK_SampleModel::Part base = plate();
+  const struct {
+    double initial;
+    bool shares;
+  } rows[] = {{0.0, true}, {5e-9, true}, {-1e-8, true}, {2e-8, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.initial);
+    zorK_OffsetRequest r = request(0, 3, 2);
+    r.shareNodes = true;
+    r.initialOffsetGiven = true;
+    r.initialOffset = row.initial;
+    zorK_SampleModel::Part part = base;
+    zorK_OffsetMesher::apply(part, r, true);
+    EXPECT_EQ(part.nodes.size(), base.nodes.size() * (row.shares ? 3 : 4));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+// The sample host's panes on their own: the node panel and the mesh view it shows, the traffic
+// log pane, snapshots.
+#include "zor_test_support.h"
+
+#include "zorC_TrafficLog.h"
+#include "zorG_MeshView.h"
+#include "zorG_NodePanel.h"
+#include "zorG_Snapshot.h"
+#include "zorG_TrafficLogPane.h"
+#include "zorK_Kernel.h"
+
+#include "automation/KUIInputDriver.h"
+#include "modes/mmgG_ModeStack.h"
+#include "session/sesG_SessionState.h"
+#include "toolkit/KUIMessageDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+
+#include <sys/resource.h>
+
+namespace {
+
+typedef std::vector<std::string> Lines;
+
+class HostPanes : public ::testing::Test {
+protected:
+  HostPanes() : kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard()) {}
+  void SetUp() override {
+    mmgG_ModeStack::Instance().Clear();
+    sesG_SessionState::Instance().Reset();
+    sesG_SessionState::Instance().SetModelName("Bracket");
+    sesG_SessionState::Instance().SetDisplayedType("Part");
+    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
+      if (e == KUIMessageDialog::SHOWN) messages.push_back(d.getText().text());
+    });
+    window = new FXMainWindow(&zorTestApp(), "panes", nullptr, nullptr, DECOR_ALL, 0, 0, 700, 600);
+    panel = new zorG_NodePanel(window, log, kernel);
+    window->create();
+    window->show(PLACEMENT_SCREEN);
+    settle();
+  }
+  void TearDown() override {
+    while (KUIMessageDialog::shownCount() > 0)
+      if (!KUIInputDriver::answerMessage("OK")) break;
+    settle();
+    KUIMessageDialog::setObserver(nullptr);
+    delete window;
+    sesG_SessionState::Instance().Reset();
+    settle();
+  }
+  // Paints the mesh view now, as an expose does.
+  void repaint() {
+    zorTestApp().refresh();
+    settle();
+    panel->getMeshView()->update();
+    panel->getMeshView()->repaint();
+    zorTestApp().flush(true);
+    settle();
+  }
+  void moveNode(const std::string& entry) {
+    panel->getMoveField()->setText(entry.c_str());
+    panel->handle(panel->getMoveField(), FXSEL(SEL_COMMAND, zorG_NodePanel::ID_MOVE), nullptr);
+    settle();
+  }
+  zorK_SampleModel::Node& plateNode(int label) {
+    for (zorK_SampleModel::Node& n : kernel.model().findModel("Bracket")->parts.front().nodes)
+      if (n.label == label) return n;
+    static zorK_SampleModel::Node none{0, 0, 0, 0};
+    return none;
+  }
+
+  zorC_TrafficLog log;
+  zorK_Kernel kernel;
+  FXMainWindow* window = nullptr;
+  zorG_NodePanel* panel = nullptr;
+  std::vector<std::string> messages;
+};
+
+TEST_F(HostPanes, ThePartFieldAndTheMeshViewNameTheSamePart) {
+  repaint();
+  EXPECT_EQ(panel->getPartField()->getText(), "Plate");
+  EXPECT_EQ(panel->getMeshView()->drawnPart(), "Bracket/Plate");
+  // Another model: its first part, in the field as in the view.
+  sesG_SessionState::Instance().SetModelName("Profile");
+  repaint();
+  EXPECT_EQ(panel->getPartField()->getText(), "Section");
+  EXPECT_EQ(panel->getMeshView()->drawnPart(), "Profile/Section");
+  // Back: the part chosen there before.
+  kernel.nodeSelection().setPart("Block");
+  sesG_SessionState::Instance().SetModelName("Bracket");
+  repaint();
+  EXPECT_EQ(panel->getPartField()->getText(), "Block");
+  EXPECT_EQ(panel->getMeshView()->drawnPart(), "Bracket/Block");
+}
+
+// The panel's move is a coordinate from outside any dialog: one that is not finite or beyond
+// the limit is refused with a message, and the node stays.
+TEST_F(HostPanes, TheNodePanelRefusesCoordinatesBeyondTheLimit) {
+  const std::string rule = " A node coordinate is a finite number from -1e+15 to 1e+15.";
+  const struct {
+    const char* entry;
+    const char* message;  // null: taken
+    const char* line;
+  } cases[] = {
+      {"1 0 -1e308 0", "Node 1 cannot be moved to -1e+308.", nullptr},
+      {"1 1e16 0", "Node 1 cannot be moved to 1e+16.", nullptr},
+      {"1 0 0 -2e15", "Node 1 cannot be moved to -2e+15.", nullptr},
+      {"1 1e400 0 0", "A node is moved with its label and its new x, y and z, not \"1 1e400 0 0\".", nullptr},
+      {"1 1e15 -1e15 0.1", nullptr, "set node 1 of Plate to (1e+15, -1e+15, 0.1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    messages.clear();
+    const zorK_SampleModel::Node before = plateNode(1);
+    size_t at = log.lines().size();
+    moveNode(c.entry);
+    if (c.message) {
+      std::string expected = c.message;
+      if (expected.compare(0, 4, "Node") == 0) expected += rule;
+      EXPECT_EQ(messages, Lines{expected});
+      EXPECT_EQ(plateNode(1).x, before.x);
+      EXPECT_EQ(plateNode(1).y, before.y);
+      EXPECT_EQ(plateNode(1).z, before.z);
+      EXPECT_EQ(log.lines().size(), at);
+      ASSERT_TRUE(KUIInputDriver::answerMessage("OK"));
+      settle();
+    } else {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(Lines(log.lines().begin() + at, log.lines().end()), Lines{c.line});
+    }
+  }
+  // The view fits a node at the limit beside the others.
+  repaint();
+  EXPECT_EQ(panel->getMeshView()->drawnPart(), "Bracket/Plate");
+}
+
+TEST(MeshView, PlacesBecomePixelsXCanDraw) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double place;
+    FXint pixel;
+  } cases[] = {
+      {12.4, 12},        {12.5, 13},       {-3.5, -4},     {0.0, 0},
+      {29999.6, 30000},  {1e308, 30000},   {-1e308, -30000}, {inf, 30000},
+      {-inf, -30000},    {std::nan(""), -30000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(zorG_MeshView::pixel(c.place), c.pixel) << c.place;
+}
+
+// A model that holds what no check let in (as a file could) still draws: the view computes
+// in doubles.
+TEST_F(HostPanes, TheMeshViewDrawsCoordinatesAtTheEndsOfTheDoubles) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double places[][2] = {{-1e308, 0}, {1e308, -1e308}, {inf, 0}, {std::nan(""), 5}};
+  for (const auto& p : places) {
+    plateNode(1).x = p[0];
+    plateNode(1).y = p[1];
+    sesG_SessionState::Instance().SetModelName("Profile");
+    repaint();
+    sesG_SessionState::Instance().SetModelName("Bracket");
+    repaint();
+    EXPECT_EQ(panel->getMeshView()->drawnPart(), "Bracket/Plate");
+  }
+}
+
+TEST(TrafficLogPane, HoldsTheNewestLinesOnly) {
+  FXMainWindow* window = new FXMainWindow(&zorTestApp(), "log", nullptr, nullptr, DECOR_ALL, 0, 0, 400, 300);
+  const size_t most = 200;
+  zorG_TrafficLogPane* pane = new zorG_TrafficLogPane(window, most);
+  window->create();
+  FXint lengthAtTwice = 0;
+  const int total = 2000;
+  for (int i = 1; i <= total; ++i) {
+    char line[32];
+    std::snprintf(line, sizeof line, "line %06d", i);
+    pane->appendLine(line);
+    ASSERT_LE(pane->heldLines(), most);
+    if (i == 2 * (int)most) lengthAtTwice = pane->getLength();
+  }
+  FXString text = pane->getText();
+  EXPECT_EQ((size_t)text.contains('\n'), pane->heldLines());
+  EXPECT_EQ(text.right(12), "line 002000\n");
+  std::ostringstream first;
+  first << "line " << std::setw(6) << std::setfill('0') << (total - (int)pane->heldLines() + 1) << "\n";
+  EXPECT_EQ(text.left(12), first.str().c_str()) << "the newest lines, in order";
+  EXPECT_LE(pane->getLength(), lengthAtTwice) << "the text stays as long as it was";
+  delete window;
+}
+
+// A picture is written whole or not at all: a failed write leaves no cut or empty file, and a
+// picture made before stays as it was.
+TEST_F(HostPanes, ASnapshotThatCannotBeWrittenLeavesNoFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zor-snapshot-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string fresh = (dir / "fresh.png").string(), older = (dir / "older.png").string();
+  { std::ofstream(older) << "the older picture"; }
+  auto contents = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+
+  // The disk takes no more than a few bytes.
+  void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{}, small{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  small = limit;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  bool freshWritten = zorG_Snapshot::write(&zorTestApp(), window, fresh, error);
+  bool olderWritten = zorG_Snapshot::write(&zorTestApp(), window, older, error);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, was);
+
+  EXPECT_FALSE(freshWritten);
+  EXPECT_FALSE(olderWritten);
+  EXPECT_EQ(error, "cannot write " + older);
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_EQ(contents(older), "the older picture");
+  size_t files = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1u) << "nothing is left beside the pictures";
+
+  // With room, the picture replaces the older one.
+  ASSERT_TRUE(zorG_Snapshot::write(&zorTestApp(), window, older, error)) << error;
+  EXPECT_EQ(contents(older).compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)), 0);
+  files = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1u);
+
+  // Through a link: the picture it leads to is replaced, the link stays.
+  const std::string link = (dir / "linked.png").string();
+  { std::ofstream(older) << "the older picture"; }
+  fs::create_symlink(older, link);
+  ASSERT_TRUE(zorG_Snapshot::write(&zorTestApp(), window, link, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(contents(older).compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)), 0);
+  fs::remove_all(dir);
+}
+
+}  // namespace
