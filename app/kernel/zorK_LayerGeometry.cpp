@@ -64,25 +64,25 @@ double zorK_LayerGeometry::volume(const double* xyz, int corners) {
 }
 
 double zorK_LayerGeometry::smallestCornerJacobian(const double* xyz, int corners) {
+  // At a corner the map's derivatives are half the edges to its neighbours in the face and
+  // across the layer: the Jacobian is the determinant of those edges (a half of it for the
+  // wedge, whose reference triangle has half the area).
+  const int k = corners / 2;
+  const double scale = corners == 8 ? 1.0 : 0.5;
   double least = 0;
-  bool first = true;
-  if (corners == 8) {
-    static const double R[8] = {-1, 1, 1, -1, -1, 1, 1, -1};
-    static const double S[8] = {-1, -1, 1, 1, -1, -1, 1, 1};
-    static const double T[8] = {-1, -1, -1, -1, 1, 1, 1, 1};
-    for (int i = 0; i < 8; ++i) {
-      const double j = hexJacobian(xyz, R[i], S[i], T[i]) * 8;
-      least = first ? j : std::min(least, j);
-      first = false;
-    }
-    return least;
+  for (int c = 0; c < corners; ++c) {
+    const bool far = c >= k;
+    const int i = c % k, base = far ? k : 0;
+    const double* x = xyz + 3 * c;
+    const double* next = xyz + 3 * (base + (i + 1) % k);
+    const double* prev = xyz + 3 * (base + (i + k - 1) % k);
+    const double* near = xyz + 3 * i;
+    const double* up = xyz + 3 * (i + k);
+    const double a[3] = {next[0] - x[0], next[1] - x[1], next[2] - x[2]};
+    const double b[3] = {prev[0] - x[0], prev[1] - x[1], prev[2] - x[2]};
+    const double u[3] = {up[0] - near[0], up[1] - near[1], up[2] - near[2]};
+    const double j = scale * det(a, b, u);
+    least = c == 0 ? j : std::min(least, j);
   }
-  const double tri[3][2] = {{0, 0}, {1, 0}, {0, 1}};
-  for (const auto& p : tri)
-    for (double t : {-1.0, 1.0}) {
-      const double j = wedgeJacobian(xyz, p[0], p[1], t);
-      least = first ? j : std::min(least, j);
-      first = false;
-    }
   return least;
 }
