@@ -122,6 +122,22 @@ GmshPlate gmshPlate(int n, bool quads, int layers) {
   return plate;
 }
 
+// The measured work, each in a function of its own that is never inlined, so that a profiler
+// counts its instructions alone where the hardware counter is missing (docs/offset-geometry.md):
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measured*'.
+__attribute__((noinline)) bool measuredLayers(const zorK_SurfaceMesh& base, const zorK_OffsetRequest& r, zorK_LayerMesh& made,
+                                              std::string& why) {
+  zorK_SurfaceNormals normals;
+  return zorK_SurfaceNormals::compute(base, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, normals, why) &&
+         zorK_LayerBuilder::build(base, normals, r, true, made, why);
+}
+
+__attribute__((noinline)) void measuredGmshVolumeStep() { gmsh::model::mesh::generate(3); }
+
+__attribute__((noinline)) bool measuredNormals(const zorK_SurfaceMesh& m, zorK_SurfaceNormals& n, std::string& why) {
+  return zorK_SurfaceNormals::compute(m, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, n, why);
+}
+
 void report(benchmark::State& state, Instructions& counter, double instructions, long runs, long elements) {
   if (counter.available()) state.counters["instructions"] = benchmark::Counter(instructions / static_cast<double>(runs));
   state.counters["elements"] = static_cast<double>(elements);
@@ -139,11 +155,9 @@ void ours(benchmark::State& state, const zorK_SurfaceMesh& base, int layers) {
   long elements = 0;
   for (auto _ : state) {
     counter.start();
-    zorK_SurfaceNormals normals;
     zorK_LayerMesh made;
     std::string why;
-    if (!zorK_SurfaceNormals::compute(base, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, normals, why) ||
-        !zorK_LayerBuilder::build(base, normals, r, true, made, why)) {
+    if (!measuredLayers(base, r, made, why)) {
       state.SkipWithError(why.c_str());
       return;
     }
@@ -165,7 +179,7 @@ void gmshExtrusion(benchmark::State& state, int volume) {
   long elements = 0;
   for (auto _ : state) {
     counter.start();
-    gmsh::model::mesh::generate(3);
+    measuredGmshVolumeStep();
     instructions += counter.stop();
     state.PauseTiming();
     std::vector<int> types;
@@ -231,7 +245,7 @@ void BM_NormalsSharpEdges(benchmark::State& state) {
     counter.start();
     zorK_SurfaceNormals n;
     std::string why;
-    if (!zorK_SurfaceNormals::compute(m, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, n, why)) {
+    if (!measuredNormals(m, n, why)) {
       state.SkipWithError(why.c_str());
       return;
     }
