@@ -228,3 +228,25 @@ zorK_SurfaceMesh GmshSurfaces::boxOfTetrahedra(double a, double size) {
     if (f.second.first == 1) mesh.addFace({node(f.second.second[0]), node(f.second.second[1]), node(f.second.second[2])});
   return mesh;
 }
+
+GmshSurfaces::Solids GmshSurfaces::tetrahedraOfBox(double a, double size) {
+  fresh("box");
+  gmsh::model::occ::addBox(0, 0, 0, a, a, a);
+  gmsh::model::occ::synchronize();
+  gmsh::option::setNumber("Mesh.MeshSizeMax", size);
+  gmsh::model::mesh::generate(3);
+  gmsh::option::setNumber("Mesh.MeshSizeMax", 1e22);
+  std::vector<std::size_t> tags;
+  std::vector<double> parametric;
+  Solids s;
+  gmsh::model::mesh::getNodes(tags, s.xyz, parametric, -1, -1, false, false);
+  std::unordered_map<std::size_t, int> index;
+  for (size_t i = 0; i < tags.size(); ++i) index[tags[i]] = static_cast<int>(i);
+  std::vector<std::size_t> tets, tetTags;
+  gmsh::model::mesh::getElementsByType(4, tetTags, tets);
+  for (size_t t = 0; t + 4 <= tets.size(); t += 4) {
+    for (size_t i = 0; i < 4; ++i) s.elementNodes.push_back(index.at(tets[t + i]));
+    s.elementStart.push_back(static_cast<int>(s.elementNodes.size()));
+  }
+  return s;
+}

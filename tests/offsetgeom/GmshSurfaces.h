@@ -42,6 +42,14 @@ public:
   // The outer faces, facing out, of the tetrahedra Gmsh fills the box [0, a]^3 with.
   static zorK_SurfaceMesh boxOfTetrahedra(double a, double size);
 
+  // The tetrahedra Gmsh fills the box [0, a]^3 with: coordinates, and four node indices each.
+  struct Solids {
+    std::vector<double> xyz;
+    std::vector<int> elementStart{0};
+    std::vector<int> elementNodes;
+  };
+  static Solids tetrahedraOfBox(double a, double size);
+
   // The two-dimensional mesh of the current model (every surface), compacted to the nodes it uses.
   static zorK_SurfaceMesh currentSurfaces();
 };
