@@ -299,6 +299,12 @@ TEST(LayerBuilder, EveryValueOfTheRequestChangesWhatIsBuilt) {
          EXPECT_EQ(b.layers.newNodeCount(), 5 * nodes);  // the plane at the base is one for both sides
          EXPECT_NEAR(mean(b), 0, 1e-12);
        }},
+      {"direction: both sides from an initial offset", true, [](zorK_OffsetRequest& r) { r.direction = 2; r.initialOffsetGiven = true; r.initialOffset = 0.05; },
+       [&](const Built&, const Built& b) {
+         EXPECT_EQ(b.layers.newNodeCount(), 6 * nodes);  // no plane at the base: three on each side
+         EXPECT_EQ(elementsOnBaseNodes(b.layers), 0);
+         EXPECT_NEAR(mean(b), 0, 1e-12);
+       }},
       {"direction: no choice, the first side", true, [](zorK_OffsetRequest& r) { r.direction = -1; },
        [&](const Built& a, const Built& b) { EXPECT_EQ(a.layers.xyz, b.layers.xyz); }},
       {"total thickness", true, [&](zorK_OffsetRequest& r) { r.thickness = 2 * t; },
