@@ -1,28 +1,33 @@
 #ifndef ZORK_OFFSETMESHER_H
 #define ZORK_OFFSETMESHER_H
 
+#include "zorK_LayerBuilder.h"
 #include "zorK_OffsetRequest.h"
 #include "zorK_SampleModel.h"
 
 #include <string>
 #include <vector>
 
-// What the simulated offset procedures do to a part: layers of new nodes and elements
-// offset from its four-node shell elements along the shells' normal (the part's z axis:
-// the first side is +z, the second -z), and the sets and surfaces the request asks for:
+// What the simulated offset procedures do to a part: layers of new nodes and elements offset
+// from its shell elements (three or four nodes) along their node normals (zorK_LayerBuilder:
+// the first side along the normals of the shells as the first one is numbered, the second
+// against them; wedges and hexahedra, "Wedge6" and "Brick8", for solid layers, copies of the
+// shells for shell layers), and the sets and surfaces the request asks for:
 //
 //   NAME                  every new element          (one set)
 //   NAME-Layer-1, -2 ...  the elements of each layer (a set per layer)
-//   NAME-TopSurf          the outer faces of the last solid layer
-//   NAME-BottomSurf       the inner faces of the first solid layer
+//   NAME-TopSurf          the far faces of the last solid layer
+//   NAME-BottomSurf       the near faces of the first solid layer
 //
 // Each layer has as many elements as the base has shells, on each side when both are asked for.
+// A base the builder refuses (it cannot be oriented, or the layers would turn elements inside
+// out) is left as it was, with the reason in the log.
 class zorK_OffsetMesher {
 public:
   // The largest number of layers the sample kernel builds.
   static const int MAX_LAYERS = 1000;
   // An initial offset no further from zero than this counts as none (the dialogs' tolerance).
-  static const double ZERO_OFFSET;
+  static constexpr double ZERO_OFFSET = zorK_LayerBuilder::ZERO_OFFSET;
 
   // The first part of the model with four-node shell elements, or null.
   static zorK_SampleModel::Part* basePart(zorK_SampleModel::Model& model);

@@ -1,0 +1,213 @@
+#include "zorK_SurfaceNormals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+const double PI = 3.14159265358979323846;
+
+// The edges of the faces, bucketed by their smaller node (a counting sort, so linear): for the
+// edge of face f from its corner i to corner i + 1, the other node, f, and whether the edge
+// runs from the smaller node to the larger.
+struct EdgeUse {
+  int other;
+  int face;
+  int corner;
+  bool upward;
+};
+
+struct Edges {
+  std::vector<int> start;  // bucket of node n: uses[start[n]] to uses[start[n + 1] - 1]
+  std::vector<EdgeUse> uses;
+
+  explicit Edges(const zorK_SurfaceMesh& mesh) : start(static_cast<size_t>(mesh.nodeCount()) + 1, 0) {
+    const int faces = mesh.faceCount();
+    for (int f = 0; f < faces; ++f) {
+      const int k = mesh.faceSize(f);
+      const int* v = mesh.face(f);
+      for (int i = 0; i < k; ++i) ++start[static_cast<size_t>(std::min(v[i], v[(i + 1) % k])) + 1];
+    }
+    for (size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
+    uses.resize(mesh.faceNodes.size());
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (int f = 0; f < faces; ++f) {
+      const int k = mesh.faceSize(f);
+      const int* v = mesh.face(f);
+      for (int i = 0; i < k; ++i) {
+        const int a = v[i], b = v[(i + 1) % k];
+        const int lo = std::min(a, b);
+        uses[static_cast<size_t>(fill[static_cast<size_t>(lo)]++)] = {std::max(a, b), f, i, a < b};
+      }
+    }
+    // Buckets are small (the edges from one node): sort each by the other node.
+    for (size_t n = 0; n + 1 < start.size(); ++n) {
+      EdgeUse* b = uses.data() + start[n];
+      EdgeUse* e = uses.data() + start[n + 1];
+      if (e - b > 1) std::sort(b, e, [](const EdgeUse& x, const EdgeUse& y) { return x.other < y.other || (x.other == y.other && x.face < y.face); });
+    }
+  }
+};
+
+void faceNormal(const zorK_SurfaceMesh& mesh, int f, double n[3]) {
+  const int* v = mesh.face(f);
+  const double* a = &mesh.xyz[3 * static_cast<size_t>(v[0])];
+  const double* b = &mesh.xyz[3 * static_cast<size_t>(v[1])];
+  const double* c = &mesh.xyz[3 * static_cast<size_t>(v[2])];
+  const double* d = mesh.faceSize(f) == 4 ? &mesh.xyz[3 * static_cast<size_t>(v[3])] : a;
+  const double p[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  const double q[3] = {d[0] - b[0], d[1] - b[1], d[2] - b[2]};
+  n[0] = p[1] * q[2] - p[2] * q[1];
+  n[1] = p[2] * q[0] - p[0] * q[2];
+  n[2] = p[0] * q[1] - p[1] * q[0];
+  const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  for (int i = 0; i < 3; ++i) n[i] = l > 0 ? n[i] / l : 0.0;
+}
+
+double angleAt(const double* prev, const double* at, const double* next) {
+  const double u[3] = {prev[0] - at[0], prev[1] - at[1], prev[2] - at[2]};
+  const double w[3] = {next[0] - at[0], next[1] - at[1], next[2] - at[2]};
+  const double c[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+  return std::atan2(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), u[0] * w[0] + u[1] * w[1] + u[2] * w[2]);
+}
+
+std::string faceNumber(int f) { return std::to_string(f + 1); }
+}  // namespace
+
+bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngle, zorK_SurfaceNormals& result, std::string& why) {
+  result = zorK_SurfaceNormals();
+  zorK_SurfaceNormals out;  // handed over only when the whole selection is accepted
+  if (!mesh.check(why)) return false;
+  const int faces = mesh.faceCount();
+  const size_t nodes = static_cast<size_t>(mesh.nodeCount());
+  const Edges edges(mesh);
+
+  // Across each edge the face on the other side (-1 on the boundary), per face corner.
+  std::vector<int> across(mesh.faceNodes.size(), -1);
+  std::vector<char> sameWay(mesh.faceNodes.size(), 0);
+  for (size_t n = 0; n < nodes; ++n) {
+    for (int i = edges.start[n]; i < edges.start[n + 1];) {
+      int j = i + 1;
+      while (j < edges.start[n + 1] && edges.uses[static_cast<size_t>(j)].other == edges.uses[static_cast<size_t>(i)].other) ++j;
+      if (j - i > 2) {
+        why = "an edge of the selection is shared by more than two faces (faces " + faceNumber(edges.uses[static_cast<size_t>(i)].face) +
+              ", " + faceNumber(edges.uses[static_cast<size_t>(i) + 1].face) + " and " + faceNumber(edges.uses[static_cast<size_t>(i) + 2].face) +
+              "): it has no side to offset to";
+        return false;
+      }
+      if (j - i == 2) {
+        const EdgeUse& x = edges.uses[static_cast<size_t>(i)];
+        const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
+        const size_t cx = static_cast<size_t>(mesh.faceStart[x.face] + x.corner);
+        const size_t cy = static_cast<size_t>(mesh.faceStart[y.face] + y.corner);
+        across[cx] = y.face;
+        across[cy] = x.face;
+        sameWay[cx] = sameWay[cy] = x.upward == y.upward;
+      }
+      i = j;
+    }
+  }
+
+  // Orientation: a walk over each connected piece from its first face.
+  std::vector<signed char> flip(static_cast<size_t>(faces), -1);
+  std::vector<int> stack;
+  for (int seed = 0; seed < faces; ++seed) {
+    if (flip[static_cast<size_t>(seed)] >= 0) continue;
+    flip[static_cast<size_t>(seed)] = 0;
+    stack.push_back(seed);
+    while (!stack.empty()) {
+      const int f = stack.back();
+      stack.pop_back();
+      for (int c = mesh.faceStart[f]; c < mesh.faceStart[f + 1]; ++c) {
+        const int g = across[static_cast<size_t>(c)];
+        if (g < 0) continue;
+        const signed char want = static_cast<signed char>(flip[static_cast<size_t>(f)] ^ sameWay[static_cast<size_t>(c)]);
+        if (flip[static_cast<size_t>(g)] < 0) {
+          if (mesh.ofSolids && want) {
+            why = "faces " + faceNumber(f) + " and " + faceNumber(g) + " of the solid surface face opposite ways";
+            return false;
+          }
+          flip[static_cast<size_t>(g)] = want;
+          stack.push_back(g);
+        } else if (flip[static_cast<size_t>(g)] != want) {
+          why = mesh.ofSolids ? "faces " + faceNumber(f) + " and " + faceNumber(g) + " of the solid surface face opposite ways"
+                              : "the selection cannot be oriented: going round it from face " + faceNumber(f) +
+                                    " comes back on the other side (faces " + faceNumber(f) + " and " + faceNumber(g) + ")";
+          return false;
+        }
+      }
+    }
+  }
+
+  out.flipped.assign(flip.begin(), flip.end());
+  out.faceNormals.resize(3 * static_cast<size_t>(faces));
+  for (int f = 0; f < faces; ++f) {
+    double* n = &out.faceNormals[3 * static_cast<size_t>(f)];
+    faceNormal(mesh, f, n);
+    if (flip[static_cast<size_t>(f)])
+      for (int i = 0; i < 3; ++i) n[i] = -n[i];
+  }
+
+  // Node normals, angle-weighted; then the corner factors from the same weights.
+  out.nodeNormals.assign(3 * nodes, 0.0);
+  std::vector<double> weights(mesh.faceNodes.size());
+  for (int f = 0; f < faces; ++f) {
+    const int k = mesh.faceSize(f);
+    const int* v = mesh.face(f);
+    const double* n = &out.faceNormals[3 * static_cast<size_t>(f)];
+    for (int i = 0; i < k; ++i) {
+      const double w = angleAt(&mesh.xyz[3 * static_cast<size_t>(v[(i + k - 1) % k])], &mesh.xyz[3 * static_cast<size_t>(v[i])],
+                               &mesh.xyz[3 * static_cast<size_t>(v[(i + 1) % k])]);
+      weights[static_cast<size_t>(mesh.faceStart[f] + i)] = w;
+      double* m = &out.nodeNormals[3 * static_cast<size_t>(v[i])];
+      for (int j = 0; j < 3; ++j) m[j] += w * n[j];
+    }
+  }
+  std::vector<double> weightSum(nodes, 0.0);
+  for (size_t c = 0; c < mesh.faceNodes.size(); ++c) weightSum[static_cast<size_t>(mesh.faceNodes[c])] += weights[c];
+  for (size_t p = 0; p < nodes; ++p) {
+    double* m = &out.nodeNormals[3 * p];
+    const double l = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+    if (weightSum[p] == 0.0) continue;  // in no face
+    if (!(l > 1e-6 * weightSum[p])) {
+      why = "the faces around a node of the selection face opposite ways: it has no normal to offset along";
+      return false;
+    }
+    for (int j = 0; j < 3; ++j) m[j] /= l;
+  }
+  std::vector<double> cosSum(nodes, 0.0);
+  for (int f = 0; f < faces; ++f) {
+    const double* n = &out.faceNormals[3 * static_cast<size_t>(f)];
+    for (int c = mesh.faceStart[f]; c < mesh.faceStart[f + 1]; ++c) {
+      const size_t p = static_cast<size_t>(mesh.faceNodes[static_cast<size_t>(c)]);
+      const double* m = &out.nodeNormals[3 * p];
+      cosSum[p] += weights[static_cast<size_t>(c)] * (m[0] * n[0] + m[1] * n[1] + m[2] * n[2]);
+    }
+  }
+  out.cornerScale.assign(nodes, 1.0);
+  for (size_t p = 0; p < nodes; ++p) {
+    if (weightSum[p] == 0.0) continue;
+    const double meanCos = cosSum[p] / weightSum[p];
+    out.cornerScale[p] = meanCos > 1.0 / MAX_CORNER_SCALE ? std::max(1.0, 1.0 / meanCos) : MAX_CORNER_SCALE;
+  }
+
+  // Sharp edges, in the buckets' order.
+  const double limit = std::cos(sharpAngle * PI / 180.0);
+  for (size_t n = 0; n < nodes; ++n) {
+    for (int i = edges.start[n]; i + 1 < edges.start[n + 1]; ++i) {
+      const EdgeUse& x = edges.uses[static_cast<size_t>(i)];
+      const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
+      if (x.other != y.other) continue;
+      const double* a = &out.faceNormals[3 * static_cast<size_t>(x.face)];
+      const double* b = &out.faceNormals[3 * static_cast<size_t>(y.face)];
+      if (a[0] * b[0] + a[1] * b[1] + a[2] * b[2] < limit) {
+        out.sharpEdges.push_back(static_cast<int>(n));
+        out.sharpEdges.push_back(x.other);
+      }
+      ++i;
+    }
+  }
+  out.noDirection = mesh.ofSolids;
+  result = std::move(out);
+  return true;
+}

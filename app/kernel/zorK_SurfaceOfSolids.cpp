@@ -1,0 +1,144 @@
+#include "zorK_SurfaceOfSolids.h"
+
+#include "zorK_LayerGeometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+struct FaceTable {
+  int count;
+  int size[6];
+  int corner[6][4];
+};
+const FaceTable TETRAHEDRON = {4, {3, 3, 3, 3, 0, 0}, {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}}};
+const FaceTable WEDGE = {5, {3, 3, 4, 4, 4, 0}, {{0, 2, 1}, {3, 4, 5}, {0, 1, 4, 3}, {1, 2, 5, 4}, {2, 0, 3, 5}}};
+const FaceTable HEXAHEDRON = {6, {4, 4, 4, 4, 4, 4}, {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}};
+
+const FaceTable* tableOf(int nodes) {
+  return nodes == 4 ? &TETRAHEDRON : nodes == 6 ? &WEDGE : nodes == 8 ? &HEXAHEDRON : nullptr;
+}
+
+// One face of one element: its nodes sorted (the last -1 for a triangle), the element, the face.
+struct FaceUse {
+  std::array<int, 4> key;
+  int element;
+  int face;
+};
+
+double volumeOf(const std::vector<double>& xyz, const int* v, int k) {
+  double c[24];
+  for (int i = 0; i < k; ++i) std::copy_n(&xyz[3 * static_cast<size_t>(v[i])], 3, c + 3 * i);
+  if (k == 4) {
+    double a[3], b[3], d[3];
+    for (int j = 0; j < 3; ++j) {
+      a[j] = c[3 + j] - c[j];
+      b[j] = c[6 + j] - c[j];
+      d[j] = c[9 + j] - c[j];
+    }
+    return (a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) + a[2] * (b[0] * d[1] - b[1] * d[0])) / 6;
+  }
+  return zorK_LayerGeometry::volume(c, k);
+}
+}  // namespace
+
+bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::vector<int>& elementStart,
+                                   const std::vector<int>& elementNodes, zorK_SurfaceOfSolids& result, std::string& why) {
+  result = zorK_SurfaceOfSolids();
+  if (xyz.size() % 3 != 0 || elementStart.empty() || elementStart.front() != 0 ||
+      elementStart.back() != static_cast<int>(elementNodes.size())) {
+    why = "the element arrays do not match";
+    return false;
+  }
+  const int nodes = static_cast<int>(xyz.size() / 3);
+  const int elements = static_cast<int>(elementStart.size()) - 1;
+  if (elements == 0) {
+    why = "no solid elements";
+    return false;
+  }
+  for (double x : xyz)
+    if (!std::isfinite(x)) {
+      why = "a node coordinate is not a finite number";
+      return false;
+    }
+
+  // Every face, bucketed by its smallest node (a counting sort).
+  std::vector<int> start(static_cast<size_t>(nodes) + 1, 0);
+  size_t uses = 0;
+  for (int e = 0; e < elements; ++e) {
+    const int k = elementStart[static_cast<size_t>(e) + 1] - elementStart[static_cast<size_t>(e)];
+    const FaceTable* t = k >= 0 ? tableOf(k) : nullptr;
+    if (!t) {
+      why = "element " + std::to_string(e + 1) + " has " + std::to_string(k) + " nodes; solids have 4, 6 or 8";
+      return false;
+    }
+    const int* v = elementNodes.data() + elementStart[static_cast<size_t>(e)];
+    for (int i = 0; i < k; ++i)
+      if (v[i] < 0 || v[i] >= nodes) {
+        why = "element " + std::to_string(e + 1) + " refers to a node that does not exist";
+        return false;
+      }
+    if (!(volumeOf(xyz, v, k) > 0)) {
+      why = "element " + std::to_string(e + 1) + " is inside out or has no volume";
+      return false;
+    }
+    for (int f = 0; f < t->count; ++f) {
+      int least = v[t->corner[f][0]];
+      for (int i = 1; i < t->size[f]; ++i) least = std::min(least, v[t->corner[f][i]]);
+      ++start[static_cast<size_t>(least) + 1];
+      ++uses;
+    }
+  }
+  for (size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
+  std::vector<FaceUse> faces(uses);
+  std::vector<int> fill(start.begin(), start.end() - 1);
+  for (int e = 0; e < elements; ++e) {
+    const int k = elementStart[static_cast<size_t>(e) + 1] - elementStart[static_cast<size_t>(e)];
+    const FaceTable* t = tableOf(k);
+    const int* v = elementNodes.data() + elementStart[static_cast<size_t>(e)];
+    for (int f = 0; f < t->count; ++f) {
+      FaceUse u{{-1, -1, -1, -1}, e, f};
+      for (int i = 0; i < t->size[f]; ++i) u.key[static_cast<size_t>(i)] = v[t->corner[f][i]];
+      for (int i = 1; i < t->size[f]; ++i)  // three or four nodes: sorted by insertion
+        for (int j = i; j > 0 && u.key[static_cast<size_t>(j)] < u.key[static_cast<size_t>(j) - 1]; --j)
+          std::swap(u.key[static_cast<size_t>(j)], u.key[static_cast<size_t>(j) - 1]);
+      faces[static_cast<size_t>(fill[static_cast<size_t>(u.key[0])]++)] = u;
+    }
+  }
+
+  // Within a bucket (the faces at one node) the same key means the same face.
+  zorK_SurfaceOfSolids out;
+  out.surface.xyz = xyz;
+  out.surface.ofSolids = true;
+  for (size_t n = 0; n < static_cast<size_t>(nodes); ++n) {
+    FaceUse* b = faces.data() + start[n];
+    FaceUse* end = faces.data() + start[n + 1];
+    // A bucket holds the faces round one node, a few dozen at most: sorted by insertion.
+    for (FaceUse* i = b + 1; i < end; ++i)
+      for (FaceUse* j = i; j > b && (j->key < (j - 1)->key || (j->key == (j - 1)->key && j->element < (j - 1)->element)); --j)
+        std::swap(*j, *(j - 1));
+    for (FaceUse* i = b; i < end;) {
+      FaceUse* j = i + 1;
+      while (j < end && j->key == i->key) ++j;
+      if (j - i > 2) {
+        why = "a face is shared by more than two elements (elements " + std::to_string(i[0].element + 1) + ", " +
+              std::to_string(i[1].element + 1) + " and " + std::to_string(i[2].element + 1) + ")";
+        return false;
+      }
+      if (j - i == 1) {
+        const int k = elementStart[static_cast<size_t>(i->element) + 1] - elementStart[static_cast<size_t>(i->element)];
+        const FaceTable* t = tableOf(k);
+        const int* v = elementNodes.data() + elementStart[static_cast<size_t>(i->element)];
+        for (int c = 0; c < t->size[i->face]; ++c) out.surface.faceNodes.push_back(v[t->corner[i->face][c]]);
+        out.surface.faceStart.push_back(static_cast<int>(out.surface.faceNodes.size()));
+        out.faceElement.push_back(i->element);
+        out.faceNumber.push_back(i->face + 1);
+      }
+      i = j;
+    }
+  }
+  result = std::move(out);
+  return true;
+}
