@@ -4,7 +4,11 @@
 
 #include <FXPNGImage.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 bool popupShown(FXApp* app) {
@@ -52,14 +56,23 @@ bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path
   memory.takeBuffer(bytes, capacity);
   memory.close();
   bool saved = false;
+  int reason = encoded ? 0 : EIO;
   if (encoded) {
+    errno = 0;
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
       saved = std::fwrite(bytes, 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
       saved = std::fflush(file) == 0 && saved;
+      if (!saved) reason = errno;
       saved = std::fclose(file) == 0 && saved;
+      if (!saved && !reason) reason = errno;
+      struct stat info;
+      // No cut picture is left behind (a device or a link stays as it is).
+      if (!saved && lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
+    } else {
+      reason = errno;
     }
   }
   FXFREE(&bytes);
-  if (!saved) error = "cannot write " + path;
+  if (!saved) error = "cannot write " + path + ": " + std::strerror(reason ? reason : EIO);
   return saved;
 }

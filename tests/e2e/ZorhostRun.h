@@ -4,13 +4,44 @@
 #include <string>
 #include <vector>
 
-// One run of the zorhost program: its exit status and what it wrote to stderr.
+#include <sys/types.h>
+
+// One run of the zorhost program: its exit status and what it wrote to stderr and stdout.
 struct ZorhostRun {
   int status = -1;  // exit status, or -1 when it did not exit normally
+  int signal = 0;   // the signal that ended it, if one did
   std::string err;
+  std::string out;
 
-  // Runs zorhost with the arguments; a run that takes longer than two minutes is killed.
-  static ZorhostRun start(const std::vector<std::string>& args);
+  // Runs zorhost with the arguments (on display, when one is given); a run that takes longer
+  // than two minutes is killed.
+  static ZorhostRun start(const std::vector<std::string>& args, const std::string& display = std::string());
+};
+
+// A zorhost that runs while the test goes on; finish() waits for its end.
+class ZorhostProcess {
+public:
+  ZorhostProcess(const std::vector<std::string>& args, const std::string& display = std::string());
+  ~ZorhostProcess();
+  ZorhostRun finish();
+
+private:
+  pid_t pid = -1;
+  std::string errName, outName;
+};
+
+// An X server of the test's own (Xvfb, 1280x1024x24): pictures taken on it are not covered by
+// the windows of tests that run at the same time, and it can be taken away under a program.
+class PrivateDisplay {
+public:
+  PrivateDisplay();  // returns once the server takes connections
+  ~PrivateDisplay();
+  const std::string& name() const { return display; }  // ":N", "" when it could not start
+  void kill();  // ends the server at once, as a crash would
+
+private:
+  pid_t pid = -1;
+  std::string display;
 };
 
 // A fresh, empty folder for one test under the build tree.
@@ -20,5 +51,13 @@ void writeFile(const std::string& path, const std::string& text);
 // The example scripts: the names of examples/*.zor without the extension, sorted.
 std::vector<std::string> exampleNames();
 std::string examplePath(const std::string& name, const char* extension);
+// The pictures the examples make for docs/.
+std::string docsPath(const std::string& name);
+
+// Set by --bless on the test program's command line (or ZOR_BLESS=1): the tests that compare
+// a run with a committed file (the examples' logs, the docs pictures, the alias table) write
+// the run's result over the committed file instead, for a change that has been reviewed.
+bool blessing();
+void setBlessing(bool on);
 
 #endif

@@ -24,15 +24,24 @@ TEST_P(RecordedExample, ReplaysToTheSameLog) {
   ZorhostRun played = ZorhostRun::start({"--play", examplePath(name, ".zor"), "--record", recording, "--log",
                                          dir + "/played.log", "--snapshots", dir});
   ASSERT_EQ(played.status, 0) << played.err;
-  ZorhostRun replayed = ZorhostRun::start({"--play", recording, "--log", dir + "/replayed.log"});
+  const std::string again = freshWorkDir("recorded-" + name + "-replayed");
+  ZorhostRun replayed = ZorhostRun::start({"--play", recording, "--log", dir + "/replayed.log", "--snapshots", again});
   ASSERT_EQ(replayed.status, 0) << replayed.err << "\nthe recording:\n" << readFile(recording);
 
   EXPECT_EQ(readFile(dir + "/replayed.log"), readFile(dir + "/played.log")) << "the recording:\n"
                                                                              << readFile(recording);
   std::istringstream lines(readFile(recording));
   std::string line;
-  while (std::getline(lines, line))
+  std::vector<std::string> recordedSnaps;
+  while (std::getline(lines, line)) {
     EXPECT_EQ(line.find("# not recorded"), std::string::npos) << "every action reaches a named widget: " << line;
+    if (line.compare(0, 5, "snap ") == 0) recordedSnaps.push_back(line);
+  }
+  std::istringstream script(readFile(examplePath(name, ".zor")));
+  std::vector<std::string> playedSnaps;
+  while (std::getline(script, line))
+    if (line.compare(0, 5, "snap ") == 0) playedSnaps.push_back(line);
+  EXPECT_EQ(recordedSnaps, playedSnaps) << "the pictures are recorded as they were taken";
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RecordedExample, ::testing::ValuesIn(exampleNames()), testName);
@@ -57,7 +66,7 @@ TEST(Recording, WritesWhatChangedInTheScriptFormat) {
   ZorhostRun run = ZorhostRun::start({"--play", dir + "/played.zor", "--record", dir + "/recording.zor"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(readFile(dir + "/recording.zor"),
-            "# Recorded by zorhost; replay it with: zorhost --play FILE\n"
+            "# Recorded by zorhost " ZORHOST_VERSION "; replay it with: zorhost --play FILE\n"
             "display Sketch\n"
             "orphan-mesh on\n"
             "shape 4\n"
