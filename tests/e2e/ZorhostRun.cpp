@@ -18,11 +18,16 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool blessed = false;
+bool blessedLogs = false;
+bool blessedDocs = false;
 }
 
-bool blessing() { return blessed; }
-void setBlessing(bool on) { blessed = on; }
+bool blessingLogs() { return blessedLogs; }
+bool blessingDocs() { return blessedDocs; }
+void setBlessing(bool logs, bool docs) {
+  blessedLogs = logs;
+  blessedDocs = docs;
+}
 
 ZorhostProcess::ZorhostProcess(const std::vector<std::string>& args, const std::string& display) {
   fs::create_directories(ZOR_E2E_WORK_DIR);

@@ -57,7 +57,9 @@ std::string docsPath(const std::string& name);
 // Set by --bless on the test program's command line (or ZOR_BLESS=1): the tests that compare
 // a run with a committed file (the examples' logs, the docs pictures, the alias table) write
 // the run's result over the committed file instead, for a change that has been reviewed.
-bool blessing();
-void setBlessing(bool on);
+// --bless-docs (ZOR_BLESS=docs) does it for what docs/ holds alone: the pictures and the table.
+bool blessingLogs();
+bool blessingDocs();
+void setBlessing(bool logs, bool docs);
 
 #endif

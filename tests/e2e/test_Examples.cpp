@@ -1,6 +1,7 @@
 // Every example script, played by zorhost on an X server of its own, gives the traffic log
 // committed beside it, and each of its snap actions the picture in docs/ of that name, pixel
-// for pixel. With --bless the run's log and pictures are written over the committed ones.
+// for pixel. With --bless the run's log and pictures are written over the committed ones
+// (--bless-docs: the pictures alone).
 #include "ZorhostRun.h"
 
 #include <fx.h>
@@ -75,7 +76,7 @@ class Example : public ::testing::TestWithParam<std::string> {};
 TEST_P(Example, PlaysToItsCommittedLogAndPictures) {
   const std::string name = GetParam();
   const std::string expected = readFile(examplePath(name, ".log"));
-  if (!blessing()) {
+  if (!blessingLogs()) {
     ASSERT_FALSE(expected.empty()) << "examples/" << name << ".log is missing or empty";
   }
   const std::string dir = freshWorkDir("example-" + name);
@@ -88,7 +89,7 @@ TEST_P(Example, PlaysToItsCommittedLogAndPictures) {
 
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  if (blessing()) {
+  if (blessingLogs()) {
     writeFile(examplePath(name, ".log"), readFile(log));
   } else {
     EXPECT_EQ(readFile(log), expected) << "the traffic log of examples/" << name
@@ -97,7 +98,7 @@ TEST_P(Example, PlaysToItsCommittedLogAndPictures) {
   for (const std::string& picture : snapNames(readFile(examplePath(name, ".zor")))) {
     const std::string made = readFile(dir + "/" + picture);
     ASSERT_GT(decode(made).width, 0) << picture << " is no PNG picture";
-    if (blessing()) {
+    if (blessingDocs()) {
       writeFile(docsPath(picture), made);
       continue;
     }

@@ -149,7 +149,7 @@ TEST(AliasTable, DocsListEveryLivePathOfEveryWindow) {
   ASSERT_NE(begin, std::string::npos) << "docs/scripts.md has no alias table";
   ASSERT_NE(end, std::string::npos) << "docs/scripts.md's alias table has no end";
   const std::string committed = text.substr(begin, end + std::string(TABLE_END).size() - begin);
-  if (blessing()) {
+  if (blessingDocs()) {
     writeFile(docs, text.replace(begin, committed.size(), table));
     return;
   }
