@@ -76,13 +76,17 @@ int displayLost(Display*) {
   _exit(1);
 }
 
-// Whether an X server answers at DISPLAY, before FOX tries (it gives up with its own words).
-bool displayAnswers() {
+// A connection to the X server at DISPLAY, made before FOX tries (it gives up with its own
+// words) and held until FOX has its own: a server that loses its last client resets and
+// refuses connections for a while.
+struct DisplayProbe {
   Display* display = XOpenDisplay(nullptr);
-  if (!display) return false;
-  XCloseDisplay(display);
-  return true;
-}
+  ~DisplayProbe() { close(); }
+  void close() {
+    if (display) XCloseDisplay(display);
+    display = nullptr;
+  }
+};
 
 void printPaths(std::ostream& out) {
   std::vector<std::string> seen;
@@ -120,7 +124,8 @@ int zorG_HostProgram::run(int argc, char** argv) {
     std::fprintf(stderr, "zorhost: no display (DISPLAY is not set); run it under Xvfb, as scripts/run does\n");
     return 1;
   }
-  if (!displayAnswers()) {
+  DisplayProbe probe;
+  if (!probe.display) {
     std::fprintf(stderr, "zorhost: cannot open the display %s: no X server answers there\n", std::getenv("DISPLAY"));
     return 1;
   }
@@ -145,6 +150,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
   KUIApp* app = new KUIApp("zorhost", "ZOR");
   int foxArgc = 1;
   app->init(foxArgc, argv);
+  probe.close();
   lostDisplayName = std::getenv("DISPLAY");
   XSetIOErrorHandler(displayLost);
 
