@@ -122,7 +122,11 @@ PrivateDisplay::PrivateDisplay() {
   if (pid > 0 && !number.empty()) display = ":" + number;
 }
 
-PrivateDisplay::~PrivateDisplay() { kill(); }
+PrivateDisplay::~PrivateDisplay() {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);  // the server removes its lock file and socket
+  waitpid(pid, nullptr, 0);
+}
 
 void PrivateDisplay::kill() {
   if (pid <= 0) return;
