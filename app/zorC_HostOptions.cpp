@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace {
 const char* const DESCRIPTION =
     "zorhost: a sample host for the ZORedtG mesh-editing module. It loads the module, puts its "
@@ -77,6 +79,25 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 }
 
+namespace {
+// For the first word of the command line that looks like an option and is none, the option it
+// most likely stands for: "; did you mean --record?", or "".
+std::string nearestOption(const CLI::App& app, int argc, const char* const* argv) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : app.get_options())
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  for (int i = 1; i < argc; ++i) {
+    std::string word = argv[i];
+    if (word.compare(0, 2, "--") != 0) continue;
+    word = word.substr(0, word.find('='));
+    if (std::find(names.begin(), names.end(), word) != names.end()) continue;
+    const std::string near = zorC_ScriptLine::closest(word, names);
+    return near.empty() ? std::string() : "; did you mean " + near + "?";
+  }
+  return std::string();
+}
+}
+
 std::string zorC_HostOptions::clash() const {
   // What --play reads must stay as it is, and two outputs into one file would mix.
   const Named files[] = {{"--play", &play}, {"--record", &record}, {"--log", &log}, {"--snapshot", &snapshot}};
@@ -99,7 +120,8 @@ int zorC_HostOptions::parse(int argc, const char* const* argv, std::ostream& out
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help, --version
-    err << "zorhost: " << e.what() << " (zorhost --help lists the options)" << std::endl;
+    err << "zorhost: " << e.what() << nearestOption(app, argc, argv) << " (zorhost --help lists the options)"
+        << std::endl;
     return 1;
   }
   const std::string problem = clash();

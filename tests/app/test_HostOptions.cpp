@@ -89,7 +89,10 @@ TEST(HostOptions, RefusesWhatItCannotDo) {
       {{"--snapshot", "main.png", "--record", "r.zor"}, "excludes"},
       {{"--delay", "-1"}, "--delay"},
       {{"--delay", "soon"}, "--delay"},
-      {{"--frobnicate"}, "--frobnicate"},
+      {{"--frobnicate"}, "--frobnicate (zorhost --help"},
+      {{"--reccord", "r.zor"}, "--reccord; did you mean --record?"},
+      {{"--list-path"}, "--list-path; did you mean --list-paths?"},
+      {{"--Play=x.zor"}, "--Play=x.zor; did you mean --play?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.complaint);
