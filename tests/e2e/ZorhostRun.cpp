@@ -91,6 +91,16 @@ ZorhostRun ZorhostProcess::finish() {
   return run;
 }
 
+void ZorhostProcess::signal(int number) {
+  if (pid > 0) ::kill(pid, number);
+}
+
+bool readUntil(int fd, std::string& text, const std::string& marker) {
+  char c;
+  while (text.find(marker) == std::string::npos && read(fd, &c, 1) == 1) text += c;
+  return text.find(marker) != std::string::npos;
+}
+
 ZorhostRun ZorhostRun::start(const std::vector<std::string>& args, const std::string& display) {
   return ZorhostProcess(args, display).finish();
 }

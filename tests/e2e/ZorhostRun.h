@@ -24,6 +24,7 @@ public:
   ZorhostProcess(const std::vector<std::string>& args, const std::string& display = std::string());
   ~ZorhostProcess();
   ZorhostRun finish();
+  void signal(int number);  // sends the running zorhost a signal
 
 private:
   pid_t pid = -1;
@@ -43,6 +44,9 @@ private:
   pid_t pid = -1;
   std::string display;
 };
+
+// Reads fd into text until text holds marker or fd ends; true when it holds marker.
+bool readUntil(int fd, std::string& text, const std::string& marker);
 
 // A fresh, empty folder for one test under the build tree.
 std::string freshWorkDir(const std::string& name);

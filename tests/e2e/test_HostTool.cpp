@@ -215,15 +215,13 @@ TEST(LostDisplay, EndsTheRunWithAMessageAndWholeLines) {
   close(ends[1]);
   const int in = ends[0];
   std::string logged;
-  char c;
-  while (logged.find("set display None\n") == std::string::npos && read(in, &c, 1) == 1) logged += c;
-  if (logged.find("set display None\n") == std::string::npos) {
+  if (!readUntil(in, logged, "set display None\n")) {
     ZorhostRun early = zorhost.finish();
     FAIL() << "zorhost ended before the script's end (" << early.status << "):\n" << logged << early.err;
   }
   display.kill();
   ZorhostRun run = zorhost.finish();
-  while (read(in, &c, 1) == 1) logged += c;
+  readUntil(in, logged, std::string(1, '\0'));  // the rest, up to the end
   close(in);
 
   EXPECT_EQ(run.signal, 0) << "zorhost did not end by itself";
