@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,7 +30,8 @@ void setBlessing(bool logs, bool docs) {
   blessedDocs = docs;
 }
 
-ZorhostProcess::ZorhostProcess(const std::vector<std::string>& args, const std::string& display) {
+ZorhostProcess::ZorhostProcess(const std::vector<std::string>& args, const std::string& display,
+                               long fileSizeLimit) {
   fs::create_directories(ZOR_E2E_WORK_DIR);
   char errTemplate[] = ZOR_E2E_WORK_DIR "/stderr-XXXXXX";
   char outTemplate[] = ZOR_E2E_WORK_DIR "/stdout-XXXXXX";
@@ -43,6 +45,13 @@ ZorhostProcess::ZorhostProcess(const std::vector<std::string>& args, const std::
     dup2(errFd, 2);
     dup2(outFd, 1);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (fileSizeLimit > 0) {
+      struct rlimit limit;
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+      setrlimit(RLIMIT_FSIZE, &limit);
+      ::signal(SIGXFSZ, SIG_IGN);  // kept through exec: the write fails instead
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(ZORHOST_PATH));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -21,7 +21,10 @@ struct ZorhostRun {
 // A zorhost that runs while the test goes on; finish() waits for its end.
 class ZorhostProcess {
 public:
-  ZorhostProcess(const std::vector<std::string>& args, const std::string& display = std::string());
+  // fileSizeLimit: when not 0, the largest file zorhost may write (a write beyond it fails
+  // with EFBIG, as on a full disk).
+  ZorhostProcess(const std::vector<std::string>& args, const std::string& display = std::string(),
+                 long fileSizeLimit = 0);
   ~ZorhostProcess();
   ZorhostRun finish();
   void signal(int number);  // sends the running zorhost a signal

@@ -176,6 +176,19 @@ TEST(ScriptErrors, WhatCannotBeReadOrWrittenIsReportedBeforeOrAfterThePlay) {
   }
 }
 
+// A picture that cannot be written whole (the file may not grow that far) stops the script,
+// with the system's reason, and leaves no cut picture behind.
+TEST(ScriptErrors, APictureThatCannotBeWrittenWholeIsNotLeftBehind) {
+  const std::string dir = freshWorkDir("picture-too-large");
+  writeFile(dir + "/snap.zor", "display Assembly\nsnap main.png\ndisplay None\n");
+  ZorhostRun run = ZorhostProcess({"--play", dir + "/snap.zor", "--snapshots", dir}, std::string(), 4096).finish();
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("zorhost: " + dir + "/snap.zor:2: cannot write " + dir + "/main.png: File too large"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/main.png"));
+}
+
 // The longest text a script may type goes into the model field whole and is named in the
 // message cut short; a longer one is refused as a malformed line.
 TEST(ScriptErrors, ALongEntryIsTypedWholeAndCutInTheMessage) {
