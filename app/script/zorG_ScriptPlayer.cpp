@@ -198,7 +198,14 @@ void zorG_ScriptPlayer::choose(const std::string& path, const std::string* item)
     if (!item) throw zorC_ScriptError("\"choose\" on the combo box " + inQuotes(path) + " needs the item to choose");
     requireEnabled(combo->getComboBox(), path);
     FXint index = combo->findItem(item->c_str());
-    if (index < 0) throw zorC_ScriptError("the combo box " + inQuotes(path) + " has no item " + zorC_ScriptLine::quote(*item));
+    if (index < 0) {
+      std::vector<std::string> texts;
+      for (FXint i = 0; i < combo->getComboBox()->getNumItems(); ++i)
+        texts.push_back(combo->getComboBox()->getItemText(i).text());
+      const std::string near = zorC_ScriptLine::closest(*item, texts);
+      throw zorC_ScriptError("the combo box " + inQuotes(path) + " has no item " + zorC_ScriptLine::shown(*item) +
+                             (near.empty() ? std::string() : "; did you mean " + zorC_ScriptLine::quote(near) + "?"));
+    }
     if (!KUIInputDriver::chooseItem(combo, index))
       throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(*item) + " of " + inQuotes(path) + " cannot be reached");
     return;
@@ -215,14 +222,19 @@ void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const 
   requireEnabled(list, path);
   FXint index = -1;
   std::string items;
+  std::vector<std::string> texts;
   for (FXint i = 0; i < list->getNumItems(); ++i) {
     std::string text = list->getItemText(i).text();
     if (text == item && index < 0) index = i;
     items += (items.empty() ? "" : ", ") + zorC_ScriptLine::quote(text);
+    texts.push_back(text);
   }
-  if (index < 0)
+  if (index < 0) {
+    const std::string near = zorC_ScriptLine::closest(item, texts);
     throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_ScriptLine::shown(item) +
+                           (near.empty() ? std::string() : "; did you mean " + zorC_ScriptLine::quote(near) + "?") +
                            " (items: " + items + ")");
+  }
   if (!list->isItemEnabled(index))
     throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " is disabled");
   if (!KUIInputDriver::clickItem(list, index))

@@ -45,6 +45,14 @@ const ErrorCase runtimeCases[] = {
      "\"choose\" takes an item only for a list, but \"zorhost/Part\" is a radio button (FXRadioButton)"},
     {"no_such_item", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/Node Remesh\n", 3,
      "the list \"edtG_EditMeshDB/Node\" has no item Remesh (items: Create, Edit, Delete, Merge, \"Adjust midside\")"},
+    {"misspelt_item", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/Node edit\n", 3,
+     "the list \"edtG_EditMeshDB/Node\" has no item edit; did you mean Edit? (items: Create, Edit, "},
+    {"misspelt_combo_item",
+     "display Part\norphan-mesh on\nselect nodes 4 5 6\nactivate \"zorhost/Edit Mesh Tools\"\n"
+     "choose edtG_EditMeshDB/NodeCat\nchoose edtG_EditMeshDB/Node Edit\npress edtG_EditMeshDB/OK\n"
+     "choose edtG_EditNodesDB/Coordinates\nchoose \"edtG_EditNodesDB/Combo 1\" specify\n",
+     9, "the combo box \"edtG_EditNodesDB/Combo 1\" has no item specify; did you mean Specify?"},
+    {"misspelt_csys", "select csys global\n", 1, "the list \"zorhost/CSYS\" has no item global; did you mean Global? ("},
     {"hidden_in_the_restricted_set", "display Assembly\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/MeshCat\n",
      3, "\"edtG_EditMeshDB/MeshCat\" is not shown"},
     {"hidden_page", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/Mesh \"Remesh\"\n", 3,
