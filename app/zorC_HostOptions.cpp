@@ -1,6 +1,11 @@
 #include "zorC_HostOptions.h"
+#include "zorC_ScriptLine.h"
 
 #include <CLI/CLI.hpp>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 const char* const DESCRIPTION =
@@ -8,13 +13,18 @@ const char* const DESCRIPTION =
     "\"&Edit...\" entry into the Mesh menu and its button into the toolbox, and logs every procedure "
     "start, every tuple between the kernel and the forms, every reply, mode cancel and message dialog.";
 
-const char* const FOOTER =
-    "Scripts are text files of GUI actions (activate, choose, type, toggle, press, answer, display, "
-    "orphan-mesh, shape, snap) that reach widgets by their alias paths; docs/scripts.md describes "
-    "them and the log lines. Exit status: 0 done; 1 a command line it cannot follow, no display, or a "
-    "file it cannot write (--log, --record, --snapshot); 2 a script error: a script that "
-    "cannot be read, a malformed line, or an action that cannot be done (the message names the file, "
-    "the line and the reason; a snap picture that cannot be written is one).";
+// The actions come from the script reader's own table, so the help names every one it reads.
+std::string footer() {
+  std::string actions;
+  for (const std::string& usage : zorC_ScriptLine::usages()) actions += "  " + usage + "\n";
+  return "Scripts are text files of GUI actions, one a line, that reach widgets by their alias paths "
+         "(--list-paths prints the live ones); docs/scripts.md describes them and the log lines. The actions:\n" +
+         actions +
+         "Exit status: 0 done; 1 a command line it cannot follow, no display or a lost one, or a file it cannot "
+         "write (--log, --record, --snapshot); 2 a script error: a script that cannot be read, a malformed line, "
+         "or an action that cannot be done (the message names the file, the line and the reason; a snap picture "
+         "that cannot be written is one). Every message starts with \"zorhost:\".";
+}
 
 const CLI::Validator PngFile(
     [](std::string& value) -> std::string {
@@ -25,7 +35,8 @@ const CLI::Validator PngFile(
 
 void define(CLI::App& app, zorC_HostOptions& o) {
   app.description(DESCRIPTION);
-  app.footer(FOOTER);
+  app.footer(footer());
+  app.set_version_flag("--version", std::string("zorhost ") + ZORHOST_VERSION, "Print the version and exit");
   app.add_option("--play", o.play,
                  "Replay the GUI actions of the script FILE, then exit (see --stay); a script error "
                  "stops the run with exit status 2, as does a FILE that cannot be read")
@@ -48,8 +59,58 @@ void define(CLI::App& app, zorC_HostOptions& o) {
       ->type_name("MS")
       ->check(CLI::Validator(CLI::Range(0, 60000)).description(""));
   app.add_flag("--stay", o.stay, "Keep the window open after the script has been played");
+  app.add_flag("--list-paths", o.listPaths,
+               "Print the alias path of every live widget, one a line, once the window is up and exit; with --play, "
+               "once the script's last line has been played");
   snapshot->excludes("--play")->excludes("--record");
 }
+}
+
+namespace {
+struct Named {
+  const char* option;
+  const std::string* path;
+};
+
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+}
+
+namespace {
+// For the first word of the command line that looks like an option and is none, the option it
+// most likely stands for: "; did you mean --record?", or "".
+std::string nearestOption(const CLI::App& app, int argc, const char* const* argv) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : app.get_options())
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  for (int i = 1; i < argc; ++i) {
+    std::string word = argv[i];
+    if (word.compare(0, 2, "--") != 0) continue;
+    word = word.substr(0, word.find('='));
+    if (std::find(names.begin(), names.end(), word) != names.end()) continue;
+    const std::string near = zorC_ScriptLine::closest(word, names);
+    return near.empty() ? std::string() : "; did you mean " + near + "?";
+  }
+  return std::string();
+}
+}
+
+std::string zorC_HostOptions::clash() const {
+  // What --play reads must stay as it is, and two outputs into one file would mix.
+  const Named files[] = {{"--play", &play}, {"--record", &record}, {"--log", &log}, {"--snapshot", &snapshot}};
+  for (size_t i = 0; i < sizeof files / sizeof files[0]; ++i)
+    for (size_t j = i + 1; j < sizeof files / sizeof files[0]; ++j) {
+      const Named& a = files[i];
+      const Named& b = files[j];
+      if (a.path->empty() || b.path->empty() || !sameFile(*a.path, *b.path)) continue;
+      if (a.path == &play)
+        return std::string(b.option) + " " + *b.path + " is the script --play reads; write into another file";
+      return std::string(a.option) + " and " + b.option + " name the same file " + *b.path + "; give each its own";
+    }
+  return std::string();
 }
 
 int zorC_HostOptions::parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -58,7 +119,15 @@ int zorC_HostOptions::parse(int argc, const char* const* argv, std::ostream& out
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err) == 0 ? 0 : 1;
+    if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help, --version
+    err << "zorhost: " << e.what() << nearestOption(app, argc, argv) << " (zorhost --help lists the options)"
+        << std::endl;
+    return 1;
+  }
+  const std::string problem = clash();
+  if (!problem.empty()) {
+    err << "zorhost: " << problem << std::endl;
+    return 1;
   }
   return -1;
 }

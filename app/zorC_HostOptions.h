@@ -14,10 +14,16 @@ public:
   std::string snapshotDir = ".";  // where "snap" writes its pictures
   int delayMs = 0;           // pause between played actions
   bool stay = false;         // keep running after the script
+  bool listPaths = false;    // print the live alias paths
 
   // Reads the command line. Returns -1 when the program should go on, else the exit code
-  // it should end with at once (0 after --help); messages go to out and err.
+  // it should end with at once (0 after --help or --version, 1 for a command line it cannot
+  // follow); messages go to out and err, each error on one line starting with "zorhost: ".
   int parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+  // Why the files named cannot be used together ("" when they can): the script --play reads
+  // named as an output (by its path or another one to the same file), or two outputs in one file.
+  std::string clash() const;
 
   // What --help prints.
   static std::string helpText();

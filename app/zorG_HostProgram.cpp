@@ -12,11 +12,19 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
 
+#include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIMessageDialog.h"
 
+#include <X11/Xlib.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -30,18 +38,64 @@ const int EXIT_SCRIPT_ERROR = 2;
 struct LogFile {
   std::ofstream out;
   bool failed = false;
+  std::string reason;  // the system's, for the first line that could not be written
 };
 
 bool openLogFile(zorC_TrafficLog& log, const std::string& path, std::shared_ptr<LogFile>& file) {
   file = std::make_shared<LogFile>();
+  errno = 0;
   file->out.open(path, std::ios::trunc);
-  if (!file->out) return false;
+  if (!file->out) {
+    file->reason = std::strerror(errno ? errno : EIO);
+    return false;
+  }
   std::shared_ptr<LogFile> sink = file;
   log.addSink([sink](const std::string& line) {
+    if (sink->failed) return;
+    errno = 0;
     sink->out << line << '\n' << std::flush;
-    if (!sink->out) sink->failed = true;
+    if (!sink->out) {
+      sink->failed = true;
+      sink->reason = std::strerror(errno ? errno : EIO);
+    }
   });
   return true;
+}
+
+// Xlib calls this when the connection to the X server is gone, and ends the program if it
+// returns; FOX's own handler aborts. What was logged and recorded is on disk already, line by
+// line, so the program ends here, saying why.
+std::string lostDisplayName;
+
+int displayLost(Display*) {
+  const std::string message = "zorhost: lost the display " + lostDisplayName +
+                              " (the X server closed the connection); the log and the recording end with the last "
+                              "line written\n";
+  ssize_t written = ::write(2, message.data(), message.size());
+  (void)written;
+  _exit(1);
+}
+
+// A connection to the X server at DISPLAY, made before FOX tries (it gives up with its own
+// words) and held until FOX has its own: a server that loses its last client resets and
+// refuses connections for a while.
+struct DisplayProbe {
+  Display* display = XOpenDisplay(nullptr);
+  ~DisplayProbe() { close(); }
+  void close() {
+    if (display) XCloseDisplay(display);
+    display = nullptr;
+  }
+};
+
+void printPaths(std::ostream& out) {
+  std::vector<std::string> seen;
+  for (const std::string& path : KUIAliasMap::instance()->paths()) {
+    if (std::find(seen.begin(), seen.end(), path) != seen.end()) continue;
+    seen.push_back(path);
+    out << path << '\n';
+  }
+  out << std::flush;
 }
 
 void logMessageDialogs(zorC_TrafficLog& log) {
@@ -70,11 +124,16 @@ int zorG_HostProgram::run(int argc, char** argv) {
     std::fprintf(stderr, "zorhost: no display (DISPLAY is not set); run it under Xvfb, as scripts/run does\n");
     return 1;
   }
+  DisplayProbe probe;
+  if (!probe.display) {
+    std::fprintf(stderr, "zorhost: cannot open the display %s: no X server answers there\n", std::getenv("DISPLAY"));
+    return 1;
+  }
 
   zorC_TrafficLog log;
   std::shared_ptr<LogFile> logFile;
   if (!options.log.empty() && !openLogFile(log, options.log, logFile)) {
-    std::fprintf(stderr, "zorhost: cannot write the log %s\n", options.log.c_str());
+    std::fprintf(stderr, "zorhost: cannot write the log %s: %s\n", options.log.c_str(), logFile->reason.c_str());
     return 1;
   }
   zorC_Script script;
@@ -91,6 +150,9 @@ int zorG_HostProgram::run(int argc, char** argv) {
   KUIApp* app = new KUIApp("zorhost", "ZOR");
   int foxArgc = 1;
   app->init(foxArgc, argv);
+  probe.close();
+  lostDisplayName = std::getenv("DISPLAY");
+  XSetIOErrorHandler(displayLost);
 
   zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard());
   kernel.install();
@@ -115,7 +177,8 @@ int zorG_HostProgram::run(int argc, char** argv) {
     std::unique_ptr<zorG_ScriptRecorder> recorder;
     if (!options.record.empty()) {
       recorder.reset(new zorG_ScriptRecorder(options.record));
-      if (!recorder->ok()) throw std::runtime_error("cannot write the recording " + options.record);
+      if (!recorder->ok())
+        throw std::runtime_error("cannot write the recording " + options.record + ": " + recorder->reason());
     }
     if (!options.snapshot.empty()) {
       std::string error;
@@ -123,11 +186,18 @@ int zorG_HostProgram::run(int argc, char** argv) {
     } else {
       if (!options.play.empty()) {
         zorG_ScriptPlayer player(*app, *window, options.snapshotDir, options.delayMs);
+        if (recorder) {
+          zorG_ScriptRecorder* into = recorder.get();
+          player.setSnapObserver([into](const std::string& name) { into->snapped(name); });
+        }
         player.play(script);
       }
-      if ((options.play.empty() || options.stay) && !window->quitRequested()) app->run();
+      if (options.listPaths) printPaths(std::cout);
+      const bool loop = options.play.empty() ? !options.listPaths : options.stay;
+      if (loop && !window->quitRequested()) app->run();
     }
-    if (recorder && !recorder->ok()) throw std::runtime_error("cannot write the recording " + options.record);
+    if (recorder && !recorder->ok())
+      throw std::runtime_error("cannot write the recording " + options.record + ": " + recorder->reason());
   } catch (const zorC_ScriptError& e) {
     std::fprintf(stderr, "zorhost: %s\n", e.what());
     status = EXIT_SCRIPT_ERROR;
@@ -137,7 +207,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
   }
 
   if (logFile && logFile->failed) {
-    std::fprintf(stderr, "zorhost: cannot write the log %s\n", options.log.c_str());
+    std::fprintf(stderr, "zorhost: cannot write the log %s: %s\n", options.log.c_str(), logFile->reason.c_str());
     if (status == 0) status = 1;
   }
 

@@ -4,8 +4,10 @@
 
 #include <FXPNGImage.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,20 +23,26 @@ bool popupShown(FXApp* app) {
 }
 
 namespace {
-bool writeAll(FILE* file, const FXuchar* bytes, size_t length) {
+// False, with the system's reason in reason, when any of it fails.
+bool writeAll(FILE* file, const FXuchar* bytes, size_t length, int& reason) {
+  errno = 0;
   bool written = std::fwrite(bytes, 1, length, file) == length;
   written = std::fflush(file) == 0 && written;
-  return std::fclose(file) == 0 && written;
+  if (!written && errno) reason = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!closed && written && errno) reason = errno;
+  return closed && written;
 }
 
 // Into a file of its own beside the picture, which takes the picture's name only once it is
 // whole: a failed write leaves no cut or empty picture, and an older one stays as it was. A
 // name that is no plain file (a device) is written as it is; a link, where it leads.
-bool save(const std::string& path, const FXuchar* bytes, size_t length) {
+bool save(const std::string& path, const FXuchar* bytes, size_t length, int& reason) {
   struct stat info;
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     FILE* file = std::fopen(path.c_str(), "wb");
-    return file && writeAll(file, bytes, length);
+    if (!file) reason = errno;
+    return file && writeAll(file, bytes, length, reason);
   }
   std::string target = path;
   if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
@@ -46,18 +54,29 @@ bool save(const std::string& path, const FXuchar* bytes, size_t length) {
   std::vector<char> name(temporary.begin(), temporary.end());
   name.push_back('\0');
   int descriptor = ::mkstemp(name.data());
-  if (descriptor < 0) return false;
+  if (descriptor < 0) {
+    reason = errno;
+    return false;
+  }
   temporary = name.data();
   bool saved = false;
-  if (FILE* file = ::fdopen(descriptor, "wb"))
-    saved = writeAll(file, bytes, length);
-  else
+  if (FILE* file = ::fdopen(descriptor, "wb")) {
+    saved = writeAll(file, bytes, length, reason);
+  } else {
+    reason = errno;
     ::close(descriptor);
+  }
   // mkstemp makes the file for its owner only; the picture gets what a new file gets.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  saved = saved && ::chmod(temporary.c_str(), 0666 & ~mask) == 0;
-  saved = saved && std::rename(temporary.c_str(), target.c_str()) == 0;
+  if (saved && ::chmod(temporary.c_str(), 0666 & ~mask) != 0) {
+    reason = errno;
+    saved = false;
+  }
+  if (saved && std::rename(temporary.c_str(), target.c_str()) != 0) {
+    reason = errno;
+    saved = false;
+  }
   if (!saved) std::remove(temporary.c_str());
   return saved;
 }
@@ -100,8 +119,9 @@ bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path
   FXuval capacity = 0;
   memory.takeBuffer(bytes, capacity);
   memory.close();
-  bool saved = encoded && save(path, bytes, static_cast<size_t>(length));
+  int reason = EIO;
+  bool saved = encoded && save(path, bytes, static_cast<size_t>(length), reason);
   FXFREE(&bytes);
-  if (!saved) error = "cannot write " + path;
+  if (!saved) error = "cannot write " + path + ": " + std::strerror(reason);
   return saved;
 }

@@ -1,6 +1,8 @@
 #include "zorC_ScriptLine.h"
 #include "zorC_ScriptError.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <utility>
 
@@ -49,6 +51,69 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 zorC_ScriptLine::zorC_ScriptLine(Verb verb, std::vector<std::string> args) : action(verb), words(std::move(args)) {}
 
 const char* zorC_ScriptLine::verbName(Verb verb) { return ruleOf(verb).name; }
+
+std::vector<std::string> zorC_ScriptLine::verbNames() {
+  std::vector<std::string> out;
+  for (const VerbRule& r : rules) out.push_back(r.name);
+  return out;
+}
+
+std::vector<std::string> zorC_ScriptLine::usages() {
+  std::vector<std::string> out;
+  for (const VerbRule& r : rules) out.push_back(r.usage);
+  return out;
+}
+
+namespace {
+std::string lowered(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The edit distance (insertions, deletions, substitutions, swaps of neighbours) of a and b,
+// or limit + 1 when it is more than limit.
+size_t distance(const std::string& a, const std::string& b, size_t limit) {
+  const size_t n = a.size(), m = b.size();
+  if ((n > m ? n - m : m - n) > limit) return limit + 1;
+  std::vector<size_t> before(m + 1), previous(m + 1), row(m + 1);
+  for (size_t j = 0; j <= m; ++j) previous[j] = j;
+  for (size_t i = 1; i <= n; ++i) {
+    row[0] = i;
+    size_t best = row[0];
+    for (size_t j = 1; j <= m; ++j) {
+      size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+      row[j] = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + cost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], before[j - 2] + 1);
+      best = std::min(best, row[j]);
+    }
+    if (best > limit) return limit + 1;
+    before.swap(previous);
+    previous.swap(row);
+  }
+  return previous[m];
+}
+}
+
+std::string zorC_ScriptLine::closest(const std::string& word, const std::vector<std::string>& names) {
+  // A third of the word's last part (after its last slash) may be wrong, at least one
+  // character and at most six: a short name is not taken for another short one.
+  const size_t slash = word.rfind('/');
+  const size_t last = slash == std::string::npos ? word.size() : word.size() - slash - 1;
+  const size_t limit = std::max<size_t>(1, std::min<size_t>(6, last / 3));
+  if (std::find(names.begin(), names.end(), word) != names.end()) return std::string();
+  const std::string wanted = lowered(word);
+  std::string best;
+  size_t bestDistance = limit + 1;
+  for (const std::string& name : names) {
+    size_t d = distance(wanted, lowered(name), limit);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = name;
+    }
+  }
+  return best;
+}
 
 const std::vector<std::string>& zorC_ScriptLine::displayTypes() {
   static const std::vector<std::string> types = {"Part", "Assembly", "Sketch", "Results", "Plot", "None"};
@@ -234,7 +299,9 @@ bool zorC_ScriptLine::parse(const std::string& text, zorC_ScriptLine& out) {
   }
   std::string known;
   for (const VerbRule& rule : rules) known += std::string(known.empty() ? "" : ", ") + rule.name;
-  throw zorC_ScriptError("unknown action " + quoted(name) + " (actions: " + known + ")");
+  const std::string near = closest(name, verbNames());
+  throw zorC_ScriptError("unknown action " + quoted(name) + (near.empty() ? "" : "; did you mean " + near + "?") +
+                         " (actions: " + known + ")");
 }
 
 std::string zorC_ScriptLine::toText() const {

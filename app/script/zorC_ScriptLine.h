@@ -61,6 +61,13 @@ public:
   static constexpr size_t TYPE_LIMIT = 65536;
 
   static const char* verbName(Verb verb);
+  // The action words, and how each is written ("choose PATH [ITEM]"), in the order above.
+  static std::vector<std::string> verbNames();
+  static std::vector<std::string> usages();
+  // Of names, the one word most likely stands for: the nearest by edit distance, case
+  // ignored, when it is at most a third of the length of word's last part (after its last
+  // slash), one at least and six at most; "" when none is that near or word is one of them.
+  static std::string closest(const std::string& word, const std::vector<std::string>& names);
   // The display types "display" takes, in the order of the display panel.
   static const std::vector<std::string>& displayTypes();
 

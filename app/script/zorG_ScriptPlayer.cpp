@@ -44,6 +44,12 @@ std::string describe(FXWindow* w) {
   return std::string(kind) + " (" + w->getClassName() + ")";
 }
 
+// The live path path most likely stands for, for a message.
+std::string didYouMean(const std::string& path) {
+  const std::string near = zorC_ScriptLine::closest(path, KUIAliasMap::instance()->paths());
+  return near.empty() ? std::string() : "; did you mean " + inQuotes(near) + "?";
+}
+
 // The names that live widgets have under the prefix of path, for a message.
 std::string namesNear(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -139,7 +145,8 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
 
 FXWindow* zorG_ScriptPlayer::find(const std::string& path, bool mayBeUnposted) const {
   FXWindow* w = KUIAliasMap::instance()->resolve(path);
-  if (!w) throw zorC_ScriptError("no widget has the alias path " + inQuotes(path) + namesNear(path));
+  if (!w)
+    throw zorC_ScriptError("no widget has the alias path " + inQuotes(path) + didYouMean(path) + namesNear(path));
   // A menu entry is reached through its menu, which the player need not open.
   FXWindow* stop = mayBeUnposted ? w->getParent() : w->getRoot();
   for (FXWindow* v = w; v && v != stop && v != w->getRoot(); v = v->getParent())
@@ -191,7 +198,14 @@ void zorG_ScriptPlayer::choose(const std::string& path, const std::string* item)
     if (!item) throw zorC_ScriptError("\"choose\" on the combo box " + inQuotes(path) + " needs the item to choose");
     requireEnabled(combo->getComboBox(), path);
     FXint index = combo->findItem(item->c_str());
-    if (index < 0) throw zorC_ScriptError("the combo box " + inQuotes(path) + " has no item " + zorC_ScriptLine::quote(*item));
+    if (index < 0) {
+      std::vector<std::string> texts;
+      for (FXint i = 0; i < combo->getComboBox()->getNumItems(); ++i)
+        texts.push_back(combo->getComboBox()->getItemText(i).text());
+      const std::string near = zorC_ScriptLine::closest(*item, texts);
+      throw zorC_ScriptError("the combo box " + inQuotes(path) + " has no item " + zorC_ScriptLine::shown(*item) +
+                             (near.empty() ? std::string() : "; did you mean " + zorC_ScriptLine::quote(near) + "?"));
+    }
     if (!KUIInputDriver::chooseItem(combo, index))
       throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(*item) + " of " + inQuotes(path) + " cannot be reached");
     return;
@@ -208,14 +222,19 @@ void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const 
   requireEnabled(list, path);
   FXint index = -1;
   std::string items;
+  std::vector<std::string> texts;
   for (FXint i = 0; i < list->getNumItems(); ++i) {
     std::string text = list->getItemText(i).text();
     if (text == item && index < 0) index = i;
     items += (items.empty() ? "" : ", ") + zorC_ScriptLine::quote(text);
+    texts.push_back(text);
   }
-  if (index < 0)
+  if (index < 0) {
+    const std::string near = zorC_ScriptLine::closest(item, texts);
     throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_ScriptLine::shown(item) +
+                           (near.empty() ? std::string() : "; did you mean " + zorC_ScriptLine::quote(near) + "?") +
                            " (items: " + items + ")");
+  }
   if (!list->isItemEnabled(index))
     throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " is disabled");
   if (!KUIInputDriver::clickItem(list, index))
@@ -286,8 +305,18 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
   std::string path = std::string(MESSAGE_PREFIX) + "/" + name;
   FXWindow* w = KUIAliasMap::instance()->resolve(path);
   FXButton* button = dynamic_cast<FXButton*>(w);
-  if (!button || !button->shown() || !button->getShell()->shown())
-    throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::shown(name));
+  if (!button || !button->shown() || !button->getShell()->shown()) {
+    std::vector<std::string> buttons;
+    const std::string prefix = std::string(MESSAGE_PREFIX) + "/";
+    for (const std::string& p : KUIAliasMap::instance()->paths()) {
+      if (p.compare(0, prefix.size(), prefix) != 0) continue;
+      FXWindow* b = KUIAliasMap::instance()->resolve(p);
+      if (b && b->shown() && b->getShell()->shown()) buttons.push_back(p.substr(prefix.size()));
+    }
+    const std::string near = zorC_ScriptLine::closest(name, buttons);
+    throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::shown(name) +
+                           (near.empty() ? std::string() : "; did you mean " + near + "?"));
+  }
   requireEnabled(button, path);
   KUIInputDriver::click(button);
 }
@@ -295,6 +324,7 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
 void zorG_ScriptPlayer::snap(const std::string& name) {
   std::string error;
   if (!zorG_Snapshot::write(&app, activeWindow(), snapshotDir + "/" + name, error)) throw zorC_ScriptError(error);
+  if (snapObserver) snapObserver(name);
 }
 
 void zorG_ScriptPlayer::settle() {

@@ -5,6 +5,7 @@
 
 #include <fx.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
   void play(const zorC_Script& script);
   // One action; throws zorC_ScriptError with the reason alone.
   void perform(const zorC_ScriptLine& action);
+
+  // Told the name of every picture a snap wrote (a recorder's snap line).
+  void setSnapObserver(std::function<void(const std::string& name)> observer) { snapObserver = std::move(observer); }
 
   // The top window a snap pictures now: the dialog shown last that is still up, else the
   // main window.
@@ -51,6 +55,7 @@ private:
   std::string snapshotDir;
   int delayMs;
   std::vector<FXWindow*> shownOrder;  // top windows in the order they came up
+  std::function<void(const std::string& name)> snapObserver;
 };
 
 #endif

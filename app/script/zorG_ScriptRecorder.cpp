@@ -7,11 +7,15 @@
 
 #include "toolkit/KUIAliasMap.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 
 namespace {
-const std::string HEADER = "# Recorded by zorhost; replay it with: zorhost --play FILE";
 const std::string MESSAGE_PREFIX = "KUIMessageDialog/";
 
 std::string hostPath(const char* name) { return std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + name; }
@@ -27,9 +31,15 @@ bool isDisplayType(const std::string& name) {
 }
 }
 
-zorG_ScriptRecorder::zorG_ScriptRecorder(const std::string& path) : file(path) {
-  script.push_back(HEADER);
-  write();
+zorG_ScriptRecorder::zorG_ScriptRecorder(const std::string& path) {
+  fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    fail(errno);
+  } else {
+    struct stat info;
+    cuttable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  }
+  add(header(), false, false);
   KUIActionRecorder::setObserver([this](FXWindow* widget, KUIActionRecorder::Action what, const FXString& value) {
     record(KUIAliasMap::instance()->pathOf(widget), what, value.text(), widget->getClassName());
   });
@@ -37,7 +47,12 @@ zorG_ScriptRecorder::zorG_ScriptRecorder(const std::string& path) : file(path) {
 
 zorG_ScriptRecorder::~zorG_ScriptRecorder() {
   KUIActionRecorder::setObserver(nullptr);
-  write();
+  if (lastPending) writeLine(script.back());
+  if (fd >= 0) ::close(fd);
+}
+
+std::string zorG_ScriptRecorder::header() {
+  return std::string("# Recorded by zorhost ") + ZORHOST_VERSION + "; replay it with: zorhost --play FILE";
 }
 
 std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecorder::Action what,
@@ -75,17 +90,65 @@ void zorG_ScriptRecorder::record(const std::string& path, KUIActionRecorder::Act
                                  const std::string& widgetClass) {
   std::string text = lineFor(path, what, value, widgetClass);
   bool typing = what == KUIActionRecorder::TYPE && !path.empty();
-  if (typing && typingPath == path && !script.empty())
-    script.back() = text;  // the same field still: the line holds the whole text
-  else
-    script.push_back(text);
+  add(text, typing && typingPath == path, typing);  // the same field still: the line holds the whole text
   typingPath = typing ? path : std::string();
-  write();
 }
 
-void zorG_ScriptRecorder::write() {
-  std::ofstream out(file, std::ios::trunc);
-  for (const std::string& l : script) out << l << '\n';
-  out.close();  // what is still buffered fails only here
-  writable = writable && !out.fail();
+void zorG_ScriptRecorder::snapped(const std::string& name) {
+  add(zorC_ScriptLine(zorC_ScriptLine::SNAP, {name}).toText(), false, false);
+  typingPath.clear();
+}
+
+void zorG_ScriptRecorder::add(const std::string& text, bool replacesLast, bool mayChange) {
+  if (replacesLast && !script.empty()) {
+    script.back() = text;
+    if (lastPending) return;
+    // Cut back to the start of the line; were the program stopped now, the file would end
+    // with the line before, whole.
+    if (fd >= 0 && writable) {
+      if (ftruncate(fd, lastStart) != 0) {
+        fail(errno);
+        return;
+      }
+      size = lastStart;
+    }
+  } else {
+    if (lastPending) writeLine(script.back());
+    script.push_back(text);
+  }
+  lastPending = !cuttable && mayChange;
+  if (!lastPending) writeLine(text);
+}
+
+void zorG_ScriptRecorder::writeLine(const std::string& text) {
+  lastPending = false;
+  if (fd < 0 || !writable) return;
+  const std::string line = text + "\n";
+  lastStart = size;
+  if (cuttable && lseek(fd, static_cast<off_t>(size), SEEK_SET) < 0) {
+    fail(errno);
+    return;
+  }
+  size_t done = 0;
+  while (done < line.size()) {
+    ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int error = n < 0 ? errno : ENOSPC;
+      // A part of a line is no line: the file ends with the last whole one.
+      if (cuttable && done > 0) {
+        int cut = ftruncate(fd, static_cast<off_t>(size));
+        (void)cut;  // the write's own error is the one reported
+      }
+      fail(error);
+      return;
+    }
+    done += static_cast<size_t>(n);
+  }
+  size += static_cast<long long>(line.size());
+}
+
+void zorG_ScriptRecorder::fail(int error) {
+  if (writable) why = std::strerror(error);
+  writable = false;
 }

@@ -225,7 +225,7 @@ TEST_F(HostPanes, ASnapshotThatCannotBeWrittenLeavesNoFile) {
 
   EXPECT_FALSE(freshWritten);
   EXPECT_FALSE(olderWritten);
-  EXPECT_EQ(error, "cannot write " + older);
+  EXPECT_EQ(error, "cannot write " + older + ": File too large");
   EXPECT_FALSE(fs::exists(fresh));
   EXPECT_EQ(contents(older), "the older picture");
   size_t files = 0;

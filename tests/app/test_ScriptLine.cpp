@@ -63,8 +63,10 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
                     "shape, snap, no-direction, sharp-edges, select, move)"},
-      {"Press a/b", "unknown action Press (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move)"},
+      {"Press a/b", "unknown action Press; did you mean press? (actions: activate, choose, type, toggle, press, answer, "
+                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move)"},
+      {"tpye a/b x", "unknown action tpye; did you mean type? (actions: activate, choose, type, toggle, press, answer, "
+                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
@@ -221,6 +223,38 @@ TEST(ScriptLine, EchoesAWordInAMessageWithinBounds) {
               "\"display\" takes Part, Assembly, Sketch, Results, Plot or None, not " + std::string(40, 'x') +
                   "... (1048576 bytes)");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptLine, SuggestsTheNearestNameForAWordThatIsNone) {
+  const std::vector<std::string> paths = {"edtG_EditMeshDB/NodeCat", "edtG_EditMeshDB/ElementCat", "edtG_EditMeshDB/OK",
+                                          "zorhost/Cancel Procedure", "zorhost/Quit", "KUIMessageDialog/Yes"};
+  struct Case {
+    const char* word;
+    const char* suggestion;
+  } cases[] = {
+      {"edtG_EditMeshDB/NodeCta", "edtG_EditMeshDB/NodeCat"},      // two letters swapped
+      {"edtG_EditMeshDB/Ok", "edtG_EditMeshDB/OK"},                // case alone
+      {"edtg_editmeshdb/elementcat", "edtG_EditMeshDB/ElementCat"},
+      {"zorhost/Cancel Procdure", "zorhost/Cancel Procedure"},     // one letter left out
+      {"zorhost/Quiet", "zorhost/Quit"},                           // one letter too many
+      {"zorhst/Quit", "zorhost/Quit"},                             // in the prefix
+      {"zorhost/Quit", ""},                                        // a name that is there
+      {"edtG_EditMeshDB/Refinement", ""},                          // too far from every name
+      {"KUIMessageDialog/Dismiss", ""},
+      {"Q", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(L::closest(c.word, paths), c.suggestion) << c.word;
+  EXPECT_EQ(L::closest("Quit", {}), "");
+  // Of two names as near, the first; a nearer one wins wherever it stands.
+  EXPECT_EQ(L::closest("ab", {"ax", "ay"}), "ax");
+  EXPECT_EQ(L::closest("abcdef", {"abcxyz", "abcdex"}), "abcdex");
+  // A long word is not compared letter by letter with names far shorter.
+  EXPECT_EQ(L::closest(std::string(1 << 20, 'q') + "/Quit", paths), "");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct ErrorCase {
 const ErrorCase runtimeCases[] = {
     {"unknown_alias", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/NoSuchCat\n", 3,
      "no widget has the alias path \"edtG_EditMeshDB/NoSuchCat\" (under \"edtG_EditMeshDB\": "},
+    {"misspelt_category", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/NodeCta\n", 3,
+     "no widget has the alias path \"edtG_EditMeshDB/NodeCta\"; did you mean \"edtG_EditMeshDB/NodeCat\"? (under "},
     {"unknown_prefix", "press Nowhere/OK\n", 1,
      "no widget has the alias path \"Nowhere/OK\" (no window with the prefix \"Nowhere\" is up)"},
     {"dialog_not_up", "press edtG_EditMeshDB/OK\n", 1, "no widget has the alias path \"edtG_EditMeshDB/OK\""},
@@ -43,6 +45,14 @@ const ErrorCase runtimeCases[] = {
      "\"choose\" takes an item only for a list, but \"zorhost/Part\" is a radio button (FXRadioButton)"},
     {"no_such_item", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/Node Remesh\n", 3,
      "the list \"edtG_EditMeshDB/Node\" has no item Remesh (items: Create, Edit, Delete, Merge, \"Adjust midside\")"},
+    {"misspelt_item", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/Node edit\n", 3,
+     "the list \"edtG_EditMeshDB/Node\" has no item edit; did you mean Edit? (items: Create, Edit, "},
+    {"misspelt_combo_item",
+     "display Part\norphan-mesh on\nselect nodes 4 5 6\nactivate \"zorhost/Edit Mesh Tools\"\n"
+     "choose edtG_EditMeshDB/NodeCat\nchoose edtG_EditMeshDB/Node Edit\npress edtG_EditMeshDB/OK\n"
+     "choose edtG_EditNodesDB/Coordinates\nchoose \"edtG_EditNodesDB/Combo 1\" specify\n",
+     9, "the combo box \"edtG_EditNodesDB/Combo 1\" has no item specify; did you mean Specify?"},
+    {"misspelt_csys", "select csys global\n", 1, "the list \"zorhost/CSYS\" has no item global; did you mean Global? ("},
     {"hidden_in_the_restricted_set", "display Assembly\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/MeshCat\n",
      3, "\"edtG_EditMeshDB/MeshCat\" is not shown"},
     {"hidden_page", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/Mesh \"Remesh\"\n", 3,
@@ -50,12 +60,22 @@ const ErrorCase runtimeCases[] = {
     {"disabled", "press \"zorhost/Cancel Procedure\"\n", 1, "\"zorhost/Cancel Procedure\" is disabled"},
     {"no_message_dialog", "answer OK\n", 1, "no message dialog is shown"},
     {"no_such_answer", "type zorhost/Model Gearbox\nanswer Yes\n", 2, "the message dialog has no button Yes"},
+    {"misspelt_answer", "type zorhost/Model Gearbox\nanswer ok\n", 2,
+     "the message dialog has no button ok; did you mean OK?"},
+    {"misspelt_alias", "orphan-mesh on\nactivate \"zorhost/Edit Mesh Tools\"\npress edtG_EditMeshDB/Ok\n", 3,
+     "no widget has the alias path \"edtG_EditMeshDB/Ok\"; did you mean \"edtG_EditMeshDB/OK\"? (under "},
+    {"misspelt_prefix", "press \"zorhost/Cancel Procdure\"\n", 1,
+     "no widget has the alias path \"zorhost/Cancel Procdure\"; did you mean \"zorhost/Cancel Procedure\"? (under "},
+    {"misspelt_window", "activate \"zorhst/Edit Mesh Tools\"\n", 1,
+     "no widget has the alias path \"zorhst/Edit Mesh Tools\"; did you mean \"zorhost/Edit Mesh Tools\"? (no window "},
 };
 
 // Malformed lines.
 const ErrorCase malformedCases[] = {
     {"unknown_action", "orphan-mesh on\nclick zorhost/Part\n", 2,
      "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move)"},
+    {"misspelt_action", "activte \"zorhost/Edit Mesh Tools\"\n", 1, "unknown action activte; did you mean activate? (actions: "},
+    {"action_in_capitals", "Press zorhost/Quit\n", 1, "unknown action Press; did you mean press? (actions: "},
     {"open_quote", "orphan-mesh on\n\n# a comment\nactivate \"zorhost/Edit Mesh Tools\n", 4, "a quote is not closed"},
     {"quote_inside_a_word", "press zorhost/\"Quit\"\n", 1, "a quote inside a word; quote the whole word"},
     {"unknown_escape", "type zorhost/Model \"a\\qb\"\n", 1, "unknown escape \"\\q\" in quotes"},
@@ -106,6 +126,9 @@ TEST(ScriptErrors, WhatCannotBeReadOrWrittenIsReportedBeforeOrAfterThePlay) {
   writeFile(dir + "/long-path.zor", "press " + std::string(1 << 20, 'y') + "/OK\ndisplay Assembly\n");
   // A picture's file that takes the opening and fails the writing, as on a full disk.
   std::filesystem::create_symlink("/dev/full", dir + "/full.png");
+  std::filesystem::create_directory(dir + "/full");
+  std::filesystem::create_symlink("/dev/full", dir + "/full/main.png");
+  writeFile(dir + "/snap.zor", "snap main.png\ndisplay Assembly\n");
   const std::string log = dir + "/traffic.log";
   struct Case {
     const char* name;
@@ -125,10 +148,20 @@ TEST(ScriptErrors, WhatCannotBeReadOrWrittenIsReportedBeforeOrAfterThePlay) {
        "zorhost: " + dir + "/long-path.zor:1: no widget has the alias path \"" + std::string(40, 'y') +
            "\"... (1048579 bytes) (no window with the prefix \"" + std::string(40, 'y') + "\"... (1048576 bytes) is up)"},
       {"missing snapshots folder", {"--play", script, "--snapshots", dir + "/no-such-folder"}, 1, "--snapshots"},
-      {"a full log", {"--play", script, "--log", "/dev/full"}, 1, "zorhost: cannot write the log /dev/full"},
-      {"a full picture", {"--snapshot", dir + "/full.png"}, 1, "zorhost: cannot write " + dir + "/full.png"},
+      {"a full log", {"--play", script, "--log", "/dev/full"}, 1,
+       "zorhost: cannot write the log /dev/full: No space left on device"},
+      {"a log in no folder", {"--play", script, "--log", dir + "/no-such-folder/traffic.log"}, 1,
+       "zorhost: cannot write the log " + dir + "/no-such-folder/traffic.log: No such file or directory"},
+      {"a full picture", {"--snapshot", dir + "/full.png"}, 1,
+       "zorhost: cannot write " + dir + "/full.png: No space left on device"},
+      {"a full snap picture", {"--play", dir + "/snap.zor", "--snapshots", dir + "/full"}, 2,
+       "zorhost: " + dir + "/snap.zor:1: cannot write " + dir + "/full/main.png: No space left on device"},
       {"a full recording", {"--play", script, "--record", "/dev/full"}, 1,
-       "zorhost: cannot write the recording /dev/full"},
+       "zorhost: cannot write the recording /dev/full: No space left on device"},
+      {"a recording in no folder", {"--play", script, "--record", dir + "/no-such-folder/r.zor"}, 1,
+       "zorhost: cannot write the recording " + dir + "/no-such-folder/r.zor: No such file or directory"},
+      {"an unknown option", {"--play", script, "--frobnicate"}, 1,
+       "zorhost: The following argument was not expected: --frobnicate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,12 +175,26 @@ TEST(ScriptErrors, WhatCannotBeReadOrWrittenIsReportedBeforeOrAfterThePlay) {
     ZorhostRun run = ZorhostRun::start(args);
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.compare(0, 9, "zorhost: "), 0) << run.err;
     EXPECT_LT(run.err.size(), 400u) << "a bounded message";
     EXPECT_EQ(run.err.find('\0'), std::string::npos) << "the message is text";
     if (ownLog) {
       EXPECT_EQ(readFile(log), "") << "nothing was played";
     }
   }
+}
+
+// A picture that cannot be written whole (the file may not grow that far) stops the script,
+// with the system's reason, and leaves no cut picture behind.
+TEST(ScriptErrors, APictureThatCannotBeWrittenWholeIsNotLeftBehind) {
+  const std::string dir = freshWorkDir("picture-too-large");
+  writeFile(dir + "/snap.zor", "display Assembly\nsnap main.png\ndisplay None\n");
+  ZorhostRun run = ZorhostProcess({"--play", dir + "/snap.zor", "--snapshots", dir}, std::string(), 4096).finish();
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("zorhost: " + dir + "/snap.zor:2: cannot write " + dir + "/main.png: File too large"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/main.png"));
 }
 
 // The longest text a script may type goes into the model field whole and is named in the
