@@ -7,10 +7,12 @@
 #include "zorG_PromptArea.h"
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
+#include "zorK_MeshDocument.h"
 
 #include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
+#include "toolkit/KUIDataDialog.h"
 #include "toolkit/KUIMessageDialog.h"
 #include "values/atr_String.h"
 #include "modes/mmgG_ModeStack.h"
@@ -19,15 +21,27 @@ FXDEFMAP(zorG_HostWindow) zorG_HostWindowMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_QUIT, zorG_HostWindow::onCmdQuit),
     FXMAPFUNC(SEL_CLOSE, 0, zorG_HostWindow::onCmdClose),
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_QUIT_REPLY, zorG_HostWindow::onCmdQuitReply),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_OPEN, zorG_HostWindow::onCmdOpen),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_SAVE, zorG_HostWindow::onCmdSave),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_SAVE_AS, zorG_HostWindow::onCmdSaveAs),
 };
 
 FXIMPLEMENT(zorG_HostWindow, FXMainWindow, zorG_HostWindowMap, ARRAYNUMBER(zorG_HostWindowMap))
 
 const char* const zorG_HostWindow::ALIAS_PREFIX = "zorhost";
 const char* const zorG_HostWindow::QUIT_ALIAS = "Quit";
+const char* const zorG_HostWindow::OPEN_ALIAS = "Open";
+const char* const zorG_HostWindow::SAVE_ALIAS = "Save";
+const char* const zorG_HostWindow::SAVE_AS_ALIAS = "Save As";
+
+namespace {
+const char MESH_PATTERNS[] =
+    "Mesh files (*.msh,*.vtk,*.unv,*.stl,*.mesh,*.bdf,*.inp,*.med,*.cgns)\nGmsh (*.msh)\nAll files (*)";
+}
 
 zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel)
-    : FXMainWindow(app, "zorhost", nullptr, nullptr, DECOR_ALL, 0, 0, 1180, 660) {
+    : FXMainWindow(app, "zorhost", nullptr, nullptr, DECOR_ALL, 0, 0, 1180, 660),
+      meshDocument(new zorK_MeshDocument(kernel)) {
   KUIAliasMap::instance()->setPrefix(this, ALIAS_PREFIX);
   buildMenus();
   new zorG_PromptArea(this);
@@ -44,6 +58,13 @@ void zorG_HostWindow::buildMenus() {
   fileMenu = new FXMenuPane(this);
   FXMenuTitle* fileTitle = new FXMenuTitle(menuBar, "&File", nullptr, fileMenu);
   KUIAliasMap::instance()->setName(fileTitle, "File");
+  openEntry = new FXMenuCommand(fileMenu, "&Open...\tCtrl-O", nullptr, this, ID_OPEN);
+  KUIAliasMap::instance()->setName(openEntry, OPEN_ALIAS);
+  saveEntry = new FXMenuCommand(fileMenu, "&Save\tCtrl-S", nullptr, this, ID_SAVE);
+  KUIAliasMap::instance()->setName(saveEntry, SAVE_ALIAS);
+  FXMenuCommand* saveAsEntry = new FXMenuCommand(fileMenu, "Save &As...", nullptr, this, ID_SAVE_AS);
+  KUIAliasMap::instance()->setName(saveAsEntry, SAVE_AS_ALIAS);
+  new FXMenuSeparator(fileMenu);
   FXMenuCommand* quitEntry = new FXMenuCommand(fileMenu, "&Quit", nullptr, this, ID_QUIT);
   KUIAliasMap::instance()->setName(quitEntry, QUIT_ALIAS);
   meshMenu = new FXMenuPane(this);
@@ -56,10 +77,10 @@ void zorG_HostWindow::buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel) {
   FXVerticalFrame* column =
       new FXVerticalFrame(body, LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, 300, 0, 0, 0, 0, 0, 0, 6);
   buildToolbox(column);
-  new zorG_DisplayPanel(column, log, kernel.model());
+  displayPanel = new zorG_DisplayPanel(column, log, kernel.model());
   new zorG_ElementShapeChoice(column, log, kernel);
   new zorG_OffsetPanel(column, log, kernel);
-  new zorG_NodePanel(body, log, kernel);
+  nodePanel = new zorG_NodePanel(body, log, kernel);
   buildLogPane(body, log);
 }
 
@@ -115,4 +136,47 @@ long zorG_HostWindow::onCmdQuitReply(FXObject*, FXSelector, void* ptr) {
 void zorG_HostWindow::quit() {
   quitting = true;
   getApp()->exit(0);
+}
+
+long zorG_HostWindow::onCmdOpen(FXObject*, FXSelector, void*) {
+  FXString path = FXFileDialog::getOpenFilename(this, "Open a mesh file", meshDocument->path().c_str(), MESH_PATTERNS);
+  if (!path.empty()) openFile(path.text());
+  return 1;
+}
+
+long zorG_HostWindow::onCmdSave(FXObject* sender, FXSelector sel, void* ptr) {
+  if (meshDocument->path().empty()) return onCmdSaveAs(sender, sel, ptr);
+  saveFile(std::string());
+  return 1;
+}
+
+long zorG_HostWindow::onCmdSaveAs(FXObject*, FXSelector, void*) {
+  FXString path = FXFileDialog::getSaveFilename(this, "Save the mesh as", meshDocument->path().c_str(), MESH_PATTERNS);
+  if (!path.empty()) saveFile(path.text());
+  return 1;
+}
+
+bool zorG_HostWindow::openFile(const std::string& path) {
+  KUIActionRecorder::notify(openEntry, KUIActionRecorder::ACTIVATE, path.c_str());
+  std::string error;
+  if (!meshDocument->open(path, error)) {
+    KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
+    return false;
+  }
+  followModel();
+  return true;
+}
+
+bool zorG_HostWindow::saveFile(const std::string& path) {
+  KUIActionRecorder::notify(saveEntry, KUIActionRecorder::ACTIVATE, path.c_str());
+  std::string error;
+  bool saved = path.empty() ? meshDocument->save(error) : meshDocument->saveAs(path, error);
+  if (!saved) KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
+  return saved;
+}
+
+void zorG_HostWindow::followModel() {
+  displayPanel->followSession();
+  nodePanel->followSelection();
+  KUIDataDialog::updateShownDialogs();
 }

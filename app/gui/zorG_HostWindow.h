@@ -3,20 +3,29 @@
 
 #include <fx.h>
 
+#include <memory>
+#include <string>
+
 class KUIApp;
 class zorC_TrafficLog;
+class zorG_DisplayPanel;
+class zorG_NodePanel;
 class zorG_TrafficLogPane;
 class zorK_Kernel;
+class zorK_MeshDocument;
 
-// The sample host's main window: a File menu (Quit) and a Mesh menu for the toolsets'
+// The sample host's main window: a File menu (Open..., Save, Save As..., Quit) and a Mesh menu for the toolsets'
 // entries, the toolbox, the display panel, the element shape choice, the traffic log pane
 // and the prompt area. Its alias prefix is "zorhost".
 class zorG_HostWindow : public FXMainWindow {
   FXDECLARE(zorG_HostWindow)
 public:
-  enum { ID_QUIT = FXMainWindow::ID_LAST, ID_QUIT_REPLY, ID_LAST };
+  enum { ID_QUIT = FXMainWindow::ID_LAST, ID_QUIT_REPLY, ID_OPEN, ID_SAVE, ID_SAVE_AS, ID_LAST };
   static const char* const ALIAS_PREFIX;
   static const char* const QUIT_ALIAS;
+  static const char* const OPEN_ALIAS;
+  static const char* const SAVE_ALIAS;
+  static const char* const SAVE_AS_ALIAS;
 
   zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel);
   ~zorG_HostWindow() override;
@@ -24,6 +33,18 @@ public:
   long onCmdQuit(FXObject*, FXSelector, void*);
   long onCmdClose(FXObject*, FXSelector, void*);
   long onCmdQuitReply(FXObject*, FXSelector, void*);
+  long onCmdOpen(FXObject*, FXSelector, void*);
+  long onCmdSave(FXObject*, FXSelector, void*);
+  long onCmdSaveAs(FXObject*, FXSelector, void*);
+
+  // Opens or saves a mesh file; a file that cannot be read or written gets the error
+  // message and changes nothing. False then. Either is recorded (as "open FILE", "save
+  // [FILE]"), whether it worked or not.
+  bool openFile(const std::string& path);
+  bool saveFile(const std::string& path);  // empty: the file last opened or saved
+  zorK_MeshDocument& document() const { return *meshDocument; }
+  // The panels show the kernel's model and node choice again (after a file was opened).
+  void followModel();
 
   // Where toolsets put their menu entries and their toolbox groups.
   FXMenuPane* getMeshMenu() const { return meshMenu; }
@@ -47,8 +68,13 @@ private:
   FXMenuBar* menuBar = nullptr;
   FXMenuPane* fileMenu = nullptr;
   FXMenuPane* meshMenu = nullptr;
+  FXMenuCommand* openEntry = nullptr;
+  FXMenuCommand* saveEntry = nullptr;
   FXComposite* toolboxArea = nullptr;
   zorG_TrafficLogPane* logPane = nullptr;
+  zorG_DisplayPanel* displayPanel = nullptr;
+  zorG_NodePanel* nodePanel = nullptr;
+  std::unique_ptr<zorK_MeshDocument> meshDocument;
   bool quitting = false;
 };
 

@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "zorK_SampleModel.h"
+
 #include <string>
 
 class zorC_TrafficLog;
@@ -16,15 +18,18 @@ class zorK_Kernel;
 // put back when the message is answered.
 //
 // Alias names (under the main window's prefix): "Mesh Part", "Nodes", "CSYS" (a list whose
-// first item is "Global"), "Move Node" ("label x y z").
+// first item is "Global"), "Move Node" ("label x y z"), "Define CSYS" ("name kind x y z":
+// a coordinate system of the model, cartesian, cylindrical or spherical, at that origin and
+// with the global axes).
 class zorG_NodePanel : public FXGroupBox {
   FXDECLARE(zorG_NodePanel)
 public:
-  enum { ID_PART = FXGroupBox::ID_LAST, ID_NODES, ID_CSYS, ID_MOVE, ID_REFUSED, ID_LAST };
+  enum { ID_PART = FXGroupBox::ID_LAST, ID_NODES, ID_CSYS, ID_MOVE, ID_REFUSED, ID_DEFINE_CSYS, ID_LAST };
   static const char* const PART_ALIAS;
   static const char* const NODES_ALIAS;
   static const char* const CSYS_ALIAS;
   static const char* const MOVE_ALIAS;
+  static const char* const DEFINE_CSYS_ALIAS;
   static const char* const GLOBAL_ITEM;
 
   zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& log, zorK_Kernel& kernel);
@@ -33,11 +38,17 @@ public:
   long onCmdNodes(FXObject*, FXSelector, void*);
   long onCmdCsys(FXObject*, FXSelector, void*);
   long onCmdMove(FXObject*, FXSelector, void*);
+  long onCmdDefineCsys(FXObject*, FXSelector, void*);
   long onCmdRefused(FXObject*, FXSelector, void*);
   long onUpdCsys(FXObject*, FXSelector, void*);
 
+  // Shows the kernel's part and node choice again (another file was opened).
+  void followSelection();
+
   // Reads "label x y [z]"; false for anything else.
   static bool parseMove(const std::string& text, int& label, double xyz[3], int& count);
+  // Reads "name cartesian|cylindrical|spherical x y z"; false for anything else.
+  static bool parseCsys(const std::string& text, zorK_SampleModel::Csys& out);
 
 protected:
   zorG_NodePanel() = default;
@@ -53,6 +64,7 @@ private:
   FXTextField* partField = nullptr;
   FXTextField* nodesField = nullptr;
   FXTextField* moveField = nullptr;
+  FXTextField* defineField = nullptr;
   FXList* csysList = nullptr;
   zorG_MeshView* view = nullptr;
   std::string listedModel;

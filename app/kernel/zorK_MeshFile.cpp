@@ -4,6 +4,7 @@
 
 #include <gmsh.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -181,6 +182,20 @@ void readRegionViews(M::Part& part) {
   }
 }
 
+std::string extensionOf(const std::string& path);
+
+void meshGeometry() {
+  std::vector<std::size_t> tags;
+  std::vector<double> coord, parametric;
+  gmsh::model::mesh::getNodes(tags, coord, parametric, -1, -1, false, false);
+  if (!tags.empty()) return;
+  gmsh::vectorpair entities;
+  gmsh::model::getEntities(entities, -1);
+  int top = -1;
+  for (const std::pair<int, int>& e : entities) top = std::max(top, e.first);
+  if (top > 0) gmsh::model::mesh::generate(top);
+}
+
 std::string extensionOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
   size_t dot = path.find_last_of('.');
@@ -291,7 +306,10 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
   bool solid = false;
   try {
     gmsh::open(path);
+    // A geometry is meshed in its highest dimension, as Gmsh's own "gmsh -3" would.
     std::string logged = lastLoggedError();
+    if (logged.empty() && extensionOf(path) == ".geo") meshGeometry();
+    logged = lastLoggedError();
     if (!logged.empty()) thrown = logged;
     if (thrown.empty()) readNodes(part, problem);
     if (thrown.empty() && problem.empty()) readElements(part, solid, problem);

@@ -12,7 +12,8 @@
 // one orphan-mesh part of the same name holding every node and element of the file, and an
 // instance of it, "<name>-1", in place in the root assembly. The physical groups of the file
 // become node sets (their nodes) and element sets (their elements) under their names, or
-// "Group-<dim>-<tag>" when they have none. The part is planar (two coordinates) when the file
+// "Group-<dim>-<tag>" when they have none. A Gmsh geometry (.geo) without a mesh is meshed
+// in its highest dimension as it is read. The part is planar (two coordinates) when the file
 // has no solid element and every node lies at z = 0.
 //
 // Saving writes the part's nodes and elements, and its node sets, element sets and surfaces

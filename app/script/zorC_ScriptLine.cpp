@@ -28,6 +28,8 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::SHARP_EDGES, "sharp-edges", 1, 1, "sharp-edges on|off"},
     {zorC_ScriptLine::SELECT, "select", 1, 1000, "select nodes N... | select part NAME | select csys NAME"},
     {zorC_ScriptLine::MOVE, "move", 4, 5, "move node N X Y [Z]"},
+    {zorC_ScriptLine::OPEN, "open", 1, 1, "open FILE"},
+    {zorC_ScriptLine::SAVE, "save", 0, 1, "save [FILE]"},
 };
 
 const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {

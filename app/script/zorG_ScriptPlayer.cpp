@@ -73,6 +73,8 @@ zorG_ScriptPlayer::zorG_ScriptPlayer(KUIApp& a, zorG_HostWindow& w, const std::s
     : app(a), window(w), snapshotDir(dir.empty() ? std::string(".") : dir), delayMs(delay) {}
 
 void zorG_ScriptPlayer::play(const zorC_Script& script) {
+  size_t slash = script.file().find_last_of('/');
+  scriptDir = slash == std::string::npos ? std::string(".") : script.file().substr(0, slash);
   trackShownWindows();
   for (const zorC_Script::Step& step : script.steps()) {
     try {
@@ -132,6 +134,14 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
     case zorC_ScriptLine::SELECT:
     case zorC_ScriptLine::MOVE:
       nodePanelAction(action);
+      break;
+    // A file to open is found beside the script, a file saved goes where the pictures go.
+    // One that cannot be read or written leaves its message up, to be answered.
+    case zorC_ScriptLine::OPEN:
+      window.openFile(a[0][0] == '/' ? a[0] : scriptDir + "/" + a[0]);
+      break;
+    case zorC_ScriptLine::SAVE:
+      window.saveFile(a.empty() ? std::string() : a[0][0] == '/' ? a[0] : snapshotDir + "/" + a[0]);
       break;
   }
   settle();

@@ -48,6 +48,10 @@ std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecor
   const std::string host = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/";
   switch (what) {
     case KUIActionRecorder::ACTIVATE:
+      // The window tells which file File > Open... and Save took.
+      if (path == hostPath(zorG_HostWindow::OPEN_ALIAS) && !value.empty()) return line(zorC_ScriptLine::OPEN, {value});
+      if (path == hostPath(zorG_HostWindow::SAVE_ALIAS))
+        return value.empty() ? line(zorC_ScriptLine::SAVE, {}) : line(zorC_ScriptLine::SAVE, {value});
       return line(zorC_ScriptLine::ACTIVATE, {path});
     case KUIActionRecorder::PRESS:
       if (path.compare(0, MESSAGE_PREFIX.size(), MESSAGE_PREFIX) == 0)

@@ -39,6 +39,9 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"select csys Frame-B", L::SELECT, {"csys", "Frame-B"}},
       {"move node 5 1 2.5", L::MOVE, {"node", "5", "1", "2.5"}},
       {"move node 5 1 2.5 -3", L::MOVE, {"node", "5", "1", "2.5", "-3"}},
+      {"open \"my mesh.msh\"", L::OPEN, {"my mesh.msh"}},
+      {"save", L::SAVE, {}},
+      {"save out.vtk", L::SAVE, {"out.vtk"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -62,9 +65,9 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save)"},
       {"Press a/b", "unknown action Press (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
@@ -87,6 +90,8 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"select csys A B", "\"select csys\" takes one name, not 2"},
       {"move node 5 1", "\"move\" is written move node N X Y [Z], with 4 or 5 arguments, not 3"},
       {"move nodes 5 1 2", "\"move\" is written move node N X Y [Z], not move nodes"},
+      {"open", "\"open\" is written open FILE, with 1 argument, not 0"},
+      {"save a.msh b.msh", "\"save\" is written save [FILE], with 0 or 1 argument, not 2"},
       {"press \"a/b", "a quote is not closed"},
       {"press \"a/b\\", "a quote is not closed"},
       {"press \"a\"b", "a closing quote must end its word"},
