@@ -2,6 +2,7 @@
 #include "zorC_TrafficLog.h"
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
+#include "zorG_MeshView3D.h"
 #include "zorG_NodePanel.h"
 #include "zorG_OffsetPanel.h"
 #include "zorG_PromptArea.h"
@@ -49,6 +50,8 @@ zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel&
 }
 
 zorG_HostWindow::~zorG_HostWindow() {
+  delete meshView;  // before the visual it draws on
+  delete glVisual;
   delete meshMenu;
   delete fileMenu;
 }
@@ -80,8 +83,30 @@ void zorG_HostWindow::buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel) {
   displayPanel = new zorG_DisplayPanel(column, log, kernel.model());
   new zorG_ElementShapeChoice(column, log, kernel);
   new zorG_OffsetPanel(column, log, kernel);
-  nodePanel = new zorG_NodePanel(body, log, kernel);
+  // The mesh view and the log take what room there is beyond the panels.
+  FXVerticalFrame* middle =
+      new FXVerticalFrame(body, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6);
+  buildMeshView(middle, log, kernel);
+  nodePanel = new zorG_NodePanel(middle, log, kernel);
   buildLogPane(body, log);
+}
+
+void zorG_HostWindow::buildMeshView(FXComposite* parent, zorC_TrafficLog& log, zorK_Kernel& kernel) {
+  FXGroupBox* box = new FXGroupBox(parent, "Mesh", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0,
+                                   0, 0, 0, 6, 6, 4, 6, 0, 4);
+  FXHorizontalFrame* tools = new FXHorizontalFrame(box, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
+  FXVerticalFrame* frame = new FXVerticalFrame(box, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0,
+                                               0, 0, 0, 0, 0, 0);
+  glVisual = new FXGLVisual(getApp(), VISUAL_DOUBLEBUFFER);
+  meshView = new zorG_MeshView3D(frame, glVisual, log, kernel);
+  FXButton* fitButton =
+      new FXButton(tools, "&Fit\tFit the mesh into the view", nullptr, meshView, zorG_MeshView3D::ID_FIT);
+  KUIAliasMap::instance()->setName(fitButton, "Fit View");
+  FXCheckButton* labels = new FXCheckButton(tools, "Node &labels\tThe labels of every node, not only the chosen ones",
+                                            meshView, zorG_MeshView3D::ID_LABELS, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
+  KUIAliasMap::instance()->setName(labels, "Node Labels");
+  new FXLabel(tools, "Click picks; shift-drag adds, ctrl-drag removes", nullptr, LABEL_NORMAL | LAYOUT_RIGHT | LAYOUT_CENTER_Y);
+  meshView->setPickListener([this] { nodePanel->followSelection(); });
 }
 
 void zorG_HostWindow::buildToolbox(FXComposite* column) {

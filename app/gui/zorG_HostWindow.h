@@ -2,6 +2,7 @@
 #define ZORG_HOSTWINDOW_H
 
 #include <fx.h>
+#include <fx3d.h>
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 class KUIApp;
 class zorC_TrafficLog;
 class zorG_DisplayPanel;
+class zorG_MeshView3D;
 class zorG_NodePanel;
 class zorG_TrafficLogPane;
 class zorK_Kernel;
@@ -50,6 +52,7 @@ public:
   FXMenuPane* getMeshMenu() const { return meshMenu; }
   FXComposite* getToolboxArea() const { return toolboxArea; }
   zorG_TrafficLogPane* getLogPane() const { return logPane; }
+  zorG_MeshView3D* getMeshView() const { return meshView; }
 
   // Set once the person (or a script) has quit; the event loop ends then.
   bool quitRequested() const { return quitting; }
@@ -62,6 +65,7 @@ private:
   void buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel);
   void buildToolbox(FXComposite* column);
   void buildLogPane(FXComposite* body, zorC_TrafficLog& log);
+  void buildMeshView(FXComposite* parent, zorC_TrafficLog& log, zorK_Kernel& kernel);
   void requestQuit();
   void quit();
 
@@ -74,6 +78,8 @@ private:
   zorG_TrafficLogPane* logPane = nullptr;
   zorG_DisplayPanel* displayPanel = nullptr;
   zorG_NodePanel* nodePanel = nullptr;
+  FXGLVisual* glVisual = nullptr;
+  zorG_MeshView3D* meshView = nullptr;
   std::unique_ptr<zorK_MeshDocument> meshDocument;
   bool quitting = false;
 };

@@ -1,6 +1,5 @@
 #include "zorG_NodePanel.h"
 #include "zorC_TrafficLog.h"
-#include "zorG_MeshView.h"
 #include "zorK_Kernel.h"
 
 #include "toolkit/KUIAliasMap.h"
@@ -34,8 +33,6 @@ const char* const zorG_NodePanel::DEFINE_CSYS_ALIAS = "Define CSYS";
 const char* const zorG_NodePanel::GLOBAL_ITEM = "Global";
 
 namespace {
-const FXint VIEW_WIDTH = 300;
-const FXint VIEW_HEIGHT = 250;
 
 std::string currentModelName() {
   const sesG_SessionState& session = sesG_SessionState::Instance();
@@ -51,7 +48,7 @@ std::string number(double v) {
 }
 
 zorG_NodePanel::zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& l, zorK_Kernel& k)
-    : FXGroupBox(parent, "Node editing", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_Y, 0, 0, 0, 0, 6, 6, 4, 6, 4,
+    : FXGroupBox(parent, "Node editing", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X, 0, 0, 0, 0, 6, 6, 4, 6, 4,
                  4),
       log(&l),
       kernel(&k) {
@@ -65,8 +62,6 @@ zorG_NodePanel::zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& l, zorK_Ker
   fillCsysList();
   moveField = buildField("Move node:", ID_MOVE, MOVE_ALIAS);
   defineField = buildField("New CSYS:", ID_DEFINE_CSYS, DEFINE_CSYS_ALIAS);
-  FXVerticalFrame* viewFrame = new FXVerticalFrame(this, FRAME_SUNKEN | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  view = new zorG_MeshView(viewFrame, *kernel, VIEW_WIDTH, VIEW_HEIGHT);
 }
 
 FXTextField* zorG_NodePanel::buildField(const char* label, FXSelector id, const char* alias) {

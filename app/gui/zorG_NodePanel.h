@@ -8,12 +8,12 @@
 #include <string>
 
 class zorC_TrafficLog;
-class zorG_MeshView;
 class zorK_Kernel;
 
 // Node editing in the host window: the part whose mesh is edited, the chosen nodes, the
 // coordinate system in use, a field that moves one node to global coordinates (a change
-// made outside any dialog), and the mesh seen from above. Each change goes to the kernel
+// made outside any dialog), and a field that defines a coordinate system. The mesh itself
+// is in the window's 3D view. Each change goes to the kernel
 // and is logged as "set ..."; an entry that cannot be read is refused with a message and
 // put back when the message is answered.
 //
@@ -66,7 +66,6 @@ private:
   FXTextField* moveField = nullptr;
   FXTextField* defineField = nullptr;
   FXList* csysList = nullptr;
-  zorG_MeshView* view = nullptr;
   std::string listedModel;
 };
 

@@ -3,6 +3,7 @@
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
+#include "zorG_MeshView3D.h"
 #include "zorG_NodePanel.h"
 #include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
@@ -140,6 +141,16 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
     case zorC_ScriptLine::OPEN:
       window.openFile(a[0][0] == '/' ? a[0] : scriptDir + "/" + a[0]);
       break;
+    case zorC_ScriptLine::PICK: {
+      zorG_NodePick::Mode mode = a.back() == "add"      ? zorG_NodePick::ADD
+                                 : a.back() == "remove" ? zorG_NodePick::REMOVE
+                                                        : zorG_NodePick::REPLACE;
+      size_t points = a.size() - (mode == zorG_NodePick::REPLACE ? 0 : 1);
+      int x1 = std::atoi(a[0].c_str()), y1 = std::atoi(a[1].c_str());
+      int x2 = points == 4 ? std::atoi(a[2].c_str()) : x1, y2 = points == 4 ? std::atoi(a[3].c_str()) : y1;
+      window.getMeshView()->pickAt(x1, y1, x2, y2, mode);
+      break;
+    }
     case zorC_ScriptLine::SAVE:
       window.saveFile(a.empty() ? std::string() : a[0][0] == '/' ? a[0] : snapshotDir + "/" + a[0]);
       break;

@@ -3,6 +3,7 @@
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
+#include "zorG_MeshView3D.h"
 #include "zorG_OffsetPanel.h"
 
 #include "toolkit/KUIAliasMap.h"
@@ -58,6 +59,7 @@ std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecor
         return line(zorC_ScriptLine::ANSWER, {path.substr(MESSAGE_PREFIX.size())});
       return line(zorC_ScriptLine::PRESS, {path});
     case KUIActionRecorder::CHOOSE:
+      if (path == hostPath(zorG_MeshView3D::ALIAS)) return line(zorC_ScriptLine::PICK, zorC_ScriptLine::split(value));
       if (path.compare(0, host.size(), host) == 0 && value.empty() && isDisplayType(path.substr(host.size())))
         return line(zorC_ScriptLine::DISPLAY, {path.substr(host.size())});
       if (path == hostPath(zorG_ElementShapeChoice::ALIAS) && std::atoi(value.c_str()) > 0)
