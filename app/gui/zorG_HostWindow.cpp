@@ -25,6 +25,10 @@ FXDEFMAP(zorG_HostWindow) zorG_HostWindowMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_OPEN, zorG_HostWindow::onCmdOpen),
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_SAVE, zorG_HostWindow::onCmdSave),
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_SAVE_AS, zorG_HostWindow::onCmdSaveAs),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_UNDO, zorG_HostWindow::onCmdUndo),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_REDO, zorG_HostWindow::onCmdRedo),
+    FXMAPFUNC(SEL_UPDATE, zorG_HostWindow::ID_UNDO, zorG_HostWindow::onUpdUndo),
+    FXMAPFUNC(SEL_UPDATE, zorG_HostWindow::ID_REDO, zorG_HostWindow::onUpdRedo),
 };
 
 FXIMPLEMENT(zorG_HostWindow, FXMainWindow, zorG_HostWindowMap, ARRAYNUMBER(zorG_HostWindowMap))
@@ -34,6 +38,8 @@ const char* const zorG_HostWindow::QUIT_ALIAS = "Quit";
 const char* const zorG_HostWindow::OPEN_ALIAS = "Open";
 const char* const zorG_HostWindow::SAVE_ALIAS = "Save";
 const char* const zorG_HostWindow::SAVE_AS_ALIAS = "Save As";
+const char* const zorG_HostWindow::UNDO_ALIAS = "Undo";
+const char* const zorG_HostWindow::REDO_ALIAS = "Redo";
 
 namespace {
 const char MESH_PATTERNS[] =
@@ -42,7 +48,8 @@ const char MESH_PATTERNS[] =
 
 zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel)
     : FXMainWindow(app, "zorhost", nullptr, nullptr, DECOR_ALL, 0, 0, 1180, 660),
-      meshDocument(new zorK_MeshDocument(kernel)) {
+      meshDocument(new zorK_MeshDocument(kernel)),
+      kernel(&kernel) {
   KUIAliasMap::instance()->setPrefix(this, ALIAS_PREFIX);
   buildMenus();
   new zorG_PromptArea(this);
@@ -53,6 +60,7 @@ zorG_HostWindow::~zorG_HostWindow() {
   delete meshView;  // before the visual it draws on
   delete glVisual;
   delete meshMenu;
+  delete editMenu;
   delete fileMenu;
 }
 
@@ -70,6 +78,13 @@ void zorG_HostWindow::buildMenus() {
   new FXMenuSeparator(fileMenu);
   FXMenuCommand* quitEntry = new FXMenuCommand(fileMenu, "&Quit", nullptr, this, ID_QUIT);
   KUIAliasMap::instance()->setName(quitEntry, QUIT_ALIAS);
+  editMenu = new FXMenuPane(this);
+  FXMenuTitle* editTitle = new FXMenuTitle(menuBar, "&Edit", nullptr, editMenu);
+  KUIAliasMap::instance()->setName(editTitle, "Edit");
+  undoEntry = new FXMenuCommand(editMenu, "&Undo\tCtrl-Z", nullptr, this, ID_UNDO);
+  KUIAliasMap::instance()->setName(undoEntry, UNDO_ALIAS);
+  redoEntry = new FXMenuCommand(editMenu, "&Redo\tCtrl-Y", nullptr, this, ID_REDO);
+  KUIAliasMap::instance()->setName(redoEntry, REDO_ALIAS);
   meshMenu = new FXMenuPane(this);
   FXMenuTitle* meshTitle = new FXMenuTitle(menuBar, "&Mesh", nullptr, meshMenu);
   KUIAliasMap::instance()->setName(meshTitle, "Mesh");
@@ -204,4 +219,38 @@ void zorG_HostWindow::followModel() {
   displayPanel->followSession();
   nodePanel->followSelection();
   KUIDataDialog::updateShownDialogs();
+}
+
+long zorG_HostWindow::onCmdUndo(FXObject*, FXSelector, void*) {
+  undo();
+  return 1;
+}
+
+long zorG_HostWindow::onCmdRedo(FXObject*, FXSelector, void*) {
+  redo();
+  return 1;
+}
+
+long zorG_HostWindow::onUpdUndo(FXObject* sender, FXSelector, void*) {
+  sender->handle(this, FXSEL(SEL_COMMAND, kernel->history().canUndo() ? ID_ENABLE : ID_DISABLE), nullptr);
+  return 1;
+}
+
+long zorG_HostWindow::onUpdRedo(FXObject* sender, FXSelector, void*) {
+  sender->handle(this, FXSEL(SEL_COMMAND, kernel->history().canRedo() ? ID_ENABLE : ID_DISABLE), nullptr);
+  return 1;
+}
+
+bool zorG_HostWindow::undo() {
+  KUIActionRecorder::notify(undoEntry, KUIActionRecorder::ACTIVATE);
+  if (!kernel->undo()) return false;
+  followModel();
+  return true;
+}
+
+bool zorG_HostWindow::redo() {
+  KUIActionRecorder::notify(redoEntry, KUIActionRecorder::ACTIVATE);
+  if (!kernel->redo()) return false;
+  followModel();
+  return true;
 }

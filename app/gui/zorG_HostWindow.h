@@ -16,18 +16,21 @@ class zorG_TrafficLogPane;
 class zorK_Kernel;
 class zorK_MeshDocument;
 
-// The sample host's main window: a File menu (Open..., Save, Save As..., Quit) and a Mesh menu for the toolsets'
+// The sample host's main window: a File menu (Open..., Save, Save As..., Quit), an Edit menu
+// (Undo, Redo: Ctrl+Z, Ctrl+Y) and a Mesh menu for the toolsets'
 // entries, the toolbox, the display panel, the element shape choice, the traffic log pane
 // and the prompt area. Its alias prefix is "zorhost".
 class zorG_HostWindow : public FXMainWindow {
   FXDECLARE(zorG_HostWindow)
 public:
-  enum { ID_QUIT = FXMainWindow::ID_LAST, ID_QUIT_REPLY, ID_OPEN, ID_SAVE, ID_SAVE_AS, ID_LAST };
+  enum { ID_QUIT = FXMainWindow::ID_LAST, ID_QUIT_REPLY, ID_OPEN, ID_SAVE, ID_SAVE_AS, ID_UNDO, ID_REDO, ID_LAST };
   static const char* const ALIAS_PREFIX;
   static const char* const QUIT_ALIAS;
   static const char* const OPEN_ALIAS;
   static const char* const SAVE_ALIAS;
   static const char* const SAVE_AS_ALIAS;
+  static const char* const UNDO_ALIAS;
+  static const char* const REDO_ALIAS;
 
   zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel);
   ~zorG_HostWindow() override;
@@ -38,6 +41,14 @@ public:
   long onCmdOpen(FXObject*, FXSelector, void*);
   long onCmdSave(FXObject*, FXSelector, void*);
   long onCmdSaveAs(FXObject*, FXSelector, void*);
+  long onCmdUndo(FXObject*, FXSelector, void*);
+  long onCmdRedo(FXObject*, FXSelector, void*);
+  long onUpdUndo(FXObject*, FXSelector, void*);
+  long onUpdRedo(FXObject*, FXSelector, void*);
+
+  // Edit > Undo and Redo: false when there is no step to take. Recorded as "undo", "redo".
+  bool undo();
+  bool redo();
 
   // Opens or saves a mesh file; a file that cannot be read or written gets the error
   // message and changes nothing. False then. Either is recorded (as "open FILE", "save
@@ -72,6 +83,9 @@ private:
   FXMenuBar* menuBar = nullptr;
   FXMenuPane* fileMenu = nullptr;
   FXMenuPane* meshMenu = nullptr;
+  FXMenuPane* editMenu = nullptr;
+  FXMenuCommand* undoEntry = nullptr;
+  FXMenuCommand* redoEntry = nullptr;
   FXMenuCommand* openEntry = nullptr;
   FXMenuCommand* saveEntry = nullptr;
   FXComposite* toolboxArea = nullptr;
@@ -81,6 +95,7 @@ private:
   FXGLVisual* glVisual = nullptr;
   zorG_MeshView3D* meshView = nullptr;
   std::unique_ptr<zorK_MeshDocument> meshDocument;
+  zorK_Kernel* kernel = nullptr;
   bool quitting = false;
 };
 

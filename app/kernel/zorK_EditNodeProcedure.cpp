@@ -6,6 +6,7 @@
 #include "values/nex_Exception.h"
 
 #include <cstdio>
+#include <unordered_set>
 
 const char* const zorK_EditNodeProcedure::FORM_NAME = "edtG_EditNodesForm";
 const char* const zorK_EditNodeProcedure::QUERY_MEMBER = "_getEditNodeCoords";
@@ -193,11 +194,10 @@ void zorK_EditNodeProcedure::receive(zorK_Kernel& kernel, KUIForm&, int code, co
 void zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeometry::Move& move, bool project) {
   Place where;
   if (!place(kernel, where)) return;
-  zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
+  std::vector<int> moved = zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
+  const std::unordered_set<int> edited(moved.begin(), moved.end());
   for (const zorK_SampleModel::Node& n : where.part->nodes) {
-    bool edited = false;
-    for (int label : labels) edited = edited || label == n.label;
-    if (!edited) continue;
+    if (!edited.count(n.label)) continue;
     // In the coordinates the dialog showed: the instance's when the assembly is shown.
     double x = n.x + where.shift[0], y = n.y + where.shift[1], z = n.z + where.shift[2];
     std::string at = "(" + number(x) + ", " + number(y) + (where.part->dimensions == 2 ? "" : ", " + number(z)) + ")";

@@ -27,6 +27,7 @@ bool zorK_MeshDocument::open(const std::string& path, std::string& error) {
   zorK_SampleModel models;
   models.addModel(std::move(read));
   kernel.model() = std::move(models);
+  kernel.history().clear();
   file = path;
   sesG_SessionState::Instance().SetModelName(cow_String(name));
   kernel.nodeSelection().setPart(part);

@@ -31,6 +31,8 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::OPEN, "open", 1, 1, "open FILE"},
     {zorC_ScriptLine::SAVE, "save", 0, 1, "save [FILE]"},
     {zorC_ScriptLine::PICK, "pick", 2, 5, "pick X Y [X2 Y2] [add|remove]"},
+    {zorC_ScriptLine::UNDO, "undo", 0, 0, "undo"},
+    {zorC_ScriptLine::REDO, "redo", 0, 0, "redo"},
 };
 
 const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {

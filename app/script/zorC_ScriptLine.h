@@ -33,6 +33,7 @@
 //                            left): the node nearest the point, or the nodes in the
 //                            rectangle of the two corners; in place of the chosen nodes, or
 //                            added to them, or taken from them
+//   undo, redo               Edit > Undo, Edit > Redo
 //   open FILE                opens a mesh file (File > Open...); a FILE without a folder is
 //                            beside the script
 //   save [FILE]              saves the model shown, to FILE (File > Save As...; without a
@@ -41,7 +42,7 @@
 class zorC_ScriptLine {
 public:
   enum Verb { ACTIVATE, CHOOSE, TYPE, TOGGLE, PRESS, ANSWER, DISPLAY, ORPHAN_MESH, SHAPE, SNAP, NO_DIRECTION, SHARP_EDGES,
-              SELECT, MOVE, OPEN, SAVE, PICK };
+              SELECT, MOVE, OPEN, SAVE, PICK, UNDO, REDO };
 
   zorC_ScriptLine() = default;
   zorC_ScriptLine(Verb verb, std::vector<std::string> args);

@@ -151,6 +151,12 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
       window.getMeshView()->pickAt(x1, y1, x2, y2, mode);
       break;
     }
+    case zorC_ScriptLine::UNDO:
+      if (!window.undo()) throw zorC_ScriptError("there is nothing to undo");
+      break;
+    case zorC_ScriptLine::REDO:
+      if (!window.redo()) throw zorC_ScriptError("there is nothing to redo");
+      break;
     case zorC_ScriptLine::SAVE:
       window.saveFile(a.empty() ? std::string() : a[0][0] == '/' ? a[0] : snapshotDir + "/" + a[0]);
       break;

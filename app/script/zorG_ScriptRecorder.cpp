@@ -51,6 +51,8 @@ std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecor
     case KUIActionRecorder::ACTIVATE:
       // The window tells which file File > Open... and Save took.
       if (path == hostPath(zorG_HostWindow::OPEN_ALIAS) && !value.empty()) return line(zorC_ScriptLine::OPEN, {value});
+      if (path == hostPath(zorG_HostWindow::UNDO_ALIAS)) return line(zorC_ScriptLine::UNDO, {});
+      if (path == hostPath(zorG_HostWindow::REDO_ALIAS)) return line(zorC_ScriptLine::REDO, {});
       if (path == hostPath(zorG_HostWindow::SAVE_ALIAS))
         return value.empty() ? line(zorC_ScriptLine::SAVE, {}) : line(zorC_ScriptLine::SAVE, {value});
       return line(zorC_ScriptLine::ACTIVATE, {path});

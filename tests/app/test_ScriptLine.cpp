@@ -68,9 +68,9 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
       {"Press a/b", "unknown action Press (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},

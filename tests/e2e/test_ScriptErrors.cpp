@@ -55,7 +55,7 @@ const ErrorCase runtimeCases[] = {
 // Malformed lines.
 const ErrorCase malformedCases[] = {
     {"unknown_action", "orphan-mesh on\nclick zorhost/Part\n", 2,
-     "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick)"},
+     "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
     {"open_quote", "orphan-mesh on\n\n# a comment\nactivate \"zorhost/Edit Mesh Tools\n", 4, "a quote is not closed"},
     {"quote_inside_a_word", "press zorhost/\"Quit\"\n", 1, "a quote inside a word; quote the whole word"},
     {"unknown_escape", "type zorhost/Model \"a\\qb\"\n", 1, "unknown escape \"\\q\" in quotes"},
