@@ -66,15 +66,24 @@ void readNodes(M::Part& part, std::string& problem) {
   std::vector<double> coord, parametric;
   gmsh::model::mesh::getNodes(tags, coord, parametric, -1, -1, false, false);
   part.nodes.reserve(tags.size());
+  std::size_t top = 0;
+  for (std::size_t t : tags) top = std::max(top, t);
+  if (!tags.empty() && !fitsLabel(top)) {
+    problem = "a node number beyond " + std::to_string(INT_MAX);
+    return;
+  }
+  // Gmsh lists a node once per entity that shares it in some formats; it is one node. A
+  // mask by number when the numbers are dense, else a hash set.
+  const bool dense = top <= 4 * tags.size() + 1024;
+  std::vector<unsigned char> mask(dense ? top + 1 : 0, 0);
   std::unordered_set<int> seen;
-  seen.reserve(tags.size());
+  if (!dense) seen.reserve(tags.size());
   for (size_t i = 0; i < tags.size(); ++i) {
-    if (!fitsLabel(tags[i])) {
-      problem = "a node number beyond " + std::to_string(INT_MAX);
+    if (tags[i] == 0) {
+      problem = "a node numbered 0";
       return;
     }
-    // Gmsh lists a node once per entity that shares it in some formats; it is one node.
-    if (!seen.insert((int)tags[i]).second) continue;
+    if (dense ? mask[tags[i]]++ != 0 : !seen.insert((int)tags[i]).second) continue;
     part.nodes.push_back({(int)tags[i], coord[3 * i], coord[3 * i + 1], coord[3 * i + 2]});
   }
 }
@@ -121,34 +130,50 @@ void readElements(M::Part& part, bool& solid, std::string& problem) {
   }
 }
 
+// Each group's elements, and its nodes: those of its elements, or of its points. (Gmsh's
+// getNodesForPhysicalGroup takes the greater part of an open of a large mesh; the nodes
+// are at hand in the elements.)
 void readPhysicalGroups(M::Part& part) {
   gmsh::vectorpair groups;
   gmsh::model::getPhysicalGroups(groups, -1);
+  std::size_t top = 0;
+  for (const M::Node& n : part.nodes) top = std::max(top, (std::size_t)n.label);
+  const bool dense = top <= 4 * part.nodes.size() + 1024;
+  std::vector<unsigned char> mask(dense ? top + 1 : 0, 0);
   for (const std::pair<int, int>& group : groups) {
     std::string name;
     gmsh::model::getPhysicalName(group.first, group.second, name);
     if (name.empty()) name = "Group-" + std::to_string(group.first) + "-" + std::to_string(group.second);
-    std::vector<std::size_t> nodeTags;
-    std::vector<double> coord;
-    gmsh::model::mesh::getNodesForPhysicalGroup(group.first, group.second, nodeTags, coord);
-    M::Region nodeSet{name, {}, ""};
-    nodeSet.labels.reserve(nodeTags.size());
-    for (std::size_t t : nodeTags)
-      if (fitsLabel(t)) nodeSet.labels.push_back((int)t);
-    part.nodeSets.push_back(std::move(nodeSet));
-    if (group.first == 0) continue;  // points: nodes only
-    M::Region elementSet{name, {}, ""};
+    M::Region nodeSet{name, {}, ""}, elementSet{name, {}, ""};
+    std::unordered_set<std::size_t> seen;
+    auto addNode = [&](std::size_t t) {
+      if (!fitsLabel(t)) return;
+      if (dense ? (t <= top && mask[t]++ == 0) : seen.insert(t).second) nodeSet.labels.push_back((int)t);
+    };
     std::vector<int> entities;
     gmsh::model::getEntitiesForPhysicalGroup(group.first, group.second, entities);
     for (int entity : entities) {
+      if (group.first == 0) {
+        std::vector<std::size_t> nodeTags;
+        std::vector<double> coord, parametric;
+        gmsh::model::mesh::getNodes(nodeTags, coord, parametric, 0, entity, true, false);
+        for (std::size_t t : nodeTags) addNode(t);
+        continue;
+      }
       std::vector<int> types;
       std::vector<std::vector<std::size_t>> elementTags, elementNodes;
       gmsh::model::mesh::getElements(types, elementTags, elementNodes, group.first, entity);
       for (const std::vector<std::size_t>& tags : elementTags)
         for (std::size_t t : tags)
           if (fitsLabel(t)) elementSet.labels.push_back((int)t);
+      for (const std::vector<std::size_t>& nodes : elementNodes)
+        for (std::size_t t : nodes) addNode(t);
     }
-    part.elementSets.push_back(std::move(elementSet));
+    if (dense)
+      for (int label : nodeSet.labels) mask[(size_t)label] = 0;
+    std::sort(nodeSet.labels.begin(), nodeSet.labels.end());
+    part.nodeSets.push_back(std::move(nodeSet));
+    if (group.first != 0) part.elementSets.push_back(std::move(elementSet));  // points: nodes only
   }
 }
 

@@ -54,7 +54,7 @@ void zorK_NodeGeometry::toSystem(const System& system, const double xyz[3], doub
   for (int i = 0; i < 3; ++i) d[i] = xyz[i] - (system.kind == 0 ? 0.0 : system.origin[i]);
   switch (system.kind) {
     case 2:
-      out[0] = std::hypot(d[0], d[1]);
+      out[0] = std::sqrt(d[0] * d[0] + d[1] * d[1]);  // hypot's care for overflow costs a third of a summary
       out[1] = std::atan2(d[1], d[0]) * DEGREES;
       out[2] = d[2];
       break;
