@@ -115,12 +115,13 @@ void zorG_HostWindow::buildMeshView(FXComposite* parent, zorC_TrafficLog& log, z
   glVisual = new FXGLVisual(getApp(), VISUAL_DOUBLEBUFFER);
   meshView = new zorG_MeshView3D(frame, glVisual, log, kernel);
   FXButton* fitButton =
-      new FXButton(tools, "&Fit\tFit the mesh into the view", nullptr, meshView, zorG_MeshView3D::ID_FIT);
+      new FXButton(tools, "&Fit\tFit the mesh into the view\tA click picks the nearest node, a drag with shift adds "
+                          "the nodes in the rectangle, with ctrl removes them",
+                   nullptr, meshView, zorG_MeshView3D::ID_FIT);
   KUIAliasMap::instance()->setName(fitButton, "Fit View");
   FXCheckButton* labels = new FXCheckButton(tools, "Node &labels\tThe labels of every node, not only the chosen ones",
                                             meshView, zorG_MeshView3D::ID_LABELS, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
   KUIAliasMap::instance()->setName(labels, "Node Labels");
-  new FXLabel(tools, "Click picks; shift-drag adds, ctrl-drag removes", nullptr, LABEL_NORMAL | LAYOUT_RIGHT | LAYOUT_CENTER_Y);
   meshView->setPickListener([this] { nodePanel->followSelection(); });
 }
 
