@@ -37,6 +37,11 @@ void define(CLI::App& app, zorC_HostOptions& o) {
   app.description(DESCRIPTION);
   app.footer(footer());
   app.set_version_flag("--version", std::string("zorhost ") + ZORHOST_VERSION, "Print the version and exit");
+  app.add_option("--open", o.open,
+                 "Open the mesh file FILE (any format Gmsh reads: .msh, .vtk, .unv, .stl, .mesh, .bdf, ...) "
+                 "instead of the built-in sample models; a file that cannot be read ends the program with exit "
+                 "status 1")
+      ->type_name("FILE");
   app.add_option("--play", o.play,
                  "Replay the GUI actions of the script FILE, then exit (see --stay); a script error "
                  "stops the run with exit status 2, as does a FILE that cannot be read")

@@ -7,6 +7,7 @@
 // The command line of zorhost.
 class zorC_HostOptions {
 public:
+  std::string open;          // mesh file to open instead of the sample models
   std::string play;          // script to replay
   std::string record;        // file the session is recorded into
   std::string log;           // file the traffic log is written to

@@ -8,6 +8,7 @@
 #include "zorG_ScriptRecorder.h"
 #include "zorG_Snapshot.h"
 #include "zorK_Kernel.h"
+#include "zorK_MeshDocument.h"
 
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
@@ -161,6 +162,12 @@ int zorG_HostProgram::run(int argc, char** argv) {
   zorG_HostWindow* window = new zorG_HostWindow(app, log, kernel);
   app->setMainWindow(window);
   app->setToolboxArea(window->getToolboxArea());
+  std::string openError;
+  if (!options.open.empty() && !window->document().open(options.open, openError)) {
+    std::fprintf(stderr, "zorhost: %s\n", openError.c_str());
+    status = 1;
+  }
+  window->followModel();
 
   // The module, as a host loads a plug-in.
   int libraries = 0;
@@ -173,7 +180,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
   window->show(PLACEMENT_SCREEN);
   app->settle();
 
-  try {
+  if (status == 0) try {
     std::unique_ptr<zorG_ScriptRecorder> recorder;
     if (!options.record.empty()) {
       recorder.reset(new zorG_ScriptRecorder(options.record));

@@ -1,7 +1,7 @@
 # Shared by the scripts: package installation, the build, and a display for FOX.
 
 ZOR_PACKAGES=(g++ cmake make pkg-config libfox-1.6-dev libmuparser-dev libcli11-dev libgtest-dev libgmock-dev
-              libbenchmark-dev xvfb xauth libgmsh-dev gmsh)
+              libbenchmark-dev xvfb xauth libgmsh-dev gmsh gmsh-doc libgl-dev libglu1-mesa-dev libgl1-mesa-dri)
 
 # zor_install_packages [PACKAGE...]: the packages every build needs, and those given (what only
 # one script needs: valgrind for the leak check, clang for the fuzzers).

@@ -121,3 +121,5 @@ long zorG_DisplayPanel::onCmdModelRejected(FXObject*, FXSelector, void*) {
 
 // The data dialogs that are up follow the session now, not at their next tick.
 void zorG_DisplayPanel::sessionChanged() { KUIDataDialog::updateShownDialogs(); }
+
+void zorG_DisplayPanel::followSession() { modelField->setText(currentModelName().c_str()); }

@@ -29,6 +29,9 @@ public:
   long onCmdModel(FXObject*, FXSelector, void*);
   long onCmdModelRejected(FXObject*, FXSelector, void*);
 
+  // Shows the session's model again (another file was opened).
+  void followSession();
+
 protected:
   zorG_DisplayPanel() = default;
 

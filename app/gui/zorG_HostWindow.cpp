@@ -2,15 +2,18 @@
 #include "zorC_TrafficLog.h"
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
+#include "zorG_MeshView3D.h"
 #include "zorG_NodePanel.h"
 #include "zorG_OffsetPanel.h"
 #include "zorG_PromptArea.h"
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
+#include "zorK_MeshDocument.h"
 
 #include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
+#include "toolkit/KUIDataDialog.h"
 #include "toolkit/KUIMessageDialog.h"
 #include "values/atr_String.h"
 #include "modes/mmgG_ModeStack.h"
@@ -19,15 +22,34 @@ FXDEFMAP(zorG_HostWindow) zorG_HostWindowMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_QUIT, zorG_HostWindow::onCmdQuit),
     FXMAPFUNC(SEL_CLOSE, 0, zorG_HostWindow::onCmdClose),
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_QUIT_REPLY, zorG_HostWindow::onCmdQuitReply),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_OPEN, zorG_HostWindow::onCmdOpen),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_SAVE, zorG_HostWindow::onCmdSave),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_SAVE_AS, zorG_HostWindow::onCmdSaveAs),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_UNDO, zorG_HostWindow::onCmdUndo),
+    FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_REDO, zorG_HostWindow::onCmdRedo),
+    FXMAPFUNC(SEL_UPDATE, zorG_HostWindow::ID_UNDO, zorG_HostWindow::onUpdUndo),
+    FXMAPFUNC(SEL_UPDATE, zorG_HostWindow::ID_REDO, zorG_HostWindow::onUpdRedo),
 };
 
 FXIMPLEMENT(zorG_HostWindow, FXMainWindow, zorG_HostWindowMap, ARRAYNUMBER(zorG_HostWindowMap))
 
 const char* const zorG_HostWindow::ALIAS_PREFIX = "zorhost";
 const char* const zorG_HostWindow::QUIT_ALIAS = "Quit";
+const char* const zorG_HostWindow::OPEN_ALIAS = "Open";
+const char* const zorG_HostWindow::SAVE_ALIAS = "Save";
+const char* const zorG_HostWindow::SAVE_AS_ALIAS = "Save As";
+const char* const zorG_HostWindow::UNDO_ALIAS = "Undo";
+const char* const zorG_HostWindow::REDO_ALIAS = "Redo";
+
+namespace {
+const char MESH_PATTERNS[] =
+    "Mesh files (*.msh,*.vtk,*.unv,*.stl,*.mesh,*.bdf,*.inp,*.med,*.cgns)\nGmsh (*.msh)\nAll files (*)";
+}
 
 zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel)
-    : FXMainWindow(app, "zorhost", nullptr, nullptr, DECOR_ALL, 0, 0, 1180, 660) {
+    : FXMainWindow(app, "zorhost", nullptr, nullptr, DECOR_ALL, 0, 0, 1180, 660),
+      meshDocument(new zorK_MeshDocument(kernel)),
+      kernel(&kernel) {
   KUIAliasMap::instance()->setPrefix(this, ALIAS_PREFIX);
   buildMenus();
   new zorG_PromptArea(this);
@@ -35,7 +57,10 @@ zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel&
 }
 
 zorG_HostWindow::~zorG_HostWindow() {
+  delete meshView;  // before the visual it draws on
+  delete glVisual;
   delete meshMenu;
+  delete editMenu;
   delete fileMenu;
 }
 
@@ -44,8 +69,22 @@ void zorG_HostWindow::buildMenus() {
   fileMenu = new FXMenuPane(this);
   FXMenuTitle* fileTitle = new FXMenuTitle(menuBar, "&File", nullptr, fileMenu);
   KUIAliasMap::instance()->setName(fileTitle, "File");
+  openEntry = new FXMenuCommand(fileMenu, "&Open...\tCtrl-O", nullptr, this, ID_OPEN);
+  KUIAliasMap::instance()->setName(openEntry, OPEN_ALIAS);
+  saveEntry = new FXMenuCommand(fileMenu, "&Save\tCtrl-S", nullptr, this, ID_SAVE);
+  KUIAliasMap::instance()->setName(saveEntry, SAVE_ALIAS);
+  FXMenuCommand* saveAsEntry = new FXMenuCommand(fileMenu, "Save &As...", nullptr, this, ID_SAVE_AS);
+  KUIAliasMap::instance()->setName(saveAsEntry, SAVE_AS_ALIAS);
+  new FXMenuSeparator(fileMenu);
   FXMenuCommand* quitEntry = new FXMenuCommand(fileMenu, "&Quit", nullptr, this, ID_QUIT);
   KUIAliasMap::instance()->setName(quitEntry, QUIT_ALIAS);
+  editMenu = new FXMenuPane(this);
+  FXMenuTitle* editTitle = new FXMenuTitle(menuBar, "&Edit", nullptr, editMenu);
+  KUIAliasMap::instance()->setName(editTitle, "Edit");
+  undoEntry = new FXMenuCommand(editMenu, "&Undo\tCtrl-Z", nullptr, this, ID_UNDO);
+  KUIAliasMap::instance()->setName(undoEntry, UNDO_ALIAS);
+  redoEntry = new FXMenuCommand(editMenu, "&Redo\tCtrl-Y", nullptr, this, ID_REDO);
+  KUIAliasMap::instance()->setName(redoEntry, REDO_ALIAS);
   meshMenu = new FXMenuPane(this);
   FXMenuTitle* meshTitle = new FXMenuTitle(menuBar, "&Mesh", nullptr, meshMenu);
   KUIAliasMap::instance()->setName(meshTitle, "Mesh");
@@ -56,11 +95,34 @@ void zorG_HostWindow::buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel) {
   FXVerticalFrame* column =
       new FXVerticalFrame(body, LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, 300, 0, 0, 0, 0, 0, 0, 6);
   buildToolbox(column);
-  new zorG_DisplayPanel(column, log, kernel.model());
+  displayPanel = new zorG_DisplayPanel(column, log, kernel.model());
   new zorG_ElementShapeChoice(column, log, kernel);
   new zorG_OffsetPanel(column, log, kernel);
-  new zorG_NodePanel(body, log, kernel);
+  // The mesh view and the log take what room there is beyond the panels.
+  FXVerticalFrame* middle =
+      new FXVerticalFrame(body, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6);
+  buildMeshView(middle, log, kernel);
+  nodePanel = new zorG_NodePanel(middle, log, kernel);
   buildLogPane(body, log);
+}
+
+void zorG_HostWindow::buildMeshView(FXComposite* parent, zorC_TrafficLog& log, zorK_Kernel& kernel) {
+  FXGroupBox* box = new FXGroupBox(parent, "Mesh", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0,
+                                   0, 0, 0, 6, 6, 4, 6, 0, 4);
+  FXHorizontalFrame* tools = new FXHorizontalFrame(box, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
+  FXVerticalFrame* frame = new FXVerticalFrame(box, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0,
+                                               0, 0, 0, 0, 0, 0);
+  glVisual = new FXGLVisual(getApp(), VISUAL_DOUBLEBUFFER);
+  meshView = new zorG_MeshView3D(frame, glVisual, log, kernel);
+  FXButton* fitButton =
+      new FXButton(tools, "&Fit\tFit the mesh into the view\tA click picks the nearest node, a drag with shift adds "
+                          "the nodes in the rectangle, with ctrl removes them",
+                   nullptr, meshView, zorG_MeshView3D::ID_FIT);
+  KUIAliasMap::instance()->setName(fitButton, "Fit View");
+  FXCheckButton* labels = new FXCheckButton(tools, "Node &labels\tThe labels of every node, not only the chosen ones",
+                                            meshView, zorG_MeshView3D::ID_LABELS, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
+  KUIAliasMap::instance()->setName(labels, "Node Labels");
+  meshView->setPickListener([this] { nodePanel->followSelection(); });
 }
 
 void zorG_HostWindow::buildToolbox(FXComposite* column) {
@@ -115,4 +177,81 @@ long zorG_HostWindow::onCmdQuitReply(FXObject*, FXSelector, void* ptr) {
 void zorG_HostWindow::quit() {
   quitting = true;
   getApp()->exit(0);
+}
+
+long zorG_HostWindow::onCmdOpen(FXObject*, FXSelector, void*) {
+  FXString path = FXFileDialog::getOpenFilename(this, "Open a mesh file", meshDocument->path().c_str(), MESH_PATTERNS);
+  if (!path.empty()) openFile(path.text());
+  return 1;
+}
+
+long zorG_HostWindow::onCmdSave(FXObject* sender, FXSelector sel, void* ptr) {
+  if (meshDocument->path().empty()) return onCmdSaveAs(sender, sel, ptr);
+  saveFile(std::string());
+  return 1;
+}
+
+long zorG_HostWindow::onCmdSaveAs(FXObject*, FXSelector, void*) {
+  FXString path = FXFileDialog::getSaveFilename(this, "Save the mesh as", meshDocument->path().c_str(), MESH_PATTERNS);
+  if (!path.empty()) saveFile(path.text());
+  return 1;
+}
+
+bool zorG_HostWindow::openFile(const std::string& path) {
+  KUIActionRecorder::notify(openEntry, KUIActionRecorder::ACTIVATE, path.c_str());
+  std::string error;
+  if (!meshDocument->open(path, error)) {
+    KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
+    return false;
+  }
+  followModel();
+  return true;
+}
+
+bool zorG_HostWindow::saveFile(const std::string& path) {
+  KUIActionRecorder::notify(saveEntry, KUIActionRecorder::ACTIVATE, path.c_str());
+  std::string error;
+  bool saved = path.empty() ? meshDocument->save(error) : meshDocument->saveAs(path, error);
+  if (!saved) KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
+  return saved;
+}
+
+void zorG_HostWindow::followModel() {
+  displayPanel->followSession();
+  nodePanel->followSelection();
+  KUIDataDialog::updateShownDialogs();
+}
+
+long zorG_HostWindow::onCmdUndo(FXObject*, FXSelector, void*) {
+  undo();
+  return 1;
+}
+
+long zorG_HostWindow::onCmdRedo(FXObject*, FXSelector, void*) {
+  redo();
+  return 1;
+}
+
+long zorG_HostWindow::onUpdUndo(FXObject* sender, FXSelector, void*) {
+  sender->handle(this, FXSEL(SEL_COMMAND, kernel->history().canUndo() ? ID_ENABLE : ID_DISABLE), nullptr);
+  return 1;
+}
+
+long zorG_HostWindow::onUpdRedo(FXObject* sender, FXSelector, void*) {
+  sender->handle(this, FXSEL(SEL_COMMAND, kernel->history().canRedo() ? ID_ENABLE : ID_DISABLE), nullptr);
+  return 1;
+}
+
+bool zorG_HostWindow::undo() {
+  KUIActionRecorder::notify(undoEntry, KUIActionRecorder::ACTIVATE);
+  if (!kernel->undo()) return false;
+  followModel();
+  return true;
+}
+
+bool zorG_HostWindow::redo() {
+  KUIActionRecorder::notify(redoEntry, KUIActionRecorder::ACTIVATE);
+  if (!kernel->redo()) return false;
+  followModel();
+  return true;
 }

@@ -2,21 +2,35 @@
 #define ZORG_HOSTWINDOW_H
 
 #include <fx.h>
+#include <fx3d.h>
+
+#include <memory>
+#include <string>
 
 class KUIApp;
 class zorC_TrafficLog;
+class zorG_DisplayPanel;
+class zorG_MeshView3D;
+class zorG_NodePanel;
 class zorG_TrafficLogPane;
 class zorK_Kernel;
+class zorK_MeshDocument;
 
-// The sample host's main window: a File menu (Quit) and a Mesh menu for the toolsets'
+// The sample host's main window: a File menu (Open..., Save, Save As..., Quit), an Edit menu
+// (Undo, Redo: Ctrl+Z, Ctrl+Y) and a Mesh menu for the toolsets'
 // entries, the toolbox, the display panel, the element shape choice, the traffic log pane
 // and the prompt area. Its alias prefix is "zorhost".
 class zorG_HostWindow : public FXMainWindow {
   FXDECLARE(zorG_HostWindow)
 public:
-  enum { ID_QUIT = FXMainWindow::ID_LAST, ID_QUIT_REPLY, ID_LAST };
+  enum { ID_QUIT = FXMainWindow::ID_LAST, ID_QUIT_REPLY, ID_OPEN, ID_SAVE, ID_SAVE_AS, ID_UNDO, ID_REDO, ID_LAST };
   static const char* const ALIAS_PREFIX;
   static const char* const QUIT_ALIAS;
+  static const char* const OPEN_ALIAS;
+  static const char* const SAVE_ALIAS;
+  static const char* const SAVE_AS_ALIAS;
+  static const char* const UNDO_ALIAS;
+  static const char* const REDO_ALIAS;
 
   zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel);
   ~zorG_HostWindow() override;
@@ -24,11 +38,33 @@ public:
   long onCmdQuit(FXObject*, FXSelector, void*);
   long onCmdClose(FXObject*, FXSelector, void*);
   long onCmdQuitReply(FXObject*, FXSelector, void*);
+  long onCmdOpen(FXObject*, FXSelector, void*);
+  long onCmdSave(FXObject*, FXSelector, void*);
+  long onCmdSaveAs(FXObject*, FXSelector, void*);
+  long onCmdUndo(FXObject*, FXSelector, void*);
+  long onCmdRedo(FXObject*, FXSelector, void*);
+  long onUpdUndo(FXObject*, FXSelector, void*);
+  long onUpdRedo(FXObject*, FXSelector, void*);
+
+  // Edit > Undo and Redo: false when there is no step to take. Recorded as "undo", "redo".
+  bool undo();
+  bool redo();
+
+  // Opens or saves a mesh file; a file that cannot be read or written gets the error
+  // message and changes nothing. False then. Either is recorded (as "open FILE", "save
+  // [FILE]"), whether it worked or not.
+  bool openFile(const std::string& path);
+  bool saveFile(const std::string& path);  // empty: the file last opened or saved
+  zorK_MeshDocument& document() const { return *meshDocument; }
+  // The panels show the kernel's model and node choice again (after a file was opened).
+  void followModel();
 
   // Where toolsets put their menu entries and their toolbox groups.
   FXMenuPane* getMeshMenu() const { return meshMenu; }
   FXComposite* getToolboxArea() const { return toolboxArea; }
   zorG_TrafficLogPane* getLogPane() const { return logPane; }
+  zorG_MeshView3D* getMeshView() const { return meshView; }
+  zorG_NodePanel* getNodePanel() const { return nodePanel; }
 
   // Set once the person (or a script) has quit; the event loop ends then.
   bool quitRequested() const { return quitting; }
@@ -41,14 +77,26 @@ private:
   void buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel);
   void buildToolbox(FXComposite* column);
   void buildLogPane(FXComposite* body, zorC_TrafficLog& log);
+  void buildMeshView(FXComposite* parent, zorC_TrafficLog& log, zorK_Kernel& kernel);
   void requestQuit();
   void quit();
 
   FXMenuBar* menuBar = nullptr;
   FXMenuPane* fileMenu = nullptr;
   FXMenuPane* meshMenu = nullptr;
+  FXMenuPane* editMenu = nullptr;
+  FXMenuCommand* undoEntry = nullptr;
+  FXMenuCommand* redoEntry = nullptr;
+  FXMenuCommand* openEntry = nullptr;
+  FXMenuCommand* saveEntry = nullptr;
   FXComposite* toolboxArea = nullptr;
   zorG_TrafficLogPane* logPane = nullptr;
+  zorG_DisplayPanel* displayPanel = nullptr;
+  zorG_NodePanel* nodePanel = nullptr;
+  FXGLVisual* glVisual = nullptr;
+  zorG_MeshView3D* meshView = nullptr;
+  std::unique_ptr<zorK_MeshDocument> meshDocument;
+  zorK_Kernel* kernel = nullptr;
   bool quitting = false;
 };
 

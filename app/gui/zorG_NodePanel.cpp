@@ -1,6 +1,5 @@
 #include "zorG_NodePanel.h"
 #include "zorC_TrafficLog.h"
-#include "zorG_MeshView.h"
 #include "zorK_Kernel.h"
 
 #include "toolkit/KUIAliasMap.h"
@@ -9,6 +8,9 @@
 #include "values/atr_String.h"
 #include "session/sesG_SessionState.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 FXDEFMAP(zorG_NodePanel) zorG_NodePanelMap[] = {
@@ -16,6 +18,7 @@ FXDEFMAP(zorG_NodePanel) zorG_NodePanelMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_NODES, zorG_NodePanel::onCmdNodes),
     FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_CSYS, zorG_NodePanel::onCmdCsys),
     FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_MOVE, zorG_NodePanel::onCmdMove),
+    FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_DEFINE_CSYS, zorG_NodePanel::onCmdDefineCsys),
     FXMAPFUNC(SEL_COMMAND, zorG_NodePanel::ID_REFUSED, zorG_NodePanel::onCmdRefused),
     FXMAPFUNC(SEL_UPDATE, zorG_NodePanel::ID_CSYS, zorG_NodePanel::onUpdCsys),
 };
@@ -26,11 +29,10 @@ const char* const zorG_NodePanel::PART_ALIAS = "Mesh Part";
 const char* const zorG_NodePanel::NODES_ALIAS = "Nodes";
 const char* const zorG_NodePanel::CSYS_ALIAS = "CSYS";
 const char* const zorG_NodePanel::MOVE_ALIAS = "Move Node";
+const char* const zorG_NodePanel::DEFINE_CSYS_ALIAS = "Define CSYS";
 const char* const zorG_NodePanel::GLOBAL_ITEM = "Global";
 
 namespace {
-const FXint VIEW_WIDTH = 300;
-const FXint VIEW_HEIGHT = 250;
 
 std::string currentModelName() {
   const sesG_SessionState& session = sesG_SessionState::Instance();
@@ -42,7 +44,7 @@ std::string number(double v) { return zorC_TrafficLog::number(v); }
 }
 
 zorG_NodePanel::zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& l, zorK_Kernel& k)
-    : FXGroupBox(parent, "Node editing", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_Y, 0, 0, 0, 0, 6, 6, 4, 6, 4,
+    : FXGroupBox(parent, "Node editing", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X, 0, 0, 0, 0, 6, 6, 4, 6, 4,
                  4),
       log(&l),
       kernel(&k) {
@@ -55,8 +57,7 @@ zorG_NodePanel::zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& l, zorK_Ker
   fillCsysList();
   showChoice();
   moveField = buildField("Move node:", ID_MOVE, MOVE_ALIAS);
-  FXVerticalFrame* viewFrame = new FXVerticalFrame(this, FRAME_SUNKEN | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  view = new zorG_MeshView(viewFrame, *kernel, VIEW_WIDTH, VIEW_HEIGHT);
+  defineField = buildField("New CSYS:", ID_DEFINE_CSYS, DEFINE_CSYS_ALIAS);
 }
 
 FXTextField* zorG_NodePanel::buildField(const char* label, FXSelector id, const char* alias) {
@@ -114,6 +115,7 @@ void zorG_NodePanel::refuse(const std::string& text) {
 long zorG_NodePanel::onCmdRefused(FXObject*, FXSelector, void*) {
   showChoice();
   moveField->setText("");  // a refused move has nothing to go back to
+  defineField->setText("");
   return 1;
 }
 
@@ -136,8 +138,10 @@ long zorG_NodePanel::onCmdPart(FXObject*, FXSelector, void*) {
 long zorG_NodePanel::onCmdNodes(FXObject*, FXSelector, void*) {
   std::string text = nodesField->getText().text();
   std::vector<int> labels;
-  if (!zorK_NodeSelection::parseLabels(text, labels)) {
-    refuse("Node labels are whole numbers separated by blanks, not \"" + text + "\".");
+  std::string model = currentModelName(), error;
+  if (!zorK_NodeSelection::parseNodes(text, kernel->model(), model,
+                                      kernel->nodeSelection().partIn(kernel->model(), model), labels, error)) {
+    refuse(error);
     return 1;
   }
   kernel->nodeSelection().setNodes(labels);
@@ -205,5 +209,57 @@ long zorG_NodePanel::onCmdMove(FXObject*, FXSelector, void*) {
     return 1;
   }
   refuse("The part \"" + partName + "\" has no node " + std::to_string(label) + ".");
+  return 1;
+}
+
+void zorG_NodePanel::followSelection() {
+  partField->setText(kernel->nodeSelection().partIn(kernel->model(), currentModelName()).c_str());
+  nodesField->setText(zorK_NodeSelection::labelsText(kernel->nodeSelection().nodes()).c_str());
+  fillCsysList();
+}
+
+bool zorG_NodePanel::parseCsys(const std::string& text, zorK_SampleModel::Csys& out) {
+  std::istringstream in(text);
+  std::string name, kind, rest;
+  double origin[3];
+  if (!(in >> name >> kind >> origin[0] >> origin[1] >> origin[2]) || (in >> rest)) return false;
+  const struct {
+    const char* word;
+    zorK_SampleModel::CsysKind kind;
+  } kinds[] = {{"cartesian", zorK_SampleModel::CARTESIAN},
+               {"cylindrical", zorK_SampleModel::CYLINDRICAL},
+               {"spherical", zorK_SampleModel::SPHERICAL}};
+  for (const auto& k : kinds) {
+    if (kind != k.word) continue;
+    for (double v : origin)
+      if (!std::isfinite(v)) return false;
+    out.name = name;
+    out.kind = k.kind;
+    for (int i = 0; i < 3; ++i) out.origin[i] = origin[i];
+    return true;
+  }
+  return false;
+}
+
+long zorG_NodePanel::onCmdDefineCsys(FXObject*, FXSelector, void*) {
+  std::string text = defineField->getText().text();
+  zorK_SampleModel::Csys csys;
+  zorK_SampleModel::Model* m = kernel->model().findModel(currentModelName());
+  if (!m || !parseCsys(text, csys)) {
+    refuse("A coordinate system is defined by its name, its kind (cartesian, cylindrical or spherical) and its "
+           "origin x y z, not \"" + text + "\".");
+    return 1;
+  }
+  for (const zorK_SampleModel::Csys& c : m->rootAssembly.csys)
+    if (c.name == csys.name) {
+      refuse("The model \"" + m->name + "\" has a coordinate system \"" + csys.name + "\" already.");
+      return 1;
+    }
+  m->rootAssembly.csys.push_back(csys);
+  const char* kind = csys.kind == zorK_SampleModel::CARTESIAN ? "cartesian"
+                     : csys.kind == zorK_SampleModel::CYLINDRICAL ? "cylindrical" : "spherical";
+  log->add(zorC_TrafficLog::settingLine("new csys", csys.name + " " + kind + " at (" + number(csys.origin[0]) + ", " +
+                                                        number(csys.origin[1]) + ", " + number(csys.origin[2]) + ")"));
+  fillCsysList();
   return 1;
 }

@@ -3,28 +3,33 @@
 
 #include <fx.h>
 
+#include "zorK_SampleModel.h"
+
 #include <string>
 
 class zorC_TrafficLog;
-class zorG_MeshView;
 class zorK_Kernel;
 
 // Node editing in the host window: the part whose mesh is edited, the chosen nodes, the
 // coordinate system in use, a field that moves one node to global coordinates (a change
-// made outside any dialog), and the mesh seen from above. Each change goes to the kernel
+// made outside any dialog), and a field that defines a coordinate system. The mesh itself
+// is in the window's 3D view. Each change goes to the kernel
 // and is logged as "set ..."; an entry that cannot be read is refused with a message and
 // put back when the message is answered.
 //
 // Alias names (under the main window's prefix): "Mesh Part", "Nodes", "CSYS" (a list whose
-// first item is "Global"), "Move Node" ("label x y z").
+// first item is "Global"), "Move Node" ("label x y z"), "Define CSYS" ("name kind x y z":
+// a coordinate system of the model, cartesian, cylindrical or spherical, at that origin and
+// with the global axes).
 class zorG_NodePanel : public FXGroupBox {
   FXDECLARE(zorG_NodePanel)
 public:
-  enum { ID_PART = FXGroupBox::ID_LAST, ID_NODES, ID_CSYS, ID_MOVE, ID_REFUSED, ID_LAST };
+  enum { ID_PART = FXGroupBox::ID_LAST, ID_NODES, ID_CSYS, ID_MOVE, ID_REFUSED, ID_DEFINE_CSYS, ID_LAST };
   static const char* const PART_ALIAS;
   static const char* const NODES_ALIAS;
   static const char* const CSYS_ALIAS;
   static const char* const MOVE_ALIAS;
+  static const char* const DEFINE_CSYS_ALIAS;
   static const char* const GLOBAL_ITEM;
 
   zorG_NodePanel(FXComposite* parent, zorC_TrafficLog& log, zorK_Kernel& kernel);
@@ -33,18 +38,23 @@ public:
   long onCmdNodes(FXObject*, FXSelector, void*);
   long onCmdCsys(FXObject*, FXSelector, void*);
   long onCmdMove(FXObject*, FXSelector, void*);
+  long onCmdDefineCsys(FXObject*, FXSelector, void*);
   long onCmdRefused(FXObject*, FXSelector, void*);
   long onUpdCsys(FXObject*, FXSelector, void*);
 
+  // Shows the kernel's part and node choice again (another file was opened).
+  void followSelection();
+
   // Reads "label x y [z]"; false for anything else.
   static bool parseMove(const std::string& text, int& label, double xyz[3], int& count);
+  // Reads "name cartesian|cylindrical|spherical x y z"; false for anything else.
+  static bool parseCsys(const std::string& text, zorK_SampleModel::Csys& out);
 
   // The part the kernel edits (the chosen one, or the current model's first), which the Part
   // field and the mesh view show.
   std::string shownPart() const;
   FXTextField* getPartField() const { return partField; }
   FXTextField* getMoveField() const { return moveField; }
-  zorG_MeshView* getMeshView() const { return view; }
 
 protected:
   zorG_NodePanel() = default;
@@ -61,8 +71,8 @@ private:
   FXTextField* partField = nullptr;
   FXTextField* nodesField = nullptr;
   FXTextField* moveField = nullptr;
+  FXTextField* defineField = nullptr;
   FXList* csysList = nullptr;
-  zorG_MeshView* view = nullptr;
   std::string listedModel;
 };
 

@@ -4,7 +4,7 @@ FXIMPLEMENT(zorG_TrafficLogPane, FXText, nullptr, 0)
 
 zorG_TrafficLogPane::zorG_TrafficLogPane(FXComposite* parent, size_t most)
     : FXText(parent, nullptr, 0, TEXT_READONLY | TEXT_WORDWRAP | LAYOUT_FILL_X | LAYOUT_FILL_Y), mostLines(most) {
-  setVisibleColumns(60);
+  setVisibleColumns(36);  // what it asks for; the window gives it more when there is room
   setVisibleRows(24);
 }
 

@@ -6,6 +6,7 @@
 #include "session/sesG_SessionState.h"
 #include "values/nex_Exception.h"
 
+#include <cstdio>
 #include <unordered_set>
 
 const char* const zorK_EditNodeProcedure::FORM_NAME = "edtG_EditNodesForm";
@@ -211,9 +212,9 @@ bool zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
             zorK_SampleModel::coordinateRule();
       return false;
     }
-  const std::unordered_set<int> edited(labels.begin(), labels.end());
   const std::vector<zorK_SampleModel::Node> before = where.part->nodes;
-  zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
+  const std::vector<int> moved = zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
+  const std::unordered_set<int> edited(moved.begin(), moved.end());
   for (const zorK_SampleModel::Node& n : where.part->nodes) {
     if (!edited.count(n.label)) continue;
     // Both where the node is in its part and where the dialog shows it.

@@ -54,10 +54,13 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
   for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
     if (it->done || !it->procedure->ownsForm(form)) continue;
     zorK_Procedure* receiver = it->procedure.get();
+    if (zorK_SampleModel::Model* shown = currentModel()) undoHistory.begin(*shown);
+    std::string name = receiver->name();
     {
       Busy guard(busy);
       receiver->receive(*this, form, code, data);
     }
+    if (zorK_SampleModel::Model* shown = currentModel()) undoHistory.commit(*shown, name);
     sweep();
     return;
   }
@@ -196,4 +199,20 @@ bool zorK_Kernel::answerMember(const omu_PrimPath& path, const cow_String& name,
     return true;
   }
   return false;
+}
+
+bool zorK_Kernel::undo() {
+  std::string name = undoHistory.undoName(), summary;
+  if (!undoHistory.undo(sampleModel, summary)) return false;
+  log.add("undo " + name + ": " + summary);
+  hostChanged();
+  return true;
+}
+
+bool zorK_Kernel::redo() {
+  std::string name = undoHistory.redoName(), summary;
+  if (!undoHistory.redo(sampleModel, summary)) return false;
+  log.add("redo " + name + ": " + summary);
+  hostChanged();
+  return true;
 }

@@ -5,6 +5,7 @@
 #include "zorK_OffsetSettings.h"
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_SampleModel.h"
+#include "zorK_UndoHistory.h"
 
 #include "modes/kerC_Kernel.h"
 
@@ -72,6 +73,13 @@ public:
   void modelChanged();
   void addModelListener(std::function<void()> listener);
 
+  // Each reply a procedure acts on is a step of this history, when it changes the model shown.
+  zorK_UndoHistory& history() { return undoHistory; }
+  // Undoes or redoes a step, logs "undo NAME: what" or "redo NAME: what" and lets everyone
+  // follow; false, with nothing logged, when there is no step to take.
+  bool undo();
+  bool redo();
+
   // Names of the procedures that run now, the oldest first.
   std::vector<std::string> running() const;
 
@@ -100,6 +108,7 @@ private:
   zorK_OffsetSettings offset;
   std::vector<std::function<void()>> modelListeners;
   std::vector<Run> runs;  // the newest last
+  zorK_UndoHistory undoHistory;
   int busy = 0;           // calls into procedures under way
 };
 

@@ -2,15 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 const double zorK_NodeGeometry::SAME_COORDINATE = 1e-9;
 
 namespace {
 const double DEGREES = 180.0 / M_PI;
 
-bool picked(const std::vector<int>& labels, int label) {
-  return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
+// Which labels are chosen, asked once per node of the part: a flat mask by label where the
+// labels are dense enough, else a hash set. Either is linear in the labels and the nodes.
+class Chosen {
+public:
+  Chosen(const std::vector<int>& labels, size_t nodes) {
+    int top = 0;
+    for (int label : labels) top = std::max(top, label);
+    dense = (size_t)top <= 4 * (labels.size() + nodes) + 1024;
+    if (dense) {
+      mask.assign((size_t)top + 1, 0);
+      for (int label : labels)
+        if (label >= 0) mask[(size_t)label] = 1;
+    } else {
+      set.reserve(labels.size());
+      set.insert(labels.begin(), labels.end());
+    }
+  }
+  bool operator()(int label) const {
+    if (dense) return label >= 0 && (size_t)label < mask.size() && mask[(size_t)label];
+    return set.count(label) != 0;
+  }
+
+private:
+  bool dense = true;
+  std::vector<unsigned char> mask;
+  std::unordered_set<int> set;
+};
 
 bool same(double a, double b) {
   return std::fabs(a - b) <= zorK_NodeGeometry::SAME_COORDINATE * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
@@ -29,7 +54,7 @@ void zorK_NodeGeometry::toSystem(const System& system, const double xyz[3], doub
   for (int i = 0; i < 3; ++i) d[i] = xyz[i] - (system.kind == 0 ? 0.0 : system.origin[i]);
   switch (system.kind) {
     case 2:
-      out[0] = std::hypot(d[0], d[1]);
+      out[0] = std::sqrt(d[0] * d[0] + d[1] * d[1]);  // hypot's care for overflow costs a third of a summary
       out[1] = std::atan2(d[1], d[0]) * DEGREES;
       out[2] = d[2];
       break;
@@ -69,8 +94,9 @@ zorK_NodeGeometry::Summary zorK_NodeGeometry::summarize(const zorK_SampleModel::
                                                         const double shift[3]) {
   Summary s;
   s.coordinates = part.dimensions == 2 ? 2 : 3;
+  const Chosen picked(labels, part.nodes.size());
   for (const zorK_SampleModel::Node& n : part.nodes) {
-    if (!picked(labels, n.label)) continue;
+    if (!picked(n.label)) continue;
     double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
     toSystem(system, xyz, c);
     for (int i = 0; i < 3; ++i) {
@@ -88,8 +114,9 @@ std::vector<int> zorK_NodeGeometry::move(zorK_SampleModel::Part& part, const std
                                          const System& system, const double shift[3], const Move& m) {
   std::vector<int> moved;
   int keep = m.keepMask | (part.dimensions == 2 ? 1 : 0);
+  const Chosen picked(labels, part.nodes.size());
   for (zorK_SampleModel::Node& n : part.nodes) {
-    if (!picked(labels, n.label)) continue;
+    if (!picked(n.label)) continue;
     double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
     toSystem(system, xyz, c);
     for (int i = 0; i < 3; ++i) {

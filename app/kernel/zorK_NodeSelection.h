@@ -23,9 +23,17 @@ public:
   // is unknown or has no parts.
   std::string partIn(const zorK_SampleModel& sample, const std::string& model) const;
 
-  // Reads node labels written as whole numbers separated by blanks or commas ("3 4 7");
-  // false, and out untouched, for anything else. Repeated labels count once.
+  // Reads node labels written as whole numbers and ranges ("1-500") separated by blanks or
+  // commas ("3 4 7 10-12"); false, and out untouched, for anything else (a range that runs
+  // down, or more than MAX_LABELS labels). Repeated labels count once. Linear in the text and
+  // the labels it names.
   static bool parseLabels(const std::string& text, std::vector<int>& out);
+  // As parseLabels, and a word that is no number is the name of one of part's node sets,
+  // which stands for its nodes. False with the message in error, and out untouched, for a
+  // word that is neither.
+  static bool parseNodes(const std::string& text, const zorK_SampleModel& sample, const std::string& model,
+                         const std::string& part, std::vector<int>& out, std::string& error);
+  static const size_t MAX_LABELS;
   // The labels as parseLabels reads them ("3 4 7").
   static std::string labelsText(const std::vector<int>& labels);
 

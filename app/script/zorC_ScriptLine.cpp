@@ -30,6 +30,11 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::SHARP_EDGES, "sharp-edges", 1, 1, "sharp-edges on|off"},
     {zorC_ScriptLine::SELECT, "select", 1, 1000, "select nodes N... | select part NAME | select csys NAME"},
     {zorC_ScriptLine::MOVE, "move", 4, 5, "move node N X Y [Z]"},
+    {zorC_ScriptLine::OPEN, "open", 1, 1, "open FILE"},
+    {zorC_ScriptLine::SAVE, "save", 0, 1, "save [FILE]"},
+    {zorC_ScriptLine::PICK, "pick", 2, 5, "pick X Y [X2 Y2] [add|remove]"},
+    {zorC_ScriptLine::UNDO, "undo", 0, 0, "undo"},
+    {zorC_ScriptLine::REDO, "redo", 0, 0, "redo"},
 };
 
 const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
@@ -274,6 +279,19 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
         throw zorC_ScriptError("\"select\" takes nodes, part or csys, not " + quoted(what));
       if (what != "nodes" && args.size() != 2)
         throw zorC_ScriptError("\"select " + what + "\" takes one name, not " + std::to_string(args.size() - 1));
+      break;
+    }
+    case PICK: {
+      size_t points = args.size();
+      if (args.back() == "add" || args.back() == "remove") --points;
+      if (points != 2 && points != 4)
+        throw zorC_ScriptError("\"pick\" takes one or two screen points (X Y, or X Y X2 Y2), then add or remove");
+      for (size_t i = 0; i < points; ++i) {
+        const std::string& s = args[i];
+        bool digits = !s.empty() && s.size() <= 6;
+        for (char c : s) digits = digits && c >= '0' && c <= '9';
+        if (!digits) throw zorC_ScriptError("\"pick\" takes pixels as whole numbers from 0, not " + quoted(s));
+      }
       break;
     }
     case MOVE:

@@ -28,10 +28,21 @@
 //   move node N X Y [Z]      moves node N to global coordinates, outside any dialog
 //   no-direction on|off      whether the offset selection offers no choice of direction
 //   sharp-edges on|off       whether the offset selection has sharp edges
+//   pick X Y [X2 Y2] [add|remove]
+//                            picks in the 3D view at screen points (pixels from its top
+//                            left): the node nearest the point, or the nodes in the
+//                            rectangle of the two corners; in place of the chosen nodes, or
+//                            added to them, or taken from them
+//   undo, redo               Edit > Undo, Edit > Redo
+//   open FILE                opens a mesh file (File > Open...); a FILE without a folder is
+//                            beside the script
+//   save [FILE]              saves the model shown, to FILE (File > Save As...; without a
+//                            folder, into the pictures' folder) or to the file last opened or
+//                            saved (File > Save)
 class zorC_ScriptLine {
 public:
   enum Verb { ACTIVATE, CHOOSE, TYPE, TOGGLE, PRESS, ANSWER, DISPLAY, ORPHAN_MESH, SHAPE, SNAP, NO_DIRECTION, SHARP_EDGES,
-              SELECT, MOVE };
+              SELECT, MOVE, OPEN, SAVE, PICK, UNDO, REDO };
 
   zorC_ScriptLine() = default;
   zorC_ScriptLine(Verb verb, std::vector<std::string> args);

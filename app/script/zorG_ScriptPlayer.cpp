@@ -3,6 +3,7 @@
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
+#include "zorG_MeshView3D.h"
 #include "zorG_NodePanel.h"
 #include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
@@ -79,6 +80,8 @@ zorG_ScriptPlayer::zorG_ScriptPlayer(KUIApp& a, zorG_HostWindow& w, const std::s
     : app(a), window(w), snapshotDir(dir.empty() ? std::string(".") : dir), delayMs(delay) {}
 
 void zorG_ScriptPlayer::play(const zorC_Script& script) {
+  size_t slash = script.file().find_last_of('/');
+  scriptDir = slash == std::string::npos ? std::string(".") : script.file().substr(0, slash);
   trackShownWindows();
   for (const zorC_Script::Step& step : script.steps()) {
     try {
@@ -138,6 +141,30 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
     case zorC_ScriptLine::SELECT:
     case zorC_ScriptLine::MOVE:
       nodePanelAction(action);
+      break;
+    // A file to open is found beside the script, a file saved goes where the pictures go.
+    // One that cannot be read or written leaves its message up, to be answered.
+    case zorC_ScriptLine::OPEN:
+      window.openFile(a[0][0] == '/' ? a[0] : scriptDir + "/" + a[0]);
+      break;
+    case zorC_ScriptLine::PICK: {
+      zorG_NodePick::Mode mode = a.back() == "add"      ? zorG_NodePick::ADD
+                                 : a.back() == "remove" ? zorG_NodePick::REMOVE
+                                                        : zorG_NodePick::REPLACE;
+      size_t points = a.size() - (mode == zorG_NodePick::REPLACE ? 0 : 1);
+      int x1 = std::atoi(a[0].c_str()), y1 = std::atoi(a[1].c_str());
+      int x2 = points == 4 ? std::atoi(a[2].c_str()) : x1, y2 = points == 4 ? std::atoi(a[3].c_str()) : y1;
+      window.getMeshView()->pickAt(x1, y1, x2, y2, mode);
+      break;
+    }
+    case zorC_ScriptLine::UNDO:
+      if (!window.undo()) throw zorC_ScriptError("there is nothing to undo");
+      break;
+    case zorC_ScriptLine::REDO:
+      if (!window.redo()) throw zorC_ScriptError("there is nothing to redo");
+      break;
+    case zorC_ScriptLine::SAVE:
+      window.saveFile(a.empty() ? std::string() : a[0][0] == '/' ? a[0] : snapshotDir + "/" + a[0]);
       break;
   }
   settle();

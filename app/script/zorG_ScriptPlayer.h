@@ -53,6 +53,7 @@ private:
   KUIApp& app;
   zorG_HostWindow& window;
   std::string snapshotDir;
+  std::string scriptDir;  // the folder of the script played, for the files it opens
   int delayMs;
   std::vector<FXWindow*> shownOrder;  // top windows in the order they came up
   std::function<void(const std::string& name)> snapObserver;

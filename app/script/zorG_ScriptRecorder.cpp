@@ -3,6 +3,7 @@
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
+#include "zorG_MeshView3D.h"
 #include "zorG_OffsetPanel.h"
 
 #include "toolkit/KUIAliasMap.h"
@@ -63,12 +64,19 @@ std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecor
   const std::string host = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/";
   switch (what) {
     case KUIActionRecorder::ACTIVATE:
+      // The window tells which file File > Open... and Save took.
+      if (path == hostPath(zorG_HostWindow::OPEN_ALIAS) && !value.empty()) return line(zorC_ScriptLine::OPEN, {value});
+      if (path == hostPath(zorG_HostWindow::UNDO_ALIAS)) return line(zorC_ScriptLine::UNDO, {});
+      if (path == hostPath(zorG_HostWindow::REDO_ALIAS)) return line(zorC_ScriptLine::REDO, {});
+      if (path == hostPath(zorG_HostWindow::SAVE_ALIAS))
+        return value.empty() ? line(zorC_ScriptLine::SAVE, {}) : line(zorC_ScriptLine::SAVE, {value});
       return line(zorC_ScriptLine::ACTIVATE, {path});
     case KUIActionRecorder::PRESS:
       if (path.compare(0, MESSAGE_PREFIX.size(), MESSAGE_PREFIX) == 0)
         return line(zorC_ScriptLine::ANSWER, {path.substr(MESSAGE_PREFIX.size())});
       return line(zorC_ScriptLine::PRESS, {path});
     case KUIActionRecorder::CHOOSE:
+      if (path == hostPath(zorG_MeshView3D::ALIAS)) return line(zorC_ScriptLine::PICK, zorC_ScriptLine::split(value));
       if (path.compare(0, host.size(), host) == 0 && value.empty() && isDisplayType(path.substr(host.size())))
         return line(zorC_ScriptLine::DISPLAY, {path.substr(host.size())});
       if (path == hostPath(zorG_ElementShapeChoice::ALIAS) && std::atoi(value.c_str()) > 0)

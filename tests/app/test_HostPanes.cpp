@@ -1,9 +1,10 @@
-// The sample host's panes on their own: the node panel and the mesh view it shows, the traffic
+// The sample host's panes: the node panel and the mesh view in the host's window, the traffic
 // log pane, snapshots.
 #include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
-#include "zorG_MeshView.h"
+#include "zorG_HostWindow.h"
+#include "zorG_MeshView3D.h"
 #include "zorG_NodePanel.h"
 #include "zorG_Snapshot.h"
 #include "zorG_TrafficLogPane.h"
@@ -42,8 +43,8 @@ protected:
     KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
       if (e == KUIMessageDialog::SHOWN) messages.push_back(d.getText().text());
     });
-    window = new FXMainWindow(&zorTestApp(), "panes", nullptr, nullptr, DECOR_ALL, 0, 0, 700, 600);
-    panel = new zorG_NodePanel(window, log, kernel);
+    window = new zorG_HostWindow(&zorTestApp(), log, kernel);
+    panel = window->getNodePanel();
     window->create();
     window->show(PLACEMENT_SCREEN);
     settle();
@@ -61,11 +62,10 @@ protected:
   void repaint() {
     zorTestApp().refresh();
     settle();
-    panel->getMeshView()->update();
-    panel->getMeshView()->repaint();
-    zorTestApp().flush(true);
+    view()->renderFrame();
     settle();
   }
+  zorG_MeshView3D* view() const { return window->getMeshView(); }
   void moveNode(const std::string& entry) {
     panel->getMoveField()->setText(entry.c_str());
     panel->handle(panel->getMoveField(), FXSEL(SEL_COMMAND, zorG_NodePanel::ID_MOVE), nullptr);
@@ -80,7 +80,7 @@ protected:
 
   zorC_TrafficLog log;
   zorK_Kernel kernel;
-  FXMainWindow* window = nullptr;
+  zorG_HostWindow* window = nullptr;
   zorG_NodePanel* panel = nullptr;
   std::vector<std::string> messages;
 };
@@ -88,18 +88,18 @@ protected:
 TEST_F(HostPanes, ThePartFieldAndTheMeshViewNameTheSamePart) {
   repaint();
   EXPECT_EQ(panel->getPartField()->getText(), "Plate");
-  EXPECT_EQ(panel->getMeshView()->drawnPart(), "Bracket/Plate");
+  EXPECT_EQ(view()->shownPart(), "Bracket/Plate");
   // Another model: its first part, in the field as in the view.
   sesG_SessionState::Instance().SetModelName("Profile");
   repaint();
   EXPECT_EQ(panel->getPartField()->getText(), "Section");
-  EXPECT_EQ(panel->getMeshView()->drawnPart(), "Profile/Section");
+  EXPECT_EQ(view()->shownPart(), "Profile/Section");
   // Back: the part chosen there before.
   kernel.nodeSelection().setPart("Block");
   sesG_SessionState::Instance().SetModelName("Bracket");
   repaint();
   EXPECT_EQ(panel->getPartField()->getText(), "Block");
-  EXPECT_EQ(panel->getMeshView()->drawnPart(), "Bracket/Block");
+  EXPECT_EQ(view()->shownPart(), "Bracket/Block");
 }
 
 // The panel's move is a coordinate from outside any dialog: one that is not finite or beyond
@@ -140,20 +140,7 @@ TEST_F(HostPanes, TheNodePanelRefusesCoordinatesBeyondTheLimit) {
   }
   // The view fits a node at the limit beside the others.
   repaint();
-  EXPECT_EQ(panel->getMeshView()->drawnPart(), "Bracket/Plate");
-}
-
-TEST(MeshView, PlacesBecomePixelsXCanDraw) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const struct {
-    double place;
-    FXint pixel;
-  } cases[] = {
-      {12.4, 12},        {12.5, 13},       {-3.5, -4},     {0.0, 0},
-      {29999.6, 30000},  {1e308, 30000},   {-1e308, -30000}, {inf, 30000},
-      {-inf, -30000},    {std::nan(""), -30000},
-  };
-  for (const auto& c : cases) EXPECT_EQ(zorG_MeshView::pixel(c.place), c.pixel) << c.place;
+  EXPECT_EQ(view()->shownPart(), "Bracket/Plate");
 }
 
 // A model that holds what no check let in (as a file could) still draws: the view computes
@@ -168,7 +155,7 @@ TEST_F(HostPanes, TheMeshViewDrawsCoordinatesAtTheEndsOfTheDoubles) {
     repaint();
     sesG_SessionState::Instance().SetModelName("Bracket");
     repaint();
-    EXPECT_EQ(panel->getMeshView()->drawnPart(), "Bracket/Plate");
+    EXPECT_EQ(view()->shownPart(), "Bracket/Plate");
   }
 }
 

@@ -39,6 +39,12 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"select csys Frame-B", L::SELECT, {"csys", "Frame-B"}},
       {"move node 5 1 2.5", L::MOVE, {"node", "5", "1", "2.5"}},
       {"move node 5 1 2.5 -3", L::MOVE, {"node", "5", "1", "2.5", "-3"}},
+      {"open \"my mesh.msh\"", L::OPEN, {"my mesh.msh"}},
+      {"save", L::SAVE, {}},
+      {"save out.vtk", L::SAVE, {"out.vtk"}},
+      {"pick 10 20", L::PICK, {"10", "20"}},
+      {"pick 10 20 30 40 remove", L::PICK, {"10", "20", "30", "40", "remove"}},
+      {"pick 0 0 add", L::PICK, {"0", "0", "add"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -62,11 +68,11 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
       {"Press a/b", "unknown action Press; did you mean press? (actions: activate, choose, type, toggle, press, answer, "
-                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move)"},
+                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
       {"tpye a/b x", "unknown action tpye; did you mean type? (actions: activate, choose, type, toggle, press, answer, "
-                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move)"},
+                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
@@ -89,6 +95,13 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"select csys A B", "\"select csys\" takes one name, not 2"},
       {"move node 5 1", "\"move\" is written move node N X Y [Z], with 4 or 5 arguments, not 3"},
       {"move nodes 5 1 2", "\"move\" is written move node N X Y [Z], not move nodes"},
+      {"open", "\"open\" is written open FILE, with 1 argument, not 0"},
+      {"pick 10", "\"pick\" is written pick X Y [X2 Y2] [add|remove], with 2 or 5 arguments, not 1"},
+      {"pick 10 20 30", "\"pick\" takes one or two screen points (X Y, or X Y X2 Y2), then add or remove"},
+      {"pick 10 20 add remove", "\"pick\" takes one or two screen points (X Y, or X Y X2 Y2), then add or remove"},
+      {"pick 10 -2", "\"pick\" takes pixels as whole numbers from 0, not -2"},
+      {"pick 1.5 2", "\"pick\" takes pixels as whole numbers from 0, not 1.5"},
+      {"save a.msh b.msh", "\"save\" is written save [FILE], with 0 or 1 argument, not 2"},
       {"press \"a/b", "a quote is not closed"},
       {"press \"a/b\\", "a quote is not closed"},
       {"press \"a\"b", "a closing quote must end its word"},

@@ -38,6 +38,10 @@ TEST(ScriptRecorder, WritesEachActionAsTheLineThatReplaysIt) {
   } cases[] = {
       {"zorhost/Edit Mesh Tools", A::ACTIVATE, "", "activate \"zorhost/Edit Mesh Tools\""},
       {"Edit Mesh Toolbox/Edit Mesh", A::ACTIVATE, "", "activate \"Edit Mesh Toolbox/Edit Mesh\""},
+      {"zorhost/Open", A::ACTIVATE, "/data/my mesh.msh", "open \"/data/my mesh.msh\""},
+      {"zorhost/Save", A::ACTIVATE, "", "save"},
+      {"zorhost/Save", A::ACTIVATE, "out.vtk", "save out.vtk"},
+      {"zorhost/Mesh View", A::CHOOSE, "12 30 80 90 add", "pick 12 30 80 90 add"},
       {"edtG_EditMeshDB/OK", A::PRESS, "", "press edtG_EditMeshDB/OK"},
       {"KUIMessageDialog/Yes", A::PRESS, "", "answer Yes"},
       {"edtG_EditMeshDB/NodeCat", A::CHOOSE, "", "choose edtG_EditMeshDB/NodeCat"},

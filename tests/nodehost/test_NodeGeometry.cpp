@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,6 +77,40 @@ TEST(NodeGeometry, SummaryRangesMaskAndCount) {
     EXPECT_EQ(s.coordinates, c.coordinates);
     EXPECT_NEAR(s.minCoord[0], c.min1, 1e-12);
     EXPECT_NEAR(s.maxCoord[0], c.max1, 1e-12);
+  }
+}
+
+// Labels far apart (beyond what a mask by label holds), negative or missing, and repeated,
+// whether the part's labels are dense or sparse.
+TEST(NodeGeometry, SummaryAndMoveFindTheLabelsHoweverTheyAreSpread) {
+  zorK_SampleModel::Part sparse{"Sparse", true, 3, {}, {}, {}, {}, {}};
+  sparse.nodes = {{5, 0, 0, 0}, {2000000000, 4, 0, 0}, {77, 2, 0, 0}, {1, 9, 9, 9}};
+  struct Case {
+    const char* what;
+    std::vector<int> labels;
+    int nodes;
+    double min1, max1;
+  } cases[] = {
+      {"the far label and a near one", {2000000000, 5}, 2, 0, 4},
+      {"missing and negative labels are left out", {-3, 6, 77}, 1, 2, 2},
+      {"every node", {1, 5, 77, 2000000000}, 4, 0, 9},
+      {"none", {}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    G::Summary s = G::summarize(sparse, c.labels, G::System(), NO_SHIFT);
+    EXPECT_EQ(s.nodes, c.nodes);
+    EXPECT_EQ(s.minCoord[0], c.min1);
+    EXPECT_EQ(s.maxCoord[0], c.max1);
+    zorK_SampleModel::Part moved = sparse;
+    G::Move m;
+    m.values[2] = 1.0;
+    std::vector<int> done = G::move(moved, c.labels, G::System(), NO_SHIFT, m);
+    EXPECT_EQ((int)done.size(), c.nodes);
+    for (size_t i = 0; i < moved.nodes.size(); ++i) {
+      bool chosen = std::find(c.labels.begin(), c.labels.end(), moved.nodes[i].label) != c.labels.end();
+      EXPECT_EQ(moved.nodes[i].z, sparse.nodes[i].z + (chosen ? 1.0 : 0.0)) << moved.nodes[i].label;
+    }
   }
 }
 

@@ -16,6 +16,10 @@ TEST(NodeSelection, Labels) {
       {"  9\t", true, {9}},             {"4 4 2 4", true, {4, 2}},    {"3 x", false, {}},
       {"-3", false, {}},                {"3.5", false, {}},           {"1234567890", false, {}},
       {"%s%n", false, {}},
+      {"2-5", true, {2, 3, 4, 5}},      {"7 5-7 1", true, {7, 5, 6, 1}}, {"4-4", true, {4}},
+      {"5-2", false, {}},               {"2-", false, {}},            {"-", false, {}},
+      {"2--5", false, {}},              {"1-2-3", false, {}},         {"2-x", false, {}},
+      {"1-999999999", false, {}},       {"Corners", false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -24,6 +28,31 @@ TEST(NodeSelection, Labels) {
     EXPECT_EQ(out, c.read ? c.labels : std::vector<int>{42});
   }
   EXPECT_EQ(zorK_NodeSelection::labelsText({3, 4, 7}), "3 4 7");
+}
+
+TEST(NodeSelection, NodeSetNamesStandForTheirNodes) {
+  zorK_SampleModel sample = zorK_SampleModel::standard();
+  // Bracket/Plate: "Corners" = 1 3 7 9, "Left-Edge" = 1 4 7.
+  struct Case {
+    const char* text;
+    const char* part;
+    bool read;
+    std::vector<int> labels;
+  } cases[] = {
+      {"Corners", "Plate", true, {1, 3, 7, 9}},
+      {"Left-Edge 2-3 Corners", "Plate", true, {1, 4, 7, 2, 3, 9}},
+      {"Corners", "Block", false, {}},  // a set of another part
+      {"corners", "Plate", false, {}},  // names are as written
+      {"Corners 3 x", "Plate", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<int> out = {42};
+    std::string error;
+    EXPECT_EQ(zorK_NodeSelection::parseNodes(c.text, sample, "Bracket", c.part, out, error), c.read);
+    EXPECT_EQ(out, c.read ? c.labels : std::vector<int>{42});
+    EXPECT_EQ(error.empty(), c.read) << error;
+  }
 }
 
 TEST(NodeSelection, PartFallsBackToTheModelsFirst) {

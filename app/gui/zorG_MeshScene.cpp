@@ -1,0 +1,232 @@
+#include "zorG_MeshScene.h"
+#include "zorK_ElementShape.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+FXIMPLEMENT(zorG_MeshScene, FXGLObject, nullptr, 0)
+
+namespace {
+// The faces and edges of the shapes, by corner (from 0, in the tips' numbering, which has
+// the corners first). A face is three or four corners counter-clockwise seen from outside.
+struct Topology {
+  std::vector<std::vector<int>> faces;
+  std::vector<std::pair<int, int>> edges;
+};
+
+const Topology* topologyOf(const zorK_ElementShape::Shape& shape) {
+  static const Topology LINE{{}, {{0, 1}}};
+  static const Topology LINE3{{}, {{0, 1}, {1, 2}}};  // through the midside node
+  static const Topology TRIANGLE{{{0, 1, 2}}, {{0, 1}, {1, 2}, {2, 0}}};
+  static const Topology QUAD{{{0, 1, 2, 3}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}};
+  static const Topology TET{{{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}},
+                            {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}}};
+  static const Topology WEDGE{{{0, 2, 1}, {3, 4, 5}, {0, 1, 4, 3}, {1, 2, 5, 4}, {2, 0, 3, 5}},
+                              {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}}};
+  static const Topology HEX{
+      {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}},
+      {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+  static const Topology PYRAMID{{{0, 3, 2, 1}, {0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}},
+                                {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}}};
+  if (shape.gmshType == 8) return &LINE3;
+  switch (shape.tip) {
+    case 1: return &LINE;
+    case 3: case 4: return &TRIANGLE;
+    case 5: case 6: return &QUAD;
+    case 7: case 8: return &TET;
+    case 9: case 10: return &WEDGE;
+    case 11: case 12: return &HEX;
+    default: break;
+  }
+  // Other shapes by their corners: Gmsh's lines, triangles, quadrilaterals, tetrahedra,
+  // hexahedra, prisms and pyramids of any order list their corners first, as the tips do.
+  std::string name = shape.name;
+  auto starts = [&](const char* prefix) { return name.compare(0, std::string(prefix).size(), prefix) == 0; };
+  if (starts("Line")) return &LINE;
+  if (starts("Triangle")) return &TRIANGLE;
+  if (starts("Quadrilateral")) return &QUAD;
+  if (starts("Tetrahedron")) return &TET;
+  if (starts("Prism")) return &WEDGE;
+  if (starts("Hexahedron")) return &HEX;
+  if (starts("Pyramid")) return &PYRAMID;
+  return nullptr;
+}
+}
+
+int zorG_MeshScene::indexOf(int label) const {
+  if (!denseIndex.empty() || sparseIndex.empty()) {
+    if (label < 0 || (size_t)label >= denseIndex.size()) return -1;
+    return denseIndex[(size_t)label];
+  }
+  auto it = std::lower_bound(sparseIndex.begin(), sparseIndex.end(), std::make_pair(label, -1));
+  return it != sparseIndex.end() && it->first == label ? it->second : -1;
+}
+
+void zorG_MeshScene::rebuild(const zorK_SampleModel::Part* part, const std::vector<int>& chosen) {
+  xyz.clear();
+  normals.clear();
+  faces.clear();
+  lines.clear();
+  labelOf.clear();
+  denseIndex.clear();
+  sparseIndex.clear();
+  box = FXRangef(0, 0, 0, 0, 0, 0);
+  if (part) {
+    const size_t n = part->nodes.size();
+    xyz.resize(3 * n);
+    labelOf.resize(n);
+    int top = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const zorK_SampleModel::Node& node = part->nodes[i];
+      xyz[3 * i] = (float)node.x;
+      xyz[3 * i + 1] = (float)node.y;
+      xyz[3 * i + 2] = (float)node.z;
+      labelOf[i] = node.label;
+      top = std::max(top, node.label);
+    }
+    if ((size_t)top <= 4 * n + 1024) {
+      denseIndex.assign((size_t)top + 1, -1);
+      for (size_t i = 0; i < n; ++i)
+        if (labelOf[i] >= 0) denseIndex[(size_t)labelOf[i]] = (int)i;
+    } else {
+      sparseIndex.reserve(n);
+      for (size_t i = 0; i < n; ++i) sparseIndex.push_back({labelOf[i], (int)i});
+      std::sort(sparseIndex.begin(), sparseIndex.end());
+    }
+    if (n > 0) {
+      box = FXRangef(xyz[0], xyz[0], xyz[1], xyz[1], xyz[2], xyz[2]);
+      for (size_t i = 1; i < n; ++i) box.include(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
+    }
+    normals.assign(3 * n, 0.0f);
+    std::vector<int> corner;
+    for (const zorK_SampleModel::Element& e : part->elements) {
+      const zorK_ElementShape::Shape* shape = zorK_ElementShape::ofName(e.type);
+      const Topology* t = shape ? topologyOf(*shape) : nullptr;
+      corner.resize(e.nodes.size());
+      bool whole = true;
+      for (size_t k = 0; k < e.nodes.size(); ++k) whole = (corner[k] = indexOf(e.nodes[k])) >= 0 && whole;
+      if (!whole) continue;  // an element with a node the part lacks is not drawn
+      if (!t) {
+        for (size_t k = 0; k + 1 < corner.size(); ++k) lines.insert(lines.end(), {(unsigned)corner[k], (unsigned)corner[k + 1]});
+        continue;
+      }
+      for (const std::pair<int, int>& edge : t->edges)
+        if ((size_t)std::max(edge.first, edge.second) < corner.size())
+          lines.insert(lines.end(), {(unsigned)corner[edge.first], (unsigned)corner[edge.second]});
+      for (const std::vector<int>& f : t->faces) {
+        bool fits = true;
+        for (int c : f) fits = fits && (size_t)c < corner.size();
+        if (!fits) continue;
+        for (size_t k = 1; k + 1 < f.size(); ++k) {
+          unsigned a = corner[f[0]], b = corner[f[k]], c = corner[f[k + 1]];
+          faces.insert(faces.end(), {a, b, c});
+          float u[3], v[3], w[3];
+          for (int d = 0; d < 3; ++d) {
+            u[d] = xyz[3 * b + d] - xyz[3 * a + d];
+            v[d] = xyz[3 * c + d] - xyz[3 * a + d];
+          }
+          w[0] = u[1] * v[2] - u[2] * v[1];
+          w[1] = u[2] * v[0] - u[0] * v[2];
+          w[2] = u[0] * v[1] - u[1] * v[0];
+          for (unsigned idx : {a, b, c})
+            for (int d = 0; d < 3; ++d) normals[3 * idx + d] += w[d];
+        }
+      }
+    }
+    for (size_t i = 0; i < n; ++i) {
+      float* m = &normals[3 * i];
+      float len = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+      if (len > 0) {
+        m[0] /= len;
+        m[1] /= len;
+        m[2] /= len;
+      } else {
+        m[2] = 1.0f;
+      }
+    }
+  }
+  choose(chosen);
+}
+
+void zorG_MeshScene::choose(const std::vector<int>& chosen) {
+  colours.assign(3 * labelOf.size(), 0);
+  chosenIndex.clear();
+  for (int label : chosen) {
+    int i = indexOf(label);
+    if (i < 0 || colours[3 * i] == 255) continue;
+    colours[3 * i] = 255;
+    chosenIndex.push_back((unsigned)i);
+  }
+}
+
+void zorG_MeshScene::bounds(FXRangef& out) {
+  out = box;
+  // A flat or single-node mesh still has a size to look at.
+  float size = std::max(box.longest(), 1e-3f);
+  for (int d = 0; d < 3; ++d)
+    if (out.upper[d] - out.lower[d] < size * 1e-3f) {
+      out.lower[d] -= size * 0.05f;
+      out.upper[d] += size * 0.05f;
+    }
+}
+
+void zorG_MeshScene::draw(FXGLViewer*) {
+  if (labelOf.empty()) return;
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT |
+               GL_DEPTH_BUFFER_BIT | GL_LIST_BIT);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, xyz.data());
+  if (!faces.empty()) {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, 0, normals.data());
+    glColor3f(0.55f, 0.68f, 0.85f);
+    glDrawElements(GL_TRIANGLES, (GLsizei)faces.size(), GL_UNSIGNED_INT, faces.data());
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_LIGHTING);
+  }
+  glDisable(GL_LIGHTING);
+  if (!lines.empty()) {
+    glColor3f(0.1f, 0.1f, 0.15f);
+    glLineWidth(1.0f);
+    glDrawElements(GL_LINES, (GLsizei)lines.size(), GL_UNSIGNED_INT, lines.data());
+  }
+  // Nodes over the edges they end.
+  glDepthFunc(GL_LEQUAL);
+  glPointSize(3.0f);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glColorPointer(3, GL_UNSIGNED_BYTE, 0, colours.data());
+  glDrawArrays(GL_POINTS, 0, (GLsizei)labelOf.size());
+  glDisableClientState(GL_COLOR_ARRAY);
+  if (!chosenIndex.empty()) {
+    glPointSize(7.0f);
+    glColor3f(0.85f, 0.1f, 0.1f);
+    glDrawElements(GL_POINTS, (GLsizei)chosenIndex.size(), GL_UNSIGNED_INT, chosenIndex.data());
+  }
+  glDisableClientState(GL_VERTEX_ARRAY);
+  if (fontList) {
+    // Labels: of the chosen nodes, or of all when asked.
+    char text[16];
+    auto label = [&](size_t i, bool chosen) {
+      glColor3f(chosen ? 0.8f : 0.0f, 0.0f, 0.0f);
+      glRasterPos3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
+      int len = std::snprintf(text, sizeof text, " %d", labelOf[i]);
+      glListBase(fontList);
+      glCallLists(len, GL_UNSIGNED_BYTE, text);
+    };
+    if (allLabels)
+      for (size_t i = 0; i < labelOf.size(); ++i) label(i, colours[3 * i] == 255);
+    else
+      for (unsigned i : chosenIndex) label(i, true);
+  }
+  glPopAttrib();
+}

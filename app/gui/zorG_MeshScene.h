@@ -1,0 +1,57 @@
+#ifndef ZORG_MESHSCENE_H
+#define ZORG_MESHSCENE_H
+
+#include <fx.h>
+#include <fx3d.h>
+
+#include "zorK_SampleModel.h"
+
+#include <string>
+#include <vector>
+
+// The mesh of one part as the 3D view draws it, in flat arrays built once per change of the
+// model (linear in its nodes and elements): node places, faces as triangles with a normal
+// per node, element edges, and a colour per node, red for the chosen ones. It draws them
+// from vertex arrays, a few calls for the whole mesh, and the labels of the chosen nodes (or
+// of every node when labels are asked for).
+class zorG_MeshScene : public FXGLObject {
+  FXDECLARE(zorG_MeshScene)
+public:
+  zorG_MeshScene() = default;
+
+  // Takes the part's mesh (null: nothing to draw) and the chosen labels.
+  void rebuild(const zorK_SampleModel::Part* part, const std::vector<int>& chosen);
+  // Only the chosen labels changed.
+  void choose(const std::vector<int>& chosen);
+
+  void bounds(FXRangef& box) override;
+  void draw(FXGLViewer* viewer) override;
+
+  void setLabels(bool all) { allLabels = all; }
+  bool labels() const { return allLabels; }
+  // The font list the labels are drawn with (glUseFXFont), 0 for none.
+  void setFontList(unsigned list) { fontList = list; }
+
+  size_t nodeCount() const { return labelOf.size(); }
+  int labelAt(size_t index) const { return labelOf[index]; }
+  const std::vector<float>& positions() const { return xyz; }
+  const std::vector<unsigned>& triangles() const { return faces; }
+  const std::vector<unsigned>& edges() const { return lines; }
+  const std::vector<unsigned>& chosenIndices() const { return chosenIndex; }
+
+private:
+  // The index of a node label, or -1.
+  int indexOf(int label) const;
+
+  std::vector<float> xyz, normals;
+  std::vector<unsigned char> colours;
+  std::vector<unsigned> faces, lines, chosenIndex;
+  std::vector<int> labelOf;
+  std::vector<int> denseIndex;  // by label, where the labels are dense
+  std::vector<std::pair<int, int>> sparseIndex;  // (label, index) sorted, otherwise
+  bool allLabels = false;
+  unsigned fontList = 0;
+  FXRangef box{0, 0, 0, 0, 0, 0};
+};
+
+#endif

@@ -1,0 +1,98 @@
+#ifndef ZORG_MESHVIEW3D_H
+#define ZORG_MESHVIEW3D_H
+
+#include <fx.h>
+#include <fx3d.h>
+
+#include "zorG_NodePick.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class zorC_TrafficLog;
+class zorG_MeshScene;
+class zorK_Kernel;
+
+// The current part's mesh in 3D, on FOX's GL viewer with its mouse bindings (left drag
+// rotates, right drag pans, middle drag and the wheel zoom): shaded faces with their edges,
+// the nodes, the chosen ones in red, labels of the chosen nodes or, on demand, of all. It
+// follows the model: each change the kernel reports redraws the nodes where they are, and
+// another part is fitted into the view.
+//
+// Picking runs on the CPU against the nodes' places on the screen: a click chooses the
+// nearest node, a drag with shift held adds the nodes inside the rectangle, with ctrl held
+// removes them (a click with shift or ctrl adds or removes the nearest one). The chosen
+// nodes are the node panel's; a pick is logged as "set nodes ..." and recorded as a script's
+// "pick" line. Alias name (under the main window's prefix): "Mesh View".
+class zorG_MeshView3D : public FXGLViewer {
+  FXDECLARE(zorG_MeshView3D)
+public:
+  enum { ID_FIT = FXGLViewer::ID_LAST, ID_LABELS, ID_LAST };
+  static const char* const ALIAS;
+  // How far from a click, in pixels, the nearest node may be.
+  static const float CLICK_REACH;
+
+  zorG_MeshView3D(FXComposite* parent, FXGLVisual* visual, zorC_TrafficLog& log, zorK_Kernel& kernel,
+                  FXuint opts = LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  ~zorG_MeshView3D() override;
+
+  void create() override;
+  // A view of another size fits the mesh again.
+  void layout() override;
+
+  long onPaint(FXObject*, FXSelector, void*);
+  long onUpdate(FXObject*, FXSelector, void*);
+  long onLeftBtnPress(FXObject*, FXSelector, void*);
+  long onLeftBtnRelease(FXObject*, FXSelector, void*);
+  long onMotion(FXObject*, FXSelector, void*);
+  long onCmdFit(FXObject*, FXSelector, void*);
+  long onCmdLabels(FXObject*, FXSelector, void*);
+  long onUpdLabels(FXObject*, FXSelector, void*);
+
+  // Picks as a click at (x1, y1) when the second corner is within two pixels of it, else
+  // as the rectangle of the two corners; chooses, logs and records. False when nothing was
+  // there to pick and the choice stays.
+  bool pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode mode);
+  // The nodes' places on the screen now (x, y per node, in the scene's order), and which of
+  // them are in front of the eye.
+  void project(std::vector<float>& screen, std::vector<unsigned char>& visible);
+  // The screen place of a node, false for a node not drawn.
+  bool screenOf(int label, int& x, int& y);
+
+  // Draws one frame now and, when pixels is given, reads it back (RGB rows, top row first).
+  void renderFrame(std::vector<unsigned char>* pixels = nullptr);
+  // The scene follows the kernel's model again (a listener of the kernel calls it).
+  void follow();
+  void fit();
+
+  zorG_MeshScene* meshScene() const { return scene; }
+  // The part drawn, as "Model/Part".
+  const std::string& shownPart() const { return drawnPart; }
+  // Called after a pick changed the chosen nodes.
+  void setPickListener(std::function<void()> listener) { picked = std::move(listener); }
+
+protected:
+  zorG_MeshView3D() = default;
+  // The viewer's own pick and lasso work through GL's selection buffer; nodes are picked on
+  // the CPU instead, and there are no objects to pick.
+  FXGLObject* pick(FXint x, FXint y) override;
+  FXGLObject** select(FXint x, FXint y, FXint w, FXint h) override;
+
+private:
+  zorC_TrafficLog* log = nullptr;
+  zorK_Kernel* kernel = nullptr;
+  zorG_MeshScene* scene = nullptr;
+  FXFont* labelFont = nullptr;
+  unsigned fontList = 0;
+  std::string drawnPart;  // "Model/Part" drawn last
+  std::function<void()> picked;
+  bool dragging = false;     // a shift or ctrl drag draws a rectangle
+  bool pressed = false;      // a plain press, which is a click unless it moves
+  FXint pressX = 0, pressY = 0, lastX = 0, lastY = 0;
+  zorG_NodePick::Mode dragMode = zorG_NodePick::ADD;
+  std::vector<unsigned char>* capture = nullptr;
+  FXint fittedWidth = 0, fittedHeight = 0;  // the view's size at the last fit
+};
+
+#endif

@@ -1,0 +1,59 @@
+#include "zorK_MeshDocument.h"
+#include "zorK_Kernel.h"
+#include "zorK_MeshFile.h"
+
+#include "modes/mmgG_ModeStack.h"
+#include "session/sesG_SessionState.h"
+
+#include <utility>
+
+namespace {
+std::string fileName(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}
+
+zorK_MeshDocument::zorK_MeshDocument(zorK_Kernel& k) : kernel(k) {}
+
+bool zorK_MeshDocument::open(const std::string& path, std::string& error) {
+  zorK_SampleModel::Model read;
+  if (!zorK_MeshFile::read(path, read, error)) return false;
+  mmgG_ModeStack& stack = mmgG_ModeStack::Instance();
+  while (stack.Depth() > 0)
+    if (!stack.CancelTopMode()) break;
+  size_t nodes = read.parts[0].nodes.size(), elements = read.parts[0].elements.size();
+  std::string name = read.name, part = read.parts[0].name;
+  zorK_SampleModel models;
+  models.addModel(std::move(read));
+  kernel.model() = std::move(models);
+  kernel.history().clear();
+  file = path;
+  sesG_SessionState::Instance().SetModelName(cow_String(name));
+  kernel.nodeSelection().setPart(part);
+  kernel.nodeSelection().setNodes({});
+  kernel.nodeSelection().setCsys("");
+  kernel.note("open " + fileName(path) + ": " + std::to_string(nodes) + " nodes, " + std::to_string(elements) + " elements");
+  kernel.hostChanged();
+  return true;
+}
+
+bool zorK_MeshDocument::save(std::string& error) {
+  if (file.empty()) {
+    error = "The sample models have no file yet: Save As names one.";
+    return false;
+  }
+  return saveAs(file, error);
+}
+
+bool zorK_MeshDocument::saveAs(const std::string& path, std::string& error) {
+  const zorK_SampleModel::Model* shown = kernel.currentModel();
+  if (!shown) {
+    error = "Cannot save " + path + ": the current viewport shows no model";
+    return false;
+  }
+  if (!zorK_MeshFile::write(*shown, path, error)) return false;
+  file = path;
+  kernel.note("save " + fileName(path));
+  return true;
+}

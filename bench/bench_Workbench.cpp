@@ -1,0 +1,299 @@
+// The sample host on meshes of 10k, 100k and 1M nodes, made by Gmsh at benchmark time (a
+// square of N x N quadrilaterals, structured, so that the making is quick): opening the file
+// against Gmsh's own read of it, the summary of all nodes chosen, a rectangle pick over the
+// 3D view, one frame of the view, the undo of a move of every node, and the resident memory
+// the model takes per million nodes. Figures go into docs/performance-workbench.md.
+#include "zorC_TrafficLog.h"
+#include "zorG_MeshScene.h"
+#include "zorG_MeshView3D.h"
+#include "zorG_NodePick.h"
+#include "zorK_GmshSession.h"
+#include "zorK_Kernel.h"
+#include "zorK_MeshFile.h"
+#include "zorK_NodeGeometry.h"
+#include "zorK_UndoHistory.h"
+
+#include "session/sesG_SessionState.h"
+#include "toolkit/KUIApp.h"
+
+#include <benchmark/benchmark.h>
+#include <gmsh.h>
+
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+typedef zorK_SampleModel M;
+
+// Instructions retired in user space by this process, where the kernel lets us count them.
+class Instructions {
+public:
+  Instructions() {
+    perf_event_attr attr{};
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.size = sizeof attr;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    fd = (int)syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0);
+  }
+  ~Instructions() {
+    if (fd >= 0) close(fd);
+  }
+  bool available() const { return fd >= 0; }
+  long long now() const {
+    long long value = 0;
+    if (fd < 0 || read(fd, &value, sizeof value) != (ssize_t)sizeof value) return -1;
+    return value;
+  }
+
+private:
+  int fd = -1;
+};
+
+Instructions& instructionCounter() {
+  static Instructions counter;
+  return counter;
+}
+
+double cpuSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct Cost {
+  double wall = 0, cpu = 0;
+  long long instructions = 0;
+  template <class F>
+  static Cost of(F&& f) {
+    Cost c;
+    double w = wallSeconds(), p = cpuSeconds();
+    long long i = instructionCounter().now();
+    f();
+    c.instructions = instructionCounter().available() ? instructionCounter().now() - i : -1;
+    c.cpu = cpuSeconds() - p;
+    c.wall = wallSeconds() - w;
+    return c;
+  }
+};
+
+long residentKiB() {
+  std::ifstream in("/proc/self/statm");
+  long pages = 0, resident = 0;
+  in >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// side x side nodes.
+int sideOf(int nodes) { return nodes >= 1000000 ? 1000 : nodes >= 100000 ? 317 : 100; }
+
+// The mesh file of about that many nodes, made once per run.
+const std::string& meshFile(int nodes) {
+  static std::map<int, std::string> files;
+  std::string& file = files[nodes];
+  if (!file.empty()) return file;
+  zorK_GmshSession::ensure();
+  int side = sideOf(nodes);
+  std::string geo = "/tmp/zor-bench-square-" + std::to_string(nodes) + ".geo";
+  file = "/tmp/zor-bench-square-" + std::to_string(nodes) + ".msh";
+  std::ofstream(geo) << "Point(1) = {0, 0, 0}; Point(2) = {1, 0, 0}; Point(3) = {1, 1, 0}; Point(4) = {0, 1, 0};\n"
+                        "Line(1) = {1, 2}; Line(2) = {2, 3}; Line(3) = {3, 4}; Line(4) = {4, 1};\n"
+                        "Curve Loop(1) = {1, 2, 3, 4}; Plane Surface(1) = {1};\n"
+                        "Transfinite Curve{1, 2, 3, 4} = "
+                     << side << ";\nTransfinite Surface{1}; Recombine Surface{1};\n"
+                                "Physical Surface(\"Square\") = {1};\n";
+  gmsh::clear();
+  gmsh::open(geo);
+  gmsh::model::mesh::generate(2);
+  gmsh::option::setNumber("Mesh.Binary", 0);
+  gmsh::write(file);
+  gmsh::clear();
+  return file;
+}
+
+M::Model& model(int nodes) {
+  static std::map<int, M::Model> models;
+  M::Model& m = models[nodes];
+  if (m.parts.empty()) {
+    std::string error;
+    if (!zorK_MeshFile::read(meshFile(nodes), m, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  }
+  return m;
+}
+
+void reportCost(benchmark::State& state, const char* prefix, const Cost& c, long runs) {
+  state.counters[std::string(prefix) + "_wall_ms"] = c.wall * 1e3 / runs;
+  state.counters[std::string(prefix) + "_cpu_ms"] = c.cpu * 1e3 / runs;
+  if (c.instructions >= 0) state.counters[std::string(prefix) + "_Minstr"] = c.instructions / 1e6 / runs;
+}
+
+Cost& operator+=(Cost& a, const Cost& b) {
+  a.wall += b.wall;
+  a.cpu += b.cpu;
+  a.instructions = a.instructions < 0 || b.instructions < 0 ? -1 : a.instructions + b.instructions;
+  return a;
+}
+
+// Opening the file (Gmsh's read and our copy into the model) against Gmsh's own read of the
+// same file, alternately, from the same state (a cleared Gmsh).
+void BM_OpenAgainstGmsh(benchmark::State& state) {
+  const std::string& file = meshFile((int)state.range(0));
+  Cost ours, gmshs;
+  long runs = 0;
+  for (auto _ : state) {
+    M::Model m;
+    std::string error;
+    ours += Cost::of([&] { zorK_MeshFile::read(file, m, error); });
+    gmshs += Cost::of([&] {
+      gmsh::clear();
+      gmsh::open(file);
+      gmsh::clear();
+    });
+    ++runs;
+    state.counters["nodes"] = (double)(m.parts.empty() ? 0 : m.parts[0].nodes.size());
+  }
+  reportCost(state, "open", ours, runs);
+  reportCost(state, "gmsh", gmshs, runs);
+  state.counters["cpu_ratio"] = ours.cpu / gmshs.cpu;
+  state.counters["wall_ratio"] = ours.wall / gmshs.wall;
+}
+BENCHMARK(BM_OpenAgainstGmsh)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The Edit Nodes summary (minimum and maximum in a cylindrical system) of every node.
+void BM_SummaryOfAllNodes(benchmark::State& state) {
+  const M::Part& part = model((int)state.range(0)).parts[0];
+  std::vector<int> labels;
+  for (const M::Node& n : part.nodes) labels.push_back(n.label);
+  zorK_NodeGeometry::System cylindrical;
+  cylindrical.kind = 2;
+  const double shift[3] = {0, 0, 0};
+  for (auto _ : state) benchmark::DoNotOptimize(zorK_NodeGeometry::summarize(part, labels, cylindrical, shift));
+  state.counters["nodes"] = (double)part.nodes.size();
+}
+BENCHMARK(BM_SummaryOfAllNodes)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A kernel with the model, shown in a 3D view of 600 x 450 pixels.
+struct ViewBench {
+  zorC_TrafficLog log;
+  std::unique_ptr<zorK_Kernel> kernel;
+  FXMainWindow* window = nullptr;
+  FXGLVisual* visual = nullptr;
+  zorG_MeshView3D* view = nullptr;
+  explicit ViewBench(int nodes) {
+    M sample;
+    M::Model m = model(nodes);
+    sample.addModel(m);
+    sesG_SessionState::Instance().SetModelName(cow_String(m.name));
+    kernel.reset(new zorK_Kernel(log, zorK_ProcedureRegistry::standard(), std::move(sample)));
+    kernel->nodeSelection().setPart(m.parts[0].name);
+    FXApp* app = FXApp::instance();
+    window = new FXMainWindow(app, "bench", nullptr, nullptr, DECOR_ALL, 0, 0, 600, 450);
+    visual = new FXGLVisual(app, VISUAL_DOUBLEBUFFER);
+    view = new zorG_MeshView3D(window, visual, log, *kernel);
+    window->create();
+    window->show(PLACEMENT_SCREEN);
+    static_cast<KUIApp*>(app)->drainEvents();
+    view->fit();
+  }
+  ~ViewBench() {
+    delete window;
+    delete visual;
+  }
+};
+
+// Projecting every node and taking those in the middle quarter of the view.
+void BM_RectanglePick(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  std::vector<float> screen;
+  std::vector<unsigned char> visible;
+  size_t picked = 0;
+  for (auto _ : state) {
+    bench.view->project(screen, visible);
+    std::vector<int> inside = zorG_NodePick::inside(screen, visible, 150, 112, 450, 337);
+    picked = inside.size();
+    benchmark::DoNotOptimize(inside.data());
+  }
+  state.counters["nodes"] = (double)bench.view->meshScene()->nodeCount();
+  state.counters["picked"] = (double)picked;
+}
+BENCHMARK(BM_RectanglePick)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// One frame of the view, finished (glFinish through the read-back of its pixels).
+void BM_Frame(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  std::vector<unsigned char> pixels;
+  for (auto _ : state) bench.view->renderFrame(&pixels);
+  state.counters["triangles"] = (double)bench.view->meshScene()->triangles().size() / 3;
+}
+BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A move of every node by 1 in z as one step, then its undo and redo: the step is made
+// from a copy before and the model after; undo and redo put back what the step keeps.
+void BM_UndoOfAMoveOfEveryNode(benchmark::State& state) {
+  M sample;
+  sample.addModel(model((int)state.range(0)));
+  M::Model& m = *sample.findModel(sample.modelNames()[0]);
+  Cost step, undo, redo;
+  long runs = 0;
+  for (auto _ : state) {
+    zorK_UndoHistory history;
+    step += Cost::of([&] {
+      history.begin(m);
+      for (M::Node& n : m.parts[0].nodes) n.z += 1.0;
+      history.commit(m, "move");
+    });
+    std::string summary;
+    undo += Cost::of([&] { history.undo(sample, summary); });
+    redo += Cost::of([&] { history.redo(sample, summary); });
+    history.undo(sample, summary);
+    ++runs;
+  }
+  reportCost(state, "step", step, runs);
+  reportCost(state, "undo", undo, runs);
+  reportCost(state, "redo", redo, runs);
+  state.counters["nodes"] = (double)m.parts[0].nodes.size();
+}
+BENCHMARK(BM_UndoOfAMoveOfEveryNode)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The resident memory a model takes per million nodes: read the file into a model, and
+// into the 3D view's arrays.
+void BM_ResidentMemory(benchmark::State& state) {
+  const std::string& file = meshFile((int)state.range(0));
+  double modelKiB = 0, sceneKiB = 0, nodes = 0, elements = 0;
+  for (auto _ : state) {
+    long before = residentKiB();
+    std::unique_ptr<M::Model> m(new M::Model);
+    std::string error;
+    zorK_MeshFile::read(file, *m, error);
+    long read = residentKiB();
+    zorG_MeshScene scene;
+    scene.rebuild(&m->parts[0], {});
+    long drawn = residentKiB();
+    modelKiB = (double)(read - before);
+    sceneKiB = (double)(drawn - read);
+    nodes = (double)m->parts[0].nodes.size();
+    elements = (double)m->parts[0].elements.size();
+  }
+  state.counters["nodes"] = nodes;
+  state.counters["elements"] = elements;
+  state.counters["model_MiB_per_Mnode"] = modelKiB / 1024 / (nodes / 1e6);
+  state.counters["scene_MiB_per_Mnode"] = sceneKiB / 1024 / (nodes / 1e6);
+}
+BENCHMARK(BM_ResidentMemory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
