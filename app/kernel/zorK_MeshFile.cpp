@@ -1,4 +1,5 @@
 #include "zorK_MeshFile.h"
+#include "zorC_TrafficLog.h"
 #include "zorK_ElementShape.h"
 #include "zorK_GmshSession.h"
 
@@ -84,7 +85,14 @@ void readNodes(M::Part& part, std::string& problem) {
       return;
     }
     if (dense ? mask[tags[i]]++ != 0 : !seen.insert((int)tags[i]).second) continue;
-    part.nodes.push_back({(int)tags[i], coord[3 * i], coord[3 * i + 1], coord[3 * i + 2]});
+    const double* at = &coord[3 * i];
+    // A place no panel or reply could give a node is refused here too.
+    if (!M::validCoordinate(at[0]) || !M::validCoordinate(at[1]) || !M::validCoordinate(at[2])) {
+      problem = "node " + std::to_string(tags[i]) + " lies at (" + zorC_TrafficLog::number(at[0]) + ", " +
+                zorC_TrafficLog::number(at[1]) + ", " + zorC_TrafficLog::number(at[2]) + "). " + M::coordinateRule();
+      return;
+    }
+    part.nodes.push_back({(int)tags[i], at[0], at[1], at[2]});
   }
 }
 

@@ -330,6 +330,15 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
   writeText(scratch("cut.msh"), text.substr(0, text.find("$Nodes") + 40));
   writeText(scratch("empty.msh"), "");
   ::mkdir(scratch("folder.msh").c_str(), 0700);
+  // One triangle whose second node lies at the given x.
+  auto triangleAt = [](const char* x) {
+    return std::string("$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n3\n1 0 0 0\n2 ") + x +
+           " 0 0\n3 0 1 0\n$EndNodes\n$Elements\n1\n1 2 2 0 1 1 2 3\n$EndElements\n";
+  };
+  writeText(scratch("far.msh"), triangleAt("2e15"));
+  writeText(scratch("huge.msh"), triangleAt("1e308"));
+  writeText(scratch("limit.msh"), triangleAt("1e15"));
+  const std::string rule = "A node coordinate is a finite number from -1e+15 to 1e+15.";
   const struct {
     std::string file;
     std::string reason;  // a part of the message after the file's name
@@ -339,6 +348,8 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
       {scratch("cut.msh"), ""},
       {scratch("empty.msh"), ""},
       {scratch("folder.msh"), "not a file"},
+      {scratch("far.msh"), "node 2 lies at (2e+15, 0, 0). " + rule},
+      {scratch("huge.msh"), "node 2 lies at (1e+308, 0, 0). " + rule},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -354,10 +365,11 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
     ASSERT_EQ(model.parts.size(), 1u);
     EXPECT_EQ(model.parts[0].nodes.size(), 1u);
   }
-  // And the next good file reads as if nothing had happened.
+  // And the next good file reads as if nothing had happened; a node at the limit is taken.
   M::Model model;
   std::string error;
   EXPECT_TRUE(zorK_MeshFile::read(good, model, error)) << error;
+  EXPECT_TRUE(zorK_MeshFile::read(scratch("limit.msh"), model, error)) << error;
 }
 
 TEST(MeshFile, ASaveThatFailsLeavesTheOldFileAsItWas) {
