@@ -37,6 +37,11 @@ for binary in "$module" "$prefix/$libdir"/libZORhost.so.* "$prefix/$bindir/zorho
 done
 [ -n "$(readelf -d "$prefix/$bindir/zorhost" | grep "(RUNPATH)")" ] || fail "zorhost has no RUNPATH to find the module"
 
+# Gmsh (GPL) is the sample host's alone: neither library a host loads depends on it.
+for binary in "$module" "$prefix/$libdir"/libZORhost.so.*; do
+  if ldd "$binary" | grep -q libgmsh; then fail "$binary depends on Gmsh: $(ldd "$binary" | grep libgmsh)"; fi
+done
+
 # zorhost takes the module and the host library from the prefix.
 for lib in libZORedtG libZORhost; do
   resolved=$(ldd "$prefix/$bindir/zorhost" | sed -n "s/.*$lib\.so[^ ]* => \([^ ]*\).*/\1/p")
