@@ -11,10 +11,16 @@
 // side. A dialog's benchmark is one source file in bench/dialogs/ with a pair class and
 //   ZOR_DIALOG_PAIR(Name, PairClass)
 // which registers BM_Dialog/Name: after reset() (the state the benchmark starts from, whatever
-// ran before), it checks that both trees print the same (BenchWidgetTree), then times, in turn
-// and alternating which goes first, one cycle of each: built, created, shown as the host shows
-// it (FOX: PLACEMENT_OWNER), laid out, painted, hidden and destroyed, with the X queue drained;
-// the constructor's share is reported as well (counters build_...).
+// ran before), it checks that both trees print the same (BenchWidgetTree: the dialog and the
+// dialogs it owns, created or not), then times, in turn and alternating which goes first, one
+// cycle of each as the host has it:
+//  - a dialog the host makes at every use: built, created, shown as the host shows it (FOX:
+//    PLACEMENT_OWNER), laid out, painted, hidden and destroyed, with the X queue drained;
+//  - a dialog the host makes once and shows again (keptByHost()): made and created once, then
+//    at every cycle made ready for its next use (prepare...), shown, laid out, painted and
+//    hidden, with the X queue drained.
+// The constructor is reported on its own as well (counters build_...). ZOR_BENCH_CYCLES, when
+// set, fixes the number of cycles (a run under callgrind, which counts instructions).
 class BenchDialogPair {
 public:
   virtual ~BenchDialogPair() = default;
@@ -26,6 +32,12 @@ public:
   // and the bare one the same way (PLACEMENT_OWNER, as the toolkit's first show places).
   virtual void showModule(FXDialogBox* dialog) { dialog->show(); }
   virtual void showFox(FXDialogBox* dialog) { dialog->show(PLACEMENT_OWNER); }
+  // True for a dialog the host makes once and shows again at every use.
+  virtual bool keptByHost() const { return false; }
+  // A kept dialog made ready for its cycle-th use (cycle 0, 1, 2, ...), as the host does
+  // before it shows the dialog again.
+  virtual void prepareModule(FXDialogBox*, int) {}
+  virtual void prepareFox(FXDialogBox*, int) {}
 
   static void add(const char* name, std::function<std::unique_ptr<BenchDialogPair>()> make);
 };
