@@ -102,15 +102,9 @@ public:
   }
   FXDialogBox* buildModule() override { return new edtG_EditNodesDB(BenchModule::up().getEditNodesForm()); }
   FXDialogBox* buildFox() override { return new FoxEditNodes; }
-  // As the form does when it hands the dialog to the toolkit: the data loaded, then shown.
-  void showModule(FXDialogBox* dialog) override {
-    static_cast<edtG_EditNodesDB*>(dialog)->loadProcedureData();
-    dialog->show();
-  }
-  void showFox(FXDialogBox* dialog) override {
-    static_cast<FoxEditNodes*>(dialog)->fill();
-    dialog->show(PLACEMENT_OWNER);
-  }
+  // As the form does before it hands the dialog to the toolkit: the data loaded.
+  void handModule(FXDialogBox* dialog) override { static_cast<edtG_EditNodesDB*>(dialog)->loadProcedureData(); }
+  void handFox(FXDialogBox* dialog) override { static_cast<FoxEditNodes*>(dialog)->fill(); }
 };
 
 }  // namespace

@@ -147,15 +147,11 @@ public:
   }
   FXDialogBox* buildFox() override { return new FoxOffset(solid); }
   // As the form does before it returns the dialog to the toolkit.
-  void showModule(FXDialogBox* dialog) override {
+  void handModule(FXDialogBox* dialog) override {
     if (auto* solidDialog = dynamic_cast<edtG_OffsetMeshDB*>(dialog)) solidDialog->prepareForShow();
     if (auto* shellDialog = dynamic_cast<edtG_OffsetShellMeshDB*>(dialog)) shellDialog->prepareForShow();
-    dialog->show();
   }
-  void showFox(FXDialogBox* dialog) override {
-    static_cast<FoxOffset*>(dialog)->fill();
-    dialog->show(PLACEMENT_OWNER);
-  }
+  void handFox(FXDialogBox* dialog) override { static_cast<FoxOffset*>(dialog)->fill(); }
 
 private:
   bool solid;

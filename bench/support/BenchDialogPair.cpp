@@ -14,17 +14,19 @@ void drain() { KUIApp::getKUIApp()->drainEvents(); }
 // One side of a pair: how its dialog is built, made ready and shown.
 struct Side {
   std::function<FXDialogBox*()> build;
+  std::function<void(FXDialogBox*)> hand;
   std::function<void(FXDialogBox*, int)> prepare;
   std::function<void(FXDialogBox*)> show;
 };
 
 Side moduleSide(BenchDialogPair& pair) {
-  return {[&pair] { return pair.buildModule(); },
+  return {[&pair] { return pair.buildModule(); }, [&pair](FXDialogBox* d) { pair.handModule(d); },
           [&pair](FXDialogBox* d, int cycle) { pair.prepareModule(d, cycle); },
           [&pair](FXDialogBox* d) { pair.showModule(d); }};
 }
 Side foxSide(BenchDialogPair& pair) {
-  return {[&pair] { return pair.buildFox(); }, [&pair](FXDialogBox* d, int cycle) { pair.prepareFox(d, cycle); },
+  return {[&pair] { return pair.buildFox(); }, [&pair](FXDialogBox* d) { pair.handFox(d); },
+          [&pair](FXDialogBox* d, int cycle) { pair.prepareFox(d, cycle); },
           [&pair](FXDialogBox* d) { pair.showFox(d); }};
 }
 
@@ -50,6 +52,7 @@ void destroy(FXDialogBox* dialog) {
 std::string tree(BenchDialogPair& pair, const Side& side) {
   pair.reset();
   FXDialogBox* dialog = side.build();
+  side.hand(dialog);
   dialog->create();
   std::string text;
   for (int use = 0; use < (pair.keptByHost() ? 2 : 1); ++use) {
@@ -76,6 +79,7 @@ BenchCost madeAtUse(BenchDialogPair& pair, const Side& side, BenchCost& build) {
   FXDialogBox* dialog = nullptr;
   build = BenchCost::of([&] { dialog = side.build(); });
   BenchCost cost = BenchCost::of([&] {
+    side.hand(dialog);
     dialog->create();
     showAndPaint(side, dialog);
     dialog->hide();
@@ -111,8 +115,10 @@ void runPair(benchmark::State& state, const std::function<std::unique_ptr<BenchD
   if (pair->keptByHost()) {
     pair->reset();
     keptModule = module.build();
+    module.hand(keptModule);
     keptModule->create();
     keptFox = fox.build();
+    fox.hand(keptFox);
     keptFox->create();
     drain();
   }

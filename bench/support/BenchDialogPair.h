@@ -14,8 +14,10 @@
 // ran before), it checks that both trees print the same (BenchWidgetTree: the dialog and the
 // dialogs it owns, created or not), then times, in turn and alternating which goes first, one
 // cycle of each as the host has it:
-//  - a dialog the host makes at every use: built, created, shown as the host shows it (FOX:
-//    PLACEMENT_OWNER), laid out, painted, hidden and destroyed, with the X queue drained;
+//  - a dialog the host makes at every use, or at its first: built, handed what its form hands
+//    it before the toolkit makes its windows (hand...: the procedure's data), created, shown as
+//    the host shows it (FOX: PLACEMENT_OWNER), laid out, painted, hidden and destroyed, with
+//    the X queue drained;
 //  - a dialog the host makes once and shows again (keptByHost()): made and created once, then
 //    at every cycle made ready for its next use (prepare...), shown, laid out, painted and
 //    hidden, with the X queue drained.
@@ -28,6 +30,11 @@ public:
   virtual void reset() = 0;
   virtual FXDialogBox* buildModule() = 0;
   virtual FXDialogBox* buildFox() = 0;
+  // What the form does with a new dialog before it returns it to the toolkit, which then
+  // creates and shows it (the Edit Nodes form loads the procedure's data, the offset form
+  // fills the entries); the bare side does the same to its widgets.
+  virtual void handModule(FXDialogBox*) {}
+  virtual void handFox(FXDialogBox*) {}
   // Shows the module's dialog as the toolkit does (its show(), which may place and size it),
   // and the bare one the same way (PLACEMENT_OWNER, as the toolkit's first show places).
   virtual void showModule(FXDialogBox* dialog) { dialog->show(); }
