@@ -30,7 +30,7 @@ Side foxSide(BenchDialogPair& pair) {
           [&pair](FXDialogBox* d) { pair.showFox(d); }};
 }
 
-// Shown, laid out and painted, with what the host does before (for a kept dialog).
+// Shown as the host shows it, laid out and painted.
 void showAndPaint(const Side& side, FXDialogBox* dialog) {
   side.show(dialog);
   dialog->layout();
@@ -73,7 +73,7 @@ std::string treeDifference(BenchDialogPair& pair) {
   return "the widget trees differ.\nmodule:\n" + module + "FOX:\n" + fox;
 }
 
-// A cycle from nothing back to nothing, its constructor's cost added to builds.
+// A cycle from nothing back to nothing; the constructor's share of it also in build.
 BenchCost madeAtUse(BenchDialogPair& pair, const Side& side, BenchCost& build) {
   pair.reset();
   FXDialogBox* dialog = nullptr;
