@@ -41,10 +41,16 @@ public:
     picture->setIcon(icons[n - 1]);
     resize(getDefaultWidth(), getDefaultHeight());
   }
+  // As the toolkit shows a dialog: placed over its owner the first time, where it was after.
+  void showAgain() {
+    show(placed ? PLACEMENT_DEFAULT : PLACEMENT_OWNER);
+    placed = true;
+  }
 
 private:
   FXXPMIcon* icons[12] = {};
   FXLabel* picture = nullptr;
+  bool placed = false;
 };
 
 class TipPair : public BenchDialogPair {
@@ -60,6 +66,7 @@ public:
     static_cast<edtG_CreateElemTipDB*>(dialog)->setTip(pictureOfUse(use));
   }
   void prepareFox(FXDialogBox* dialog, int use) override { static_cast<FoxTip*>(dialog)->setPicture(pictureOfUse(use)); }
+  void showFox(FXDialogBox* dialog) override { static_cast<FoxTip*>(dialog)->showAgain(); }
 };
 }  // namespace
 
