@@ -36,9 +36,9 @@ public:
     FXGroupBox* methods = new FXGroupBox(packer, "Specification method:", LAYOUT_SIDE_LEFT, 0, 0, 0, 0, 15, 0, 0, 15, 0, 0);
     new FXRadioButton(methods, "Offsets", nullptr, 0, RADIOBUTTON_NORMAL | JUSTIFY_LEFT, 0, 0, 0, 0, 2, 2, 2, 2);
     new FXRadioButton(methods, "Coordinates", nullptr, 0, RADIOBUTTON_NORMAL | JUSTIFY_LEFT, 0, 0, 0, 0, 2, 2, 2, 2);
-    row(this, "1:", "1", "4");
-    row(this, "2:", "2", "5");
-    row(this, "3:", "3", "6");
+    row(this, 0, "1:", "1", "4");
+    row(this, 1, "2:", "2", "5");
+    row(this, 2, "3:", "3", "6");
     new FXCheckButton(this, "Project to geometry", &projectTarget, FXDataTarget::ID_VALUE,
                       CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y, 0, 0, 0, 0, 2, 2, 2, 2);
     FXHorizontalFrame* header = new FXHorizontalFrame(packer, PACK_UNIFORM_WIDTH | LAYOUT_FILL_X | LAYOUT_RIGHT |
@@ -56,14 +56,23 @@ public:
     new FXButton(line, "Select...", nullptr, nullptr, 0, BUTTON_NORMAL | LAYOUT_CENTER_Y, 0, 0, 0, 0, 2, 2, 2, 2);
   }
 
+  // The entries as the module's dialog fills them from the procedure's data: offset 0 in each
+  // row's field, and the hidden combo box's entry holding the module's placeholder text.
+  void fill() {
+    for (int i = 0; i < 3; ++i) {
+      fields[i]->setText("0");
+      combos[i]->setText("999999.");
+    }
+  }
+
 private:
   // One coordinate's row, with the range of the nodes' coordinates.
-  static void row(FXComposite* dialog, const char* label, const char* minimum, const char* maximum) {
+  void row(FXComposite* dialog, int i, const char* label, const char* minimum, const char* maximum) {
     FXHorizontalFrame* line = new FXHorizontalFrame(dialog, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
     FXSwitcher* switcher = new FXSwitcher(line, 0, 0, 0, 0, 0, 0, 4, 0, 0);
     FXHorizontalFrame* field = new FXHorizontalFrame(switcher, 0, 0, 0, 0, 0, 2, 2, 2, 2, 4, 0);
     new FXLabel(field, label, nullptr, LABEL_NORMAL | JUSTIFY_LEFT | LAYOUT_CENTER_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-    new FXTextField(field, 17, nullptr, 0, TEXTFIELD_NORMAL | LAYOUT_CENTER_Y | LAYOUT_FILL_X);
+    fields[i] = new FXTextField(field, 17, nullptr, 0, TEXTFIELD_NORMAL | LAYOUT_CENTER_Y | LAYOUT_FILL_X);
     FXHorizontalFrame* choice = new FXHorizontalFrame(switcher, 0, 0, 0, 0, 0, 2, 2, 2, 2, 4, 0);
     new FXLabel(choice, label, nullptr, LABEL_NORMAL | JUSTIFY_LEFT | LAYOUT_CENTER_Y, 0, 0, 0, 0, 0, 0, 0, 0);
     FXComboBox* combo = new FXComboBox(choice, 14, nullptr, 0,
@@ -71,6 +80,7 @@ private:
     combo->setNumVisible(2);
     combo->appendItem("As is");
     combo->appendItem("Specify");
+    combos[i] = combo;
     FXHorizontalFrame* range = new FXHorizontalFrame(line, LAYOUT_FILL_X | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
     new FXLabel(range, minimum, nullptr, LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2);
     new FXLabel(range, maximum, nullptr, LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2);
@@ -78,6 +88,8 @@ private:
 
   FXint project;
   FXDataTarget projectTarget;
+  FXTextField* fields[3] = {};
+  FXComboBox* combos[3] = {};
 };
 
 class EditNodesPair : public BenchDialogPair {
@@ -90,11 +102,9 @@ public:
   }
   FXDialogBox* buildModule() override { return new edtG_EditNodesDB(BenchModule::up().getEditNodesForm()); }
   FXDialogBox* buildFox() override { return new FoxEditNodes; }
-  // As the form does when it hands the dialog to the toolkit: the data loaded, then shown.
-  void showModule(FXDialogBox* dialog) override {
-    static_cast<edtG_EditNodesDB*>(dialog)->loadProcedureData();
-    dialog->show();
-  }
+  // As the form does before it hands the dialog to the toolkit: the data loaded.
+  void handModule(FXDialogBox* dialog) override { static_cast<edtG_EditNodesDB*>(dialog)->loadProcedureData(); }
+  void handFox(FXDialogBox* dialog) override { static_cast<FoxEditNodes*>(dialog)->fill(); }
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // swatches, two labelled fields, a field with a check button, a check button), the Options
 // box (check buttons, in the solid dialog a separator and one more, a labelled field), the
 // note with its bold font; and, owned by the dialog, the sharp-edge warning with its two
-// buttons, icon and message label.
+// buttons, icon and message label, built but not created (neither side shows it here).
 #include "BenchDialogPair.h"
 #include "BenchModule.h"
 
@@ -29,16 +29,26 @@ public:
     buildNote();
     warning = new FXDialogBox(this, "QUELMA", DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 8, 8, 8, 8, 4, 4);
     actionRow(warning, {"Go Back", "Continue"});
-    new FXLabel(warning, FXString::null, KUIMessageDialog::getWarningIcon(), LABEL_NORMAL | LAYOUT_CENTER_Y);
+    new FXLabel(warning, FXString::null, KUIMessageDialog::getWarningIcon(), LABEL_NORMAL | LAYOUT_CENTER_Y | LAYOUT_SIDE_LEFT);
     new FXLabel(warning, FXString::null, nullptr, LABEL_NORMAL | JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   }
   ~FoxOffset() override {
     delete warning;
     delete bold;
   }
+  // The note's font is made with the dialog's windows, as the module's note makes it. The
+  // warning's windows are not: like the module's, they are made only when it shows (create()
+  // does not reach a dialog the box owns).
   void create() override {
+    bold->create();
     FXDialogBox::create();
-    warning->create();
+  }
+
+  // The entries as the module's dialog fills them before it shows: one layer, and the first
+  // free default set name.
+  void fill() {
+    layers->setText("1");
+    setName->setText("OffsetElements-1");
   }
 
 private:
@@ -59,6 +69,7 @@ private:
     FXVerticalFrame* aligner = new FXVerticalFrame(controls, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
     FXLabel* first = field(aligner, solid ? "Total thickness:" : "Number of layers:", false, 12);
     FXLabel* second = field(aligner, solid ? "Number of layers:" : "Distance between layers:", false, 12);
+    layers = entryOf(solid ? second : first);
     const FXint width = FXMAX(first->getDefaultWidth(), second->getDefaultWidth());
     for (FXLabel* label : {first, second}) {
       label->setLayoutHints(label->getLayoutHints() | LAYOUT_FIX_WIDTH);
@@ -76,9 +87,9 @@ private:
     new FXCheckButton(options, "Separate set for each layer", nullptr, 0, CHECKBUTTON_NORMAL, 0, 0, 0, 0, 20, 2, 2, 2);
     if (solid) {
       new FXCheckButton(options, "Create top and bottom surfaces");
-      field(options, "Set/surface name or prefix:", false, 17);
+      setName = entryOf(field(options, "Set/surface name or prefix:", false, 17));
     } else {
-      field(options, "Set name:", false, 17, 20);
+      setName = entryOf(field(options, "Set name:", false, 17, 20));
     }
   }
   void buildNote() {
@@ -88,7 +99,6 @@ private:
     getApp()->getNormalFont()->getFontDesc(desc);
     desc.weight = FXFont::Bold;
     bold = new FXFont(getApp(), desc);
-    bold->create();
     prefix->setFont(bold);
     new FXLabel(frame, "There is no undo support for this operation.", nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y, 0, 0,
                 0, 0, 0, 0, 0, 0);
@@ -117,8 +127,13 @@ private:
     return text;
   }
 
+  // The entry after a field's label.
+  static FXTextField* entryOf(FXLabel* label) { return static_cast<FXTextField*>(label->getNext()); }
+
   FXDialogBox* warning = nullptr;
   FXFont* bold = nullptr;
+  FXTextField* layers = nullptr;
+  FXTextField* setName = nullptr;
 };
 
 class OffsetPair : public BenchDialogPair {
@@ -132,11 +147,11 @@ public:
   }
   FXDialogBox* buildFox() override { return new FoxOffset(solid); }
   // As the form does before it returns the dialog to the toolkit.
-  void showModule(FXDialogBox* dialog) override {
+  void handModule(FXDialogBox* dialog) override {
     if (auto* solidDialog = dynamic_cast<edtG_OffsetMeshDB*>(dialog)) solidDialog->prepareForShow();
     if (auto* shellDialog = dynamic_cast<edtG_OffsetShellMeshDB*>(dialog)) shellDialog->prepareForShow();
-    dialog->show();
   }
+  void handFox(FXDialogBox* dialog) override { static_cast<FoxOffset*>(dialog)->fill(); }
 
 private:
   bool solid;

@@ -1,6 +1,8 @@
 // The element tip against the same tree in bare FOX: the action row (Dismiss) and its
-// separator, one label showing a picture. Like the module's dialog, the bare one makes and
-// creates the twelve pictures it can show and deletes them with itself.
+// separator, one label showing a picture. The host makes the tip dialog once, with its twelve
+// pictures, and shows it again for every element shape asked for: each cycle turns to the next
+// picture (the ten-node tetrahedron and the twenty-node hexahedron in turn), shows, paints and
+// hides the dialog. The constructor, pictures and all, is measured apart (build_ counters).
 #include "BenchDialogPair.h"
 #include "BenchModule.h"
 
@@ -12,7 +14,10 @@
 #include "toolkit/KUIApp.h"
 
 namespace {
-const int SHOWN = 8;  // the ten-node tetrahedron
+const int FIRST = 8;    // the ten-node tetrahedron
+const int SECOND = 12;  // the twenty-node hexahedron
+
+int pictureOfUse(int use) { return use % 2 ? SECOND : FIRST; }
 
 class FoxTip : public FXDialogBox {
 public:
@@ -26,23 +31,42 @@ public:
       icons[i] = new FXXPMIcon(getApp(), edtG_tipPictureXpm(i + 1));
       icons[i]->create();
     }
-    new FXLabel(this, FXString::null, icons[SHOWN - 1], LABEL_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
+    picture = new FXLabel(this, FXString::null, icons[FIRST - 1], LABEL_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
   }
   ~FoxTip() override {
     for (FXXPMIcon* icon : icons) delete icon;
   }
+  // Picture n, and the size that fits it.
+  void setPicture(int n) {
+    picture->setIcon(icons[n - 1]);
+    resize(getDefaultWidth(), getDefaultHeight());
+  }
+  // As the toolkit shows a dialog: placed over its owner the first time, where it was after.
+  void showAgain() {
+    show(placed ? PLACEMENT_DEFAULT : PLACEMENT_OWNER);
+    placed = true;
+  }
 
 private:
   FXXPMIcon* icons[12] = {};
+  FXLabel* picture = nullptr;
+  bool placed = false;
 };
 
 class TipPair : public BenchDialogPair {
 public:
-  void reset() override { BenchModule::resetTip(SHOWN); }
+  void reset() override { BenchModule::resetTip(FIRST); }
   FXDialogBox* buildModule() override {
-    return new edtG_CreateElemTipDB(BenchModule::up().getCreateElemTipForm(), SHOWN);
+    return new edtG_CreateElemTipDB(BenchModule::up().getCreateElemTipForm(), FIRST);
   }
   FXDialogBox* buildFox() override { return new FoxTip; }
+  bool keptByHost() const override { return true; }
+  // As the form does when asked for the tip again: the picture of the shape asked for.
+  void prepareModule(FXDialogBox* dialog, int use) override {
+    static_cast<edtG_CreateElemTipDB*>(dialog)->setTip(pictureOfUse(use));
+  }
+  void prepareFox(FXDialogBox* dialog, int use) override { static_cast<FoxTip*>(dialog)->setPicture(pictureOfUse(use)); }
+  void showFox(FXDialogBox* dialog) override { static_cast<FoxTip*>(dialog)->showAgain(); }
 };
 }  // namespace
 

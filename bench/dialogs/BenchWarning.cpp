@@ -12,8 +12,6 @@
 
 namespace {
 
-FXString message() { return KUIText::display(edtG_OffsetChecks::SHARP_EDGES_TEXT); }
-
 class FoxWarning : public FXDialogBox {
 public:
   FoxWarning()
@@ -42,6 +40,8 @@ private:
 
 class WarningPair : public BenchDialogPair {
 public:
+  // The text the bare side shows, made before anything is timed: inside a cycle it calls FOX only.
+  WarningPair() : message(KUIText::display(edtG_OffsetChecks::SHARP_EDGES_TEXT)) {}
   void reset() override { BenchModule::up(); }
   FXDialogBox* buildModule() override {
     return new edtG_WarningWithBackupDB(nullptr, nullptr, nullptr, nullptr, KUIApp::getKUIApp()->getDialogOwner());
@@ -50,7 +50,10 @@ public:
   void showModule(FXDialogBox* dialog) override {
     static_cast<edtG_WarningWithBackupDB*>(dialog)->showMessage(atr_String::Format("%s", edtG_OffsetChecks::SHARP_EDGES_TEXT));
   }
-  void showFox(FXDialogBox* dialog) override { static_cast<FoxWarning*>(dialog)->showMessage(message()); }
+  void showFox(FXDialogBox* dialog) override { static_cast<FoxWarning*>(dialog)->showMessage(message); }
+
+private:
+  const FXString message;
 };
 
 }  // namespace

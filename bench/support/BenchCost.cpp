@@ -1,6 +1,8 @@
 #include "BenchCost.h"
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
 
 namespace {
 double nanoseconds(clockid_t clock) {
@@ -8,12 +10,28 @@ double nanoseconds(clockid_t clock) {
   clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
-double ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+typedef std::function<double(const BenchCost&)> Measure;
+
+std::vector<double> each(const std::vector<BenchCost>& runs, const Measure& measure) {
+  std::vector<double> values;
+  for (const BenchCost& run : runs) values.push_back(measure(run));
+  return values;
+}
+
+// The median of the ratios module / FOX of the runs taken in pairs.
+double pairedRatio(const std::vector<BenchCost>& module, const std::vector<BenchCost>& fox, const Measure& measure) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < module.size() && i < fox.size(); ++i)
+    if (measure(fox[i]) > 0) ratios.push_back(measure(module[i]) / measure(fox[i]));
+  return BenchSideBySide::median(ratios);
+}
 }  // namespace
 
 BenchCost& BenchCost::operator+=(const BenchCost& other) {
   wallNs += other.wallNs;
   cpuNs += other.cpuNs;
+  instructions += other.instructions;
   mallocs += other.mallocs;
   news += other.news;
   return *this;
@@ -36,19 +54,38 @@ BenchCost BenchCost::Mark::operator-(const Mark& before) const {
   return c;
 }
 
+double BenchSideBySide::median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 void BenchSideBySide::report(benchmark::State& state, const std::string& prefix) const {
-  const double m = moduleRuns > 0 ? static_cast<double>(moduleRuns) : 1;
-  const double f = foxRuns > 0 ? static_cast<double>(foxRuns) : 1;
-  state.counters[prefix + "module_cpu_us"] = module.cpuNs / m / 1e3;
-  state.counters[prefix + "fox_cpu_us"] = fox.cpuNs / f / 1e3;
-  state.counters[prefix + "cpu_ratio"] = ratio(module.cpuNs / m, fox.cpuNs / f);
-  state.counters[prefix + "module_wall_us"] = module.wallNs / m / 1e3;
-  state.counters[prefix + "fox_wall_us"] = fox.wallNs / f / 1e3;
-  state.counters[prefix + "wall_ratio"] = ratio(module.wallNs / m, fox.wallNs / f);
-  if (!BenchAllocations::available()) return;
-  state.counters[prefix + "module_mallocs"] = static_cast<double>(module.mallocs) / m;
-  state.counters[prefix + "fox_mallocs"] = static_cast<double>(fox.mallocs) / f;
-  state.counters[prefix + "malloc_ratio"] = ratio(static_cast<double>(module.mallocs) / m, static_cast<double>(fox.mallocs) / f);
-  state.counters[prefix + "module_news"] = static_cast<double>(module.news) / m;
-  state.counters[prefix + "fox_news"] = static_cast<double>(fox.news) / f;
+  struct Counter {
+    const char* name;
+    double scale;  // a counter's unit: the measure divided by scale
+    Measure measure;
+    bool ratio;
+  };
+  std::vector<Counter> counters = {
+      {"cpu_us", 1e3, [](const BenchCost& c) { return c.cpuNs; }, true},
+      {"wall_us", 1e3, [](const BenchCost& c) { return c.wallNs; }, true},
+  };
+  if (BenchInstructions::available())
+    counters.push_back({"instructions", 1, [](const BenchCost& c) { return c.instructions; }, true});
+  if (BenchAllocations::available()) {
+    counters.push_back({"mallocs", 1, [](const BenchCost& c) { return static_cast<double>(c.mallocs); }, true});
+    counters.push_back({"news", 1, [](const BenchCost& c) { return static_cast<double>(c.news); }, false});
+  }
+  for (const Counter& c : counters) {
+    std::string unit = c.name;
+    std::string kind = unit.substr(0, unit.find('_'));
+    state.counters[prefix + "module_" + unit] = median(each(module, c.measure)) / c.scale;
+    state.counters[prefix + "fox_" + unit] = median(each(fox, c.measure)) / c.scale;
+    if (!c.ratio) continue;
+    if (kind == "instructions") kind = "instruction";
+    if (kind == "mallocs") kind = "malloc";
+    state.counters[prefix + kind + "_ratio"] = pairedRatio(module, fox, c.measure);
+  }
 }

@@ -97,6 +97,10 @@ FXButton* KUIDialog::getActionButton(FXuint button) const {
 void KUIDialog::resizeToDefault() {
   FXFont* font = getApp()->getNormalFont();
   if (!font || !font->id()) return;
+  if (!id()) {
+    defaultSizePending = true;
+    return;
+  }
   resize(getDefaultWidth(), getDefaultHeight());
 }
 
@@ -129,6 +133,14 @@ void KUIDialog::actionPressed(FXuint) { hide(); }
 
 void KUIDialog::create() {
   bool again = createdOnce && !id();
+  // FOX sizes a dialog without a size to its default one when it makes the window; a size
+  // asked for before is set here, so that the tree is measured once either way.
+  FXFont* font = getApp()->getNormalFont();
+  if (!id() && font && font->id()) {
+    const bool unsized = width <= 1 && height <= 1;
+    if (defaultSizePending || unsized) resize(getDefaultWidth(), getDefaultHeight());
+    defaultSizePending = false;
+  }
   FXDialogBox::create();
   createdOnce = true;
   if (again) KUIAliasMap::instance()->recreatedTree(this);

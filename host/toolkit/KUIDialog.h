@@ -53,7 +53,9 @@ public:
   // Adds a button to the action row.
   FXButton* appendActionButton(const atr_String& label, FXObject* target, FXSelector id);
   // Resizes the dialog to its default width and height. Until the toolkit's fonts are
-  // created no text can be measured: the size is left as it is then.
+  // created no text can be measured: the size is left as it is then. Before the dialog's
+  // window is made, the resize waits for create(), which measures the tree once (as FOX's own
+  // create does for a dialog without a size), however often it was asked for.
   void resizeToDefault();
 
   // The action button of one BUTTON_ bit, or null.
@@ -83,6 +85,7 @@ private:
   FXButton* actionButtons[6] = {};
   bool placed = false;
   bool createdOnce = false;
+  bool defaultSizePending = false;  // resizeToDefault() before the window was made
 };
 
 #endif

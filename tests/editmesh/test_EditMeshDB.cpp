@@ -291,3 +291,66 @@ TEST_F(EditMeshDB, ShowOpensAtTheDefaultSizeWhateverTheSizeBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chooser, counting how often its whole tree is measured once constructed (each measure
+// asks the dialog for its default width; inside the constructor the count cannot see it, the
+// size tells).
+class MeasuredChooser : public edtG_EditMeshDB {
+public:
+  explicit MeasuredChooser(KUIGuiMode* mode) : edtG_EditMeshDB(mode) {}
+  FXint getDefaultWidth() override {
+    ++measures;
+    return edtG_EditMeshDB::getDefaultWidth();
+  }
+  int measures = 0;
+};
+
+// Read without measuring again: the count first, then the sizes.
+struct Sizing {
+  int measures;
+  bool atDefault;
+};
+Sizing sizingOf(MeasuredChooser& d) {
+  Sizing s{d.measures, false};
+  s.atDefault = d.getWidth() == d.edtG_EditMeshDB::getDefaultWidth() && d.getHeight() == d.getDefaultHeight();
+  d.measures = s.measures;
+  return s;
+}
+
+TEST_F(EditMeshDB, TheConstructorLeavesTheMeasuringToTheWindowAndToShow) {
+  MeasuredChooser* dialog = new MeasuredChooser(form);
+  EXPECT_LE(dialog->getWidth(), 1) << "the constructor measures nothing: the size waits for the window";
+  EXPECT_LE(dialog->getHeight(), 1);
+  dialog->create();
+  Sizing s = sizingOf(*dialog);
+  EXPECT_EQ(s.measures, 1);
+  EXPECT_TRUE(s.atDefault);
+  dialog->show();
+  s = sizingOf(*dialog);
+  EXPECT_EQ(s.measures, 2) << "show() sizes the dialog as it is now";
+  EXPECT_TRUE(s.atDefault);
+  {
+    SCOPED_TRACE("the method set changes while the dialog is up: measured at once");
+    display("Assembly", true);
+    dialog->processUpdates();
+    s = sizingOf(*dialog);
+    EXPECT_EQ(s.measures, 3);
+    EXPECT_TRUE(s.atDefault);
+  }
+  {
+    SCOPED_TRACE("shown again after a change while hidden: measured at the show");
+    dialog->hide();
+    display("Part", true);
+    dialog->processUpdates();
+    dialog->show();
+    s = sizingOf(*dialog);
+    EXPECT_TRUE(s.atDefault);
+    EXPECT_TRUE(radio("MeshCat")->shown());
+  }
+  delete dialog;
+  settleAll();
+}
+
+}  // namespace

@@ -13,6 +13,8 @@
 #include <fxkeys.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 
 namespace {
 
@@ -192,6 +194,35 @@ TEST(Dialog, ResizeToDefaultFitsTheContentsAndWaitsForCreatedFonts) {
   EXPECT_EQ(dialog.getWidth(), dialog.getDefaultWidth());
   EXPECT_EQ(dialog.getHeight(), dialog.getDefaultHeight());
   EXPECT_GT(dialog.getWidth(), 33);
+}
+
+// A dialog sized once is not measured again while nothing in it changed; any change in its tree,
+// or another size, makes the next resizeToDefault measure and fit again.
+TEST(Dialog, ResizeToDefaultFollowsEveryChangeAfterTheFirstSizing) {
+  struct Case {
+    const char* change;
+    std::function<void(KUIDialog&, FXLabel*)> apply;
+  };
+  const Case cases[] = {
+      {"a longer text", [](KUIDialog&, FXLabel* l) { l->setText("a label a good deal wider than it was before"); }},
+      {"a shorter text", [](KUIDialog&, FXLabel* l) { l->setText("short"); }},
+      {"a widget hidden", [](KUIDialog&, FXLabel* l) { l->hide(); }},
+      {"a widget added", [](KUIDialog& d, FXLabel*) { (new FXLabel(&d, "one more line of text, added late"))->create(); }},
+      {"another size", [](KUIDialog& d, FXLabel*) { d.resize(d.getWidth() + 50, d.getHeight() + 20); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    KUIDialog dialog(nullptr, atr_String::Format("%s", "sized"), KUIDialog::BUTTON_OK);
+    FXLabel* label = new FXLabel(&dialog, "a label of some width, wider than OK");
+    dialog.resizeToDefault();  // before the window: done when it is made
+    dialog.create();
+    EXPECT_EQ(dialog.getWidth(), dialog.getDefaultWidth());
+    EXPECT_EQ(dialog.getHeight(), dialog.getDefaultHeight());
+    c.apply(dialog, label);
+    dialog.resizeToDefault();
+    EXPECT_EQ(dialog.getWidth(), dialog.getDefaultWidth());
+    EXPECT_EQ(dialog.getHeight(), dialog.getDefaultHeight());
+  }
 }
 
 class FormFixture : public ::testing::Test {

@@ -100,6 +100,8 @@ TEST(Formatter, FormatsLikePrintfAndKeepsUserTextAsAnArgument) {
   EXPECT_EQ(atr_String::Format("%s", "100% %s %n").Str(), "100% %s %n");
   std::string longText(1000, 'x');
   EXPECT_EQ(atr_String::Format("<%s>", longText.c_str()).Str(), "<" + longText + ">");
+  EXPECT_EQ(atr_String::Format("%s", longText.c_str()).Str(), longText);
+  EXPECT_EQ(atr_String::Format("%s", "").Str(), "");
 }
 
 TEST(RealEqual, ComparesWithinAnAbsoluteTolerance) {
