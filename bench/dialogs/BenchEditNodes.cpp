@@ -57,11 +57,11 @@ public:
   }
 
   // The entries as the module's dialog fills them from the procedure's data: offset 0 in each
-  // row's field, and the hidden combo box's entry holding the module's placeholder text.
+  // row's field, and the hidden combo box's entry empty.
   void fill() {
     for (int i = 0; i < 3; ++i) {
       fields[i]->setText("0");
-      combos[i]->setText("999999.");
+      combos[i]->setText("");
     }
   }
 
