@@ -9,6 +9,8 @@
 #include "toolkit/KUIDataDialog.h"
 
 #include <GL/gl.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,7 +52,6 @@ zorG_MeshView3D::zorG_MeshView3D(FXComposite* parent, FXGLVisual* visual, zorC_T
   setBackgroundColor(FXVec4f(0.97f, 0.97f, 0.97f, 1.0f), FALSE);
   setBackgroundColor(FXVec4f(0.82f, 0.86f, 0.92f, 1.0f), TRUE);
   KUIAliasMap::instance()->setName(this, ALIAS);
-  labelFont = new FXFont(getApp(), "helvetica", 9);
   kernel->addModelListener([this] { follow(); });
   follow();
 }
@@ -58,16 +59,20 @@ zorG_MeshView3D::zorG_MeshView3D(FXComposite* parent, FXGLVisual* visual, zorC_T
 zorG_MeshView3D::~zorG_MeshView3D() {
   setScene(nullptr);
   delete scene;
-  delete labelFont;
 }
 
 void zorG_MeshView3D::create() {
   FXGLViewer::create();
-  labelFont->create();
-  if (makeCurrent()) {
-    fontList = glGenLists(256);
-    glUseFXFont(labelFont, 0, 256, (int)fontList);
-    makeNonCurrent();
+  // The labels' glyphs from the X server's "fixed" font (FOX's glUseFXFont, through Xft,
+  // keeps what fontconfig hands it for the rest of the process).
+  Display* display = (Display*)getApp()->getDisplay();
+  if (XFontStruct* font = XLoadQueryFont(display, "fixed")) {
+    if (makeCurrent()) {
+      fontList = glGenLists(256);
+      glXUseXFont(font->fid, 0, 256, (int)fontList);
+      makeNonCurrent();
+    }
+    XFreeFont(display, font);
   }
   scene->setFontList(fontList);
 }
