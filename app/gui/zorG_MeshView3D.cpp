@@ -195,13 +195,11 @@ void zorG_MeshView3D::project(std::vector<float>& screen, std::vector<unsigned c
 
 bool zorG_MeshView3D::screenOf(int label, int& x, int& y) {
   const std::vector<float>& xyz = scene->positions();
-  for (size_t i = 0; i < scene->nodeCount(); ++i) {
-    if (scene->labelAt(i) != label) continue;
-    FXVec3f e = worldToEye(FXVec3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]));
-    eyeToScreen(x, y, e);
-    return true;
-  }
-  return false;
+  int i = scene->indexOf(label);
+  if (i < 0) return false;
+  FXVec3f e = worldToEye(FXVec3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]));
+  eyeToScreen(x, y, e);
+  return true;
 }
 
 bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode mode) {
