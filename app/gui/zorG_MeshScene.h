@@ -39,10 +39,11 @@ public:
   const std::vector<unsigned>& edges() const { return lines; }
   const std::vector<unsigned>& chosenIndices() const { return chosenIndex; }
 
-private:
-  // The index of a node label, or -1.
+  // The index of a node label, or -1 (a flat table by label, or a sorted one when the labels
+  // are far apart).
   int indexOf(int label) const;
 
+private:
   std::vector<float> xyz, normals;
   std::vector<unsigned char> colours;
   std::vector<unsigned> faces, lines, chosenIndex;

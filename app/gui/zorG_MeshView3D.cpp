@@ -9,6 +9,8 @@
 #include "toolkit/KUIDataDialog.h"
 
 #include <GL/gl.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,7 +53,6 @@ zorG_MeshView3D::zorG_MeshView3D(FXComposite* parent, FXGLVisual* visual, zorC_T
   setBackgroundColor(FXVec4f(0.97f, 0.97f, 0.97f, 1.0f), FALSE);
   setBackgroundColor(FXVec4f(0.82f, 0.86f, 0.92f, 1.0f), TRUE);
   KUIAliasMap::instance()->setName(this, ALIAS);
-  labelFont = new FXFont(getApp(), "helvetica", 9);
   kernel->addModelListener([this] { follow(); });
   follow();
 }
@@ -59,16 +60,20 @@ zorG_MeshView3D::zorG_MeshView3D(FXComposite* parent, FXGLVisual* visual, zorC_T
 zorG_MeshView3D::~zorG_MeshView3D() {
   setScene(nullptr);
   delete scene;
-  delete labelFont;
 }
 
 void zorG_MeshView3D::create() {
   FXGLViewer::create();
-  labelFont->create();
-  if (makeCurrent()) {
-    fontList = glGenLists(256);
-    glUseFXFont(labelFont, 0, 256, (int)fontList);
-    makeNonCurrent();
+  // The labels' glyphs from the X server's "fixed" font (FOX's glUseFXFont, through Xft,
+  // keeps what fontconfig hands it for the rest of the process).
+  Display* display = (Display*)getApp()->getDisplay();
+  if (XFontStruct* font = XLoadQueryFont(display, "fixed")) {
+    if (makeCurrent()) {
+      fontList = glGenLists(256);
+      glXUseXFont(font->fid, 0, 256, (int)fontList);
+      makeNonCurrent();
+    }
+    XFreeFont(display, font);
   }
   scene->setFontList(fontList);
 }
@@ -200,13 +205,11 @@ void zorG_MeshView3D::project(std::vector<float>& screen, std::vector<unsigned c
 
 bool zorG_MeshView3D::screenOf(int label, int& x, int& y) {
   const std::vector<float>& xyz = scene->positions();
-  for (size_t i = 0; i < scene->nodeCount(); ++i) {
-    if (scene->labelAt(i) != label) continue;
-    FXVec3f e = worldToEye(FXVec3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]));
-    eyeToScreen(x, y, e);
-    return true;
-  }
-  return false;
+  int i = scene->indexOf(label);
+  if (i < 0) return false;
+  FXVec3f e = worldToEye(FXVec3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]));
+  eyeToScreen(x, y, e);
+  return true;
 }
 
 bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode mode) {

@@ -83,7 +83,6 @@ private:
   zorC_TrafficLog* log = nullptr;
   zorK_Kernel* kernel = nullptr;
   zorG_MeshScene* scene = nullptr;
-  FXFont* labelFont = nullptr;
   unsigned fontList = 0;
   std::string drawnPart;  // "Model/Part" drawn last
   std::function<void()> picked;

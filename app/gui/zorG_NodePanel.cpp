@@ -1,6 +1,7 @@
 #include "zorG_NodePanel.h"
 #include "zorC_TrafficLog.h"
 #include "zorK_Kernel.h"
+#include "zorK_NodeGeometry.h"
 
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIDataDialog.h"
@@ -8,6 +9,7 @@
 #include "values/atr_String.h"
 #include "session/sesG_SessionState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -221,8 +223,15 @@ void zorG_NodePanel::followSelection() {
 bool zorG_NodePanel::parseCsys(const std::string& text, zorK_SampleModel::Csys& out) {
   std::istringstream in(text);
   std::string name, kind, rest;
-  double origin[3];
-  if (!(in >> name >> kind >> origin[0] >> origin[1] >> origin[2]) || (in >> rest)) return false;
+  double origin[3], axes[6] = {1, 0, 0, 0, 1, 0};
+  if (!(in >> name >> kind >> origin[0] >> origin[1] >> origin[2])) return false;
+  int more = 0;
+  while (more < 6 && in >> axes[more]) ++more;
+  if ((more != 0 && more != 6) || (in.clear(), in >> rest)) return false;
+  double unit[3][3];
+  for (double v : axes)
+    if (!std::isfinite(v)) return false;
+  if (!zorK_NodeGeometry::axesOf(axes, axes + 3, unit)) return false;
   const struct {
     const char* word;
     zorK_SampleModel::CsysKind kind;
@@ -235,7 +244,11 @@ bool zorG_NodePanel::parseCsys(const std::string& text, zorK_SampleModel::Csys& 
       if (!std::isfinite(v)) return false;
     out.name = name;
     out.kind = k.kind;
-    for (int i = 0; i < 3; ++i) out.origin[i] = origin[i];
+    for (int i = 0; i < 3; ++i) {
+      out.origin[i] = origin[i];
+      out.axis1[i] = axes[i];
+      out.plane12[i] = axes[3 + i];
+    }
     return true;
   }
   return false;
@@ -246,8 +259,9 @@ long zorG_NodePanel::onCmdDefineCsys(FXObject*, FXSelector, void*) {
   zorK_SampleModel::Csys csys;
   zorK_SampleModel::Model* m = kernel->model().findModel(currentModelName());
   if (!m || !parseCsys(text, csys)) {
-    refuse("A coordinate system is defined by its name, its kind (cartesian, cylindrical or spherical) and its "
-           "origin x y z, not \"" + text + "\".");
+    refuse("A coordinate system is defined by its name, its kind (cartesian, cylindrical or spherical), its "
+           "origin x y z and, if its axes are not the global ones, its 1-axis and a direction in its 1-2 plane, "
+           "not \"" + text + "\".");
     return 1;
   }
   for (const zorK_SampleModel::Csys& c : m->rootAssembly.csys)
@@ -258,8 +272,12 @@ long zorG_NodePanel::onCmdDefineCsys(FXObject*, FXSelector, void*) {
   m->rootAssembly.csys.push_back(csys);
   const char* kind = csys.kind == zorK_SampleModel::CARTESIAN ? "cartesian"
                      : csys.kind == zorK_SampleModel::CYLINDRICAL ? "cylindrical" : "spherical";
-  log->add(zorC_TrafficLog::settingLine("new csys", csys.name + " " + kind + " at (" + number(csys.origin[0]) + ", " +
-                                                        number(csys.origin[1]) + ", " + number(csys.origin[2]) + ")"));
+  auto triple = [](const double v[3]) { return "(" + number(v[0]) + ", " + number(v[1]) + ", " + number(v[2]) + ")"; };
+  std::string axes;
+  const double globalX[3] = {1, 0, 0}, globalY[3] = {0, 1, 0};
+  if (!std::equal(csys.axis1, csys.axis1 + 3, globalX) || !std::equal(csys.plane12, csys.plane12 + 3, globalY))
+    axes = ", 1-axis " + triple(csys.axis1) + ", 1-2 plane towards " + triple(csys.plane12);
+  log->add(zorC_TrafficLog::settingLine("new csys", csys.name + " " + kind + " at " + triple(csys.origin) + axes));
   fillCsysList();
   return 1;
 }

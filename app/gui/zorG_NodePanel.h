@@ -18,9 +18,9 @@ class zorK_Kernel;
 // put back when the message is answered.
 //
 // Alias names (under the main window's prefix): "Mesh Part", "Nodes", "CSYS" (a list whose
-// first item is "Global"), "Move Node" ("label x y z"), "Define CSYS" ("name kind x y z":
-// a coordinate system of the model, cartesian, cylindrical or spherical, at that origin and
-// with the global axes).
+// first item is "Global"), "Move Node" ("label x y z"), "Define CSYS" ("name kind x y z
+// [a1 a2 a3 b1 b2 b3]": a coordinate system of the model, cartesian, cylindrical or spherical,
+// at that origin, with the global axes or with the 1-axis a and the 1-2 plane through b).
 class zorG_NodePanel : public FXGroupBox {
   FXDECLARE(zorG_NodePanel)
 public:
@@ -47,7 +47,8 @@ public:
 
   // Reads "label x y [z]"; false for anything else.
   static bool parseMove(const std::string& text, int& label, double xyz[3], int& count);
-  // Reads "name cartesian|cylindrical|spherical x y z"; false for anything else.
+  // Reads "name cartesian|cylindrical|spherical x y z [a1 a2 a3 b1 b2 b3]"; false for anything
+  // else, axes that are zero or parallel among it.
   static bool parseCsys(const std::string& text, zorK_SampleModel::Csys& out);
 
   // The part the kernel edits (the chosen one, or the current model's first), which the Part

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,48 +36,50 @@ const struct {
   int gmshType;
 } SAMPLE_NAMES[] = {{"Shell4", 3}, {"Plane4", 3}, {"Brick8", 5}, {"C3D8R", 5}};
 
-// Every other Gmsh shape, named after Gmsh's own name without blanks ("Pyramid5"). Gmsh is
-// asked once, for the types it numbers.
-struct OtherShapes {
-  std::vector<std::string> names;
-  std::vector<Shape> shapes;
-  std::map<std::string, size_t> byName;
-  std::map<int, size_t> byType;
-  OtherShapes() {
+// The other shapes Gmsh writes most, named as Gmsh names them without blanks. Gmsh is asked
+// about any other type it may have, once per type, when a file holds one (Gmsh 4.8 frees with
+// delete what it made with new[] when it describes some of them).
+const Shape OTHER_SHAPES[] = {
+    {15, "Point1", 0, 0, 1, nullptr},          {26, "Line4", 0, 1, 4, nullptr},
+    {20, "Triangle9", 0, 2, 9, nullptr},       {21, "Triangle10", 0, 2, 10, nullptr},
+    {10, "Quadrilateral9", 0, 2, 9, nullptr},  {36, "Quadrilateral16", 0, 2, 16, nullptr},
+    {29, "Tetrahedron20", 0, 3, 20, nullptr},  {12, "Hexahedron27", 0, 3, 27, nullptr},
+    {13, "Prism18", 0, 3, 18, nullptr},        {7, "Pyramid5", 0, 3, 5, nullptr},
+    {19, "Pyramid13", 0, 3, 13, nullptr},      {14, "Pyramid14", 0, 3, 14, nullptr},
+};
+
+struct AskedShapes {
+  std::map<int, Shape> byType;
+  std::map<std::string, int> byName;
+  std::vector<std::unique_ptr<std::string>> names;
+  const Shape* ask(int type) {
+    auto known = byType.find(type);
+    if (known != byType.end()) return known->second.nodes > 0 ? &known->second : nullptr;
+    Shape& shape = byType[type];
+    shape = {type, "", 0, 0, 0, nullptr};
+    if (type < 1 || type > 1000) return nullptr;
     zorK_GmshSession::ensure();
-    const int LAST_TYPE = 140;
-    names.reserve(LAST_TYPE);
-    shapes.reserve(LAST_TYPE);
-    for (int type = 1; type <= LAST_TYPE; ++type) {
-      bool tip = false;
-      for (const Shape& s : TIP_SHAPES) tip = tip || s.gmshType == type;
-      if (tip) continue;
-      std::string name;
-      int dim = 0, order = 0, count = 0, primary = 0;
-      std::vector<double> local;
-      try {
-        gmsh::model::mesh::getElementProperties(type, name, dim, order, count, local, primary);
-      } catch (...) {
-        continue;
-      }
-      if (name.empty() || count <= 0) continue;
-      std::string compact;
-      for (char c : name)
-        if (c != ' ') compact += c;
-      if (compact == "Point") compact = "Point1";
-      names.push_back(compact);
-      shapes.push_back({type, nullptr, 0, dim, count, nullptr});
-      byType[type] = shapes.size() - 1;
+    std::string name;
+    int dim = 0, order = 0, count = 0, primary = 0;
+    std::vector<double> local;
+    try {
+      gmsh::model::mesh::getElementProperties(type, name, dim, order, count, local, primary);
+    } catch (...) {
+      return nullptr;
     }
-    for (size_t i = 0; i < shapes.size(); ++i) {
-      shapes[i].name = names[i].c_str();
-      byName[names[i]] = i;
-    }
+    if (name.empty() || count <= 0) return nullptr;
+    std::string compact;
+    for (char c : name)
+      if (c != ' ') compact += c;
+    names.emplace_back(new std::string(compact));
+    shape = {type, names.back()->c_str(), 0, dim, count, nullptr};
+    byName[compact] = type;
+    return &shape;
   }
 };
 
-const OtherShapes& others() {
-  static const OtherShapes table;
+AskedShapes& asked() {
+  static AskedShapes table;
   return table;
 }
 }
@@ -84,9 +87,9 @@ const OtherShapes& others() {
 const Shape* zorK_ElementShape::ofGmshType(int type) {
   for (const Shape& s : TIP_SHAPES)
     if (s.gmshType == type) return &s;
-  const OtherShapes& o = others();
-  auto it = o.byType.find(type);
-  return it == o.byType.end() ? nullptr : &o.shapes[it->second];
+  for (const Shape& s : OTHER_SHAPES)
+    if (s.gmshType == type) return &s;
+  return asked().ask(type);
 }
 
 const Shape* zorK_ElementShape::ofName(const std::string& name) {
@@ -94,9 +97,11 @@ const Shape* zorK_ElementShape::ofName(const std::string& name) {
     if (name == s.name) return &s;
   for (const auto& n : SAMPLE_NAMES)
     if (name == n.name) return ofGmshType(n.gmshType);
-  const OtherShapes& o = others();
-  auto it = o.byName.find(name);
-  return it == o.byName.end() ? nullptr : &o.shapes[it->second];
+  for (const Shape& s : OTHER_SHAPES)
+    if (name == s.name) return &s;
+  // Only a shape a file has shown already can have another name.
+  auto it = asked().byName.find(name);
+  return it == asked().byName.end() ? nullptr : ofGmshType(it->second);
 }
 
 int zorK_ElementShape::tipOf(const std::string& name) {

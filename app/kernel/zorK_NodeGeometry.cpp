@@ -42,16 +42,43 @@ bool same(double a, double b) {
 }
 }
 
+bool zorK_NodeGeometry::axesOf(const double a[3], const double b[3], double axes[3][3]) {
+  double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+  if (!(la > 0) || !std::isfinite(la)) return false;
+  double e1[3] = {a[0] / la, a[1] / la, a[2] / la};
+  double e3[3] = {e1[1] * b[2] - e1[2] * b[1], e1[2] * b[0] - e1[0] * b[2], e1[0] * b[1] - e1[1] * b[0]};
+  double l3 = std::sqrt(e3[0] * e3[0] + e3[1] * e3[1] + e3[2] * e3[2]);
+  double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+  if (!(lb > 0) || !std::isfinite(lb) || !(l3 > 1e-9 * lb)) return false;
+  for (double& v : e3) v /= l3;
+  double e2[3] = {e3[1] * e1[2] - e3[2] * e1[1], e3[2] * e1[0] - e3[0] * e1[2], e3[0] * e1[1] - e3[1] * e1[0]};
+  for (int i = 0; i < 3; ++i) {
+    axes[0][i] = e1[i];
+    axes[1][i] = e2[i];
+    axes[2][i] = e3[i];
+  }
+  return true;
+}
+
 zorK_NodeGeometry::System zorK_NodeGeometry::systemOf(const zorK_SampleModel::Csys& csys) {
   System s;
   s.kind = csys.kind;
   for (int i = 0; i < 3; ++i) s.origin[i] = csys.origin[i];
+  double axes[3][3];
+  if (axesOf(csys.axis1, csys.plane12, axes))
+    for (int r = 0; r < 3; ++r)
+      for (int i = 0; i < 3; ++i) s.axes[r][i] = axes[r][i];
   return s;
 }
 
 void zorK_NodeGeometry::toSystem(const System& system, const double xyz[3], double out[3]) {
-  double d[3];
-  for (int i = 0; i < 3; ++i) d[i] = xyz[i] - (system.kind == 0 ? 0.0 : system.origin[i]);
+  double g[3], d[3];
+  for (int i = 0; i < 3; ++i) g[i] = xyz[i] - (system.kind == 0 ? 0.0 : system.origin[i]);
+  if (system.kind == 0) {
+    for (int i = 0; i < 3; ++i) d[i] = g[i];
+  } else {
+    for (int r = 0; r < 3; ++r) d[r] = g[0] * system.axes[r][0] + g[1] * system.axes[r][1] + g[2] * system.axes[r][2];
+  }
   switch (system.kind) {
     case 2:
       out[0] = std::sqrt(d[0] * d[0] + d[1] * d[1]);  // hypot's care for overflow costs a third of a summary
@@ -86,7 +113,12 @@ void zorK_NodeGeometry::fromSystem(const System& system, const double c[3], doub
     default:
       for (int i = 0; i < 3; ++i) d[i] = c[i];
   }
-  for (int i = 0; i < 3; ++i) xyz[i] = d[i] + (system.kind == 0 ? 0.0 : system.origin[i]);
+  if (system.kind == 0) {
+    for (int i = 0; i < 3; ++i) xyz[i] = d[i];
+    return;
+  }
+  for (int i = 0; i < 3; ++i)
+    xyz[i] = system.origin[i] + d[0] * system.axes[0][i] + d[1] * system.axes[1][i] + d[2] * system.axes[2][i];
 }
 
 zorK_NodeGeometry::Summary zorK_NodeGeometry::summarize(const zorK_SampleModel::Part& part,

@@ -10,8 +10,8 @@
 // system, the summary of a set of nodes (ranges, which coordinates differ, how many) and a
 // move by offsets or to coordinates.
 //
-// A system is global (kind 0) or a datum system of one of the three kinds, all axes parallel
-// to the global ones and placed at their origin. Cylindrical coordinates are R, theta (degrees,
+// A system is global (kind 0) or a datum system of one of the three kinds, placed at its
+// origin with its own right-handed axes (the global ones unless it names others). Cylindrical coordinates are R, theta (degrees,
 // from the x axis towards y) and z; spherical ones are R, theta (degrees from the z axis) and
 // phi (degrees, from the x axis towards y).
 class zorK_NodeGeometry {
@@ -19,6 +19,7 @@ public:
   struct System {
     int kind = 0;  // 0 global, 1 cartesian, 2 cylindrical, 3 spherical
     double origin[3] = {0.0, 0.0, 0.0};
+    double axes[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // its 1-, 2- and 3-axis in global terms
   };
   struct Summary {
     int coordinates = 3;
@@ -35,6 +36,9 @@ public:
   };
 
   static System systemOf(const zorK_SampleModel::Csys& csys);
+  // The right-handed unit axes of a 1-axis and a direction in the 1-2 plane; false when either
+  // is zero or they are parallel.
+  static bool axesOf(const double axis1[3], const double plane12[3], double axes[3][3]);
 
   static void toSystem(const System& system, const double xyz[3], double out[3]);
   static void fromSystem(const System& system, const double coords[3], double xyz[3]);

@@ -45,6 +45,9 @@ public:
     std::string name;
     CsysKind kind;
     double origin[3];
+    // Its 1-axis, and a direction in its 1-2 plane towards its 2-axis (global ones by default).
+    double axis1[3] = {1.0, 0.0, 0.0};
+    double plane12[3] = {0.0, 1.0, 0.0};
   };
   struct Assembly {
     std::vector<Instance> instances;

@@ -118,6 +118,24 @@ const std::vector<TipPicture>& tipPictures() {
   return pictures;
 }
 
+// Gmsh's reference element of a type: its dimension and the places of its nodes. Gmsh 4.8
+// describing a prism frees with delete what it made with new[] (AddressSanitizer stops
+// there), so the two prisms are given here as Gmsh's reference manual numbers them.
+void referenceElement(int type, int& dim, int& count, std::vector<double>& local) {
+  if (type == 6 || type == 18) {
+    dim = 3;
+    local = {0, 0, -1, 1, 0, -1, 0, 1, -1, 0, 0, 1, 1, 0, 1, 0, 1, 1};
+    if (type == 18)
+      local.insert(local.end(), {0.5, 0, -1, 0, 0.5, -1, 0, 0, 0, 0.5, 0.5, -1, 1, 0, 0, 0, 1, 0, 0.5, 0, 1,
+                                 0, 0.5, 1, 0.5, 0.5, 1});
+    count = (int)local.size() / 3;
+    return;
+  }
+  std::string typeName;
+  int order, primary;
+  gmsh::model::mesh::getElementProperties(type, typeName, dim, order, count, local, primary);
+}
+
 // A file with one element of each given Gmsh type, its nodes at Gmsh's reference places
 // for the type (shifted apart), node tags from 1 up in Gmsh's order for each element. Each
 // element has an entity of its own: Gmsh keeps one element type per entity and family.
@@ -132,10 +150,9 @@ std::string elementsFile(const std::string& name, const std::vector<int>& types)
   std::vector<std::pair<int, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>>> batches;
   double shift = 0;
   for (int type : types) {
-    std::string typeName;
-    int dim, order, count, primary;
+    int dim, count;
     std::vector<double> local;
-    gmsh::model::mesh::getElementProperties(type, typeName, dim, order, count, local, primary);
+    referenceElement(type, dim, count, local);
     std::vector<std::size_t> elementNodes;
     for (int k = 0; k < count; ++k) {
       double p[3] = {0, 0, 0};
@@ -149,10 +166,9 @@ std::string elementsFile(const std::string& name, const std::vector<int>& types)
   }
   gmsh::model::mesh::addNodes(3, volume, nodeTags, coord);
   for (const auto& b : batches) {
-    std::string typeName;
-    int dim, order, count, primary;
+    int dim, count;
     std::vector<double> local;
-    gmsh::model::mesh::getElementProperties(b.first, typeName, dim, order, count, local, primary);
+    referenceElement(b.first, dim, count, local);
     int entity = dim == 3 && b.first == batches.front().first ? volume : gmsh::model::addDiscreteEntity(dim);
     gmsh::model::mesh::addElementsByType(entity, b.first, b.second.first, b.second.second);
   }
@@ -217,6 +233,33 @@ const char* const PLATE_GEO =
     "Curve Loop(1) = {1, 2, 3, 4}; Plane Surface(1) = {1};\n"
     "Physical Surface(\"Plate\") = {1}; Physical Curve(\"Bottom\") = {1}; Physical Curve(7) = {3};\n"
     "Physical Point(\"Corner\") = {1};\n";
+
+// The other shapes the model names without asking Gmsh are named, sized and of the
+// dimension Gmsh gives them (the prism of 18 nodes aside, which Gmsh cannot describe cleanly).
+TEST(MeshFile, TheOtherShapesAreGmshs) {
+  zorK_GmshSession::ensure();
+  for (int type : {15, 26, 20, 21, 10, 36, 29, 12, 7, 19, 14}) {
+    std::string name;
+    int dim, order, count, primary;
+    std::vector<double> local;
+    gmsh::model::mesh::getElementProperties(type, name, dim, order, count, local, primary);
+    std::string compact;
+    for (char c : name)
+      if (c != ' ') compact += c;
+    if (compact == "Point") compact = "Point1";
+    const zorK_ElementShape::Shape* shape = zorK_ElementShape::ofGmshType(type);
+    ASSERT_NE(shape, nullptr) << type;
+    EXPECT_EQ(shape->name, compact) << type;
+    EXPECT_EQ(shape->nodes, count) << type;
+    EXPECT_EQ(shape->dimension, dim) << type;
+    EXPECT_EQ(zorK_ElementShape::ofName(compact), shape) << type;
+  }
+  const zorK_ElementShape::Shape* prism = zorK_ElementShape::ofName("Prism18");
+  ASSERT_NE(prism, nullptr);
+  EXPECT_EQ(prism->nodes, 18);
+  EXPECT_EQ(zorK_ElementShape::ofName("Spring2"), nullptr);
+  EXPECT_EQ(zorK_ElementShape::ofGmshType(0), nullptr);
+}
 
 TEST(MeshFile, AFileIsOneModelNamedAfterItWithPhysicalGroupsAsSets) {
   std::string path = meshFromGeo("plate", PLATE_GEO, 2);

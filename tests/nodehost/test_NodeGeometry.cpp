@@ -44,6 +44,47 @@ TEST(NodeGeometry, CoordinatesInEachKindOfSystem) {
   }
 }
 
+// Systems with axes of their own: the 1-axis along global y, the 1-2 plane towards -x (so the
+// 3-axis is global z); and a system tilted about x.
+TEST(NodeGeometry, SystemsWithTheirOwnAxes) {
+  zorK_SampleModel::Csys turned{"T", zorK_SampleModel::CARTESIAN, {1, 0, 0}};
+  const double y[3] = {0, 2, 0}, minusX[3] = {-1, 0.5, 0};
+  std::copy(y, y + 3, turned.axis1);
+  std::copy(minusX, minusX + 3, turned.plane12);
+  zorK_SampleModel::Csys tilted{"U", zorK_SampleModel::CYLINDRICAL, {0, 0, 0}};
+  const double x[3] = {1, 0, 0}, z[3] = {0, 0, 1};
+  std::copy(x, x + 3, tilted.axis1);
+  std::copy(z, z + 3, tilted.plane12);  // the 2-axis is global z, the 3-axis global -y
+  struct Case {
+    const char* what;
+    zorK_SampleModel::Csys csys;
+    zorK_SampleModel::CsysKind kind;
+    double xyz[3];
+    double coords[3];
+  } cases[] = {
+      {"cartesian turned a quarter about z", turned, zorK_SampleModel::CARTESIAN, {1, 3, 4}, {3, 0, 4}},
+      {"... a point on its 2-axis", turned, zorK_SampleModel::CARTESIAN, {-1, 0, 0}, {0, 2, 0}},
+      {"cylindrical about global -y", tilted, zorK_SampleModel::CYLINDRICAL, {0, -5, 2}, {2, 90, 5}},
+      {"spherical turned", turned, zorK_SampleModel::SPHERICAL, {1, 2, 0}, {2, 90, 0}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.csys.kind = c.kind;
+    G::System s = G::systemOf(c.csys);
+    double out[3], back[3];
+    G::toSystem(s, c.xyz, out);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(out[i], c.coords[i], 1e-12) << i;
+    G::fromSystem(s, c.coords, back);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], c.xyz[i], 1e-12) << i;
+  }
+  double axes[3][3];
+  const double zero[3] = {0, 0, 0}, twiceX[3] = {2, 0, 0};
+  EXPECT_FALSE(G::axesOf(zero, y, axes));
+  EXPECT_FALSE(G::axesOf(x, zero, axes));
+  EXPECT_FALSE(G::axesOf(x, twiceX, axes)) << "parallel";
+  EXPECT_TRUE(G::axesOf(x, minusX, axes));
+}
+
 zorK_SampleModel::Part square(int dimensions) {
   zorK_SampleModel::Part p{"Square", true, dimensions, {}, {}, {}, {}, {}};
   p.nodes = {{1, 0, 0, 0}, {2, 2, 0, 0}, {3, 2, 2, 0}, {4, 0, 2, 0}};
