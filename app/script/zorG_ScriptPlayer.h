@@ -45,7 +45,9 @@ private:
   void toggle(const std::string& path, const std::string* state);
   void press(const std::string& path);
   void answer(const std::string& button);
-  void snap(const std::string& name);
+  // A picture of the window that came up last and is still up, or of the main window when
+  // none is; with view, of the 3D view's frame, whatever covers it.
+  void snap(const std::string& name, bool view = false);
   void nodePanelAction(const zorC_ScriptLine& action);
   void settle();
   void trackShownWindows();
