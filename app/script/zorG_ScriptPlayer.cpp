@@ -361,7 +361,7 @@ void zorG_ScriptPlayer::snap(const std::string& name, bool view) {
     written = zorG_Snapshot::write(&app, activeWindow(), snapshotDir + "/" + name, error);
   }
   if (!written) throw zorC_ScriptError(error);
-  if (snapObserver) snapObserver(name);
+  if (snapObserver) snapObserver(name, view);
 }
 
 void zorG_ScriptPlayer::settle() {

@@ -27,7 +27,9 @@ public:
   void perform(const zorC_ScriptLine& action);
 
   // Told the name of every picture a snap wrote (a recorder's snap line).
-  void setSnapObserver(std::function<void(const std::string& name)> observer) { snapObserver = std::move(observer); }
+  void setSnapObserver(std::function<void(const std::string& name, bool view)> observer) {
+    snapObserver = std::move(observer);
+  }
 
   // The top window a snap pictures now: the dialog shown last that is still up, else the
   // main window.
@@ -58,7 +60,7 @@ private:
   std::string scriptDir;  // the folder of the script played, for the files it opens
   int delayMs;
   std::vector<FXWindow*> shownOrder;  // top windows in the order they came up
-  std::function<void(const std::string& name)> snapObserver;
+  std::function<void(const std::string& name, bool view)> snapObserver;
 };
 
 #endif
