@@ -6,12 +6,14 @@
 #include "zorG_HostWindow.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePanel.h"
+#include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
 
 #include "automation/KUIInputDriver.h"
 #include "modes/mmgG_ModeStack.h"
+#include "toolkit/KUIAliasMap.h"
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIMessageDialog.h"
 
@@ -141,6 +143,50 @@ TEST_F(HostPanes, TheNodePanelRefusesCoordinatesBeyondTheLimit) {
   // The view fits a node at the limit beside the others.
   repaint();
   EXPECT_EQ(view()->shownPart(), "Bracket/Plate");
+}
+
+TEST(OffsetPanel, ReadsAnAngleOfDegreesFrom0To180) {
+  const struct {
+    const char* text;
+    bool read;
+    double degrees;
+  } cases[] = {
+      {"30", true, 30},     {"0", true, 0},        {"180", true, 180},     {"45.5 ", true, 45.5},
+      {"1e1", true, 10},    {"-1", false, 0},      {"180.01", false, 0},   {"", false, 0},
+      {"30x", false, 0},    {"nan", false, 0},     {"inf", false, 0},      {"1e999", false, 0},
+      {" ", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double degrees = -7;
+    EXPECT_EQ(zorG_OffsetPanel::readAngle(c.text, degrees), c.read);
+    EXPECT_EQ(degrees, c.read ? c.degrees : -7);
+  }
+}
+
+// The sharp edge angle typed in the offset panel is the one the procedures use; one that is
+// no angle is refused with a message and stays in the field, the angle in use unchanged.
+TEST_F(HostPanes, TheSharpEdgeAngleIsTypedInTheOffsetPanel) {
+  const std::string path = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::SHARP_ANGLE_ALIAS;
+  FXTextField* field = dynamic_cast<FXTextField*>(KUIAliasMap::instance()->resolve(path));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->getText(), "30");
+  EXPECT_EQ(kernel.offsetSettings().sharpAngle, 30.0);
+  size_t at = log.lines().size();
+  ASSERT_TRUE(KUIInputDriver::typeInto(path, "12.5"));
+  settle();
+  EXPECT_EQ(kernel.offsetSettings().sharpAngle, 12.5);
+  EXPECT_EQ(Lines(log.lines().begin() + at, log.lines().end()), Lines{"set sharp-angle 12.5"});
+  messages.clear();
+  at = log.lines().size();
+  ASSERT_TRUE(KUIInputDriver::typeInto(path, "200"));
+  settle();
+  EXPECT_EQ(messages, Lines{"The sharp edge angle is a number of degrees from 0 to 180, not \"200\"."});
+  EXPECT_EQ(field->getText(), "200");
+  EXPECT_EQ(kernel.offsetSettings().sharpAngle, 12.5);
+  EXPECT_EQ(log.lines().size(), at);
+  ASSERT_TRUE(KUIInputDriver::answerMessage("OK"));
+  settle();
 }
 
 // A model that holds what no check let in (as a file could) still draws: the view computes
