@@ -121,7 +121,7 @@ void zorG_OffsetPanel::refresh() {
   const zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
   if (!part) {
     partLabel->setText("Sets and surfaces:");
-    regionList->appendItem("(no part with shell elements)");
+    regionList->appendItem("(no part with shell or solid elements)");
     return;
   }
   partLabel->setText(("Sets and surfaces of " + part->name + ":").c_str());
