@@ -272,6 +272,16 @@ TEST_F(OffsetProcedure, HandsTheFormTheSettingsOfTheSelection) {
     const bool oneSide = row.noDirection || row.solids;
     ASSERT_EQ(arrows.size(), oneSide ? 1u : 2u);
     EXPECT_EQ(arrows[0].side, 0);
+    // The first side is the one the layers grow to: up from the flat plate, which is numbered
+    // counterclockwise seen from above, and out of the block.
+    auto distance = [](const double* p, double x, double y, double z) {
+      return std::sqrt((p[0] - x) * (p[0] - x) + (p[1] - y) * (p[1] - y) + (p[2] - z) * (p[2] - z));
+    };
+    if (row.solids) {
+      EXPECT_GT(distance(arrows[0].to, 5, 5, 2), distance(arrows[0].from, 5, 5, 2));
+    } else if (row.bent == 0) {
+      EXPECT_GT(arrows[0].to[2], arrows[0].from[2]);
+    }
     if (!oneSide) {
       EXPECT_EQ(arrows[1].side, 1);
       for (int k = 0; k < 3; ++k)
