@@ -30,10 +30,20 @@ int nextLabel(const std::vector<Element>& elements) {
 
 std::string count(size_t n, const char* what) { return std::to_string(n) + " " + what; }
 
+// Takes the labels out of each region, with their face numbers.
 void removeLabels(std::vector<Region>& regions, const std::unordered_set<int>& gone) {
-  for (Region& r : regions)
-    r.labels.erase(std::remove_if(r.labels.begin(), r.labels.end(), [&](int l) { return gone.count(l) > 0; }),
-                   r.labels.end());
+  for (Region& r : regions) {
+    const bool faces = r.faces.size() == r.labels.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < r.labels.size(); ++i) {
+      if (gone.count(r.labels[i])) continue;
+      r.labels[kept] = r.labels[i];
+      if (faces) r.faces[kept] = r.faces[i];
+      ++kept;
+    }
+    r.labels.resize(kept);
+    if (faces) r.faces.resize(kept);
+  }
 }
 
 // The node index of each label, in order of first use, through the part's nodes.
@@ -247,7 +257,7 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<
     lines.push_back("create set " + set.name + " (" + count(region.labels.size(), "elements") + ")");
   }
   for (const zorK_LayerMesh::Surface& surface : made.surfaces) {
-    Region region{surface.name, {}, ""};
+    Region region{surface.name, {}, "", surface.faces};
     for (int e : surface.elements) region.labels.push_back(firstElement + e);
     part.surfaces.push_back(region);
     lines.push_back("create surface " + surface.name + " (" + count(region.labels.size(), "faces") + ")");

@@ -389,6 +389,59 @@ TEST_F(OffsetProcedure, TheSharpEdgeRequestIsAnsweredInTheLogAndDrawn) {
   EXPECT_TRUE(kernelUnderTest.offsetSettings().arrows.empty());
 }
 
+// The top and bottom surfaces are faces of the new elements: the far face (2) of the last
+// layer, the near face (1) of the first; undo takes them away and redo brings them back whole.
+TEST_F(OffsetProcedure, TheSurfacesKeepTheirFacesThroughUndoAndRedo) {
+  startProcedure("edtK_OffsetSolidMesh");
+  type("edtG_OffsetMeshDB/Total thickness", "2");
+  type("edtG_OffsetMeshDB/Number of layers", "2");
+  tick("edtG_OffsetMeshDB/Create set btn", true);
+  tick("edtG_OffsetMeshDB/Create surfs btn", true);
+  press("edtG_OffsetMeshDB/OK");
+  ASSERT_TRUE(kernelUnderTest.running().empty());
+  auto surface = [this](const std::string& name) -> const zorK_SampleModel::Region* {
+    for (const zorK_SampleModel::Region& r : kernelUnderTest.currentModel()->parts.front().surfaces)
+      if (r.name == name) return &r;
+    return nullptr;
+  };
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const zorK_SampleModel::Region* top = surface("OffsetElements-1-TopSurf");
+    const zorK_SampleModel::Region* bottom = surface("OffsetElements-1-BottomSurf");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->faces, std::vector<int>(top->labels.size(), 2));
+    EXPECT_EQ(bottom->faces, std::vector<int>(bottom->labels.size(), 1));
+    EXPECT_EQ(top->labels.size(), 4u);
+    // The bottom faces are of the first layer's elements, the top ones of the last layer's.
+    EXPECT_LT(bottom->labels.back(), top->labels.front());
+    // The sample plate's own surface is of whole elements.
+    ASSERT_NE(surface("Top"), nullptr);
+    EXPECT_TRUE(surface("Top")->faces.empty());
+  };
+  check("built");
+  ASSERT_TRUE(kernelUnderTest.undo());
+  EXPECT_EQ(surface("OffsetElements-1-TopSurf"), nullptr);
+  ASSERT_TRUE(kernelUnderTest.redo());
+  check("redone");
+}
+
+// Deleting the base shells takes them out of the surfaces with their face numbers.
+TEST(OffsetMesher, DeletedBaseShellsLeaveTheSurfacesWithTheirFaces) {
+  zorK_SampleModel::Part part = plate();
+  part.surfaces.push_back({"Sides", {1, 2, 3, 4}, "", {1, 2, 1, 2}});
+  zorK_OffsetRequest r = request(0, 1, 1);
+  r.deleteBase = true;
+  r.surfaces = true;
+  zorK_OffsetMesher::apply(part, {2, 3}, r, true);
+  const zorK_SampleModel::Region& sides = part.surfaces[1];
+  ASSERT_EQ(sides.name, "Sides");
+  EXPECT_EQ(sides.labels, (std::vector<int>{1, 4}));
+  EXPECT_EQ(sides.faces, (std::vector<int>{1, 2}));
+  EXPECT_EQ(part.surfaces[0].labels, (std::vector<int>{1, 4}));
+  EXPECT_TRUE(part.surfaces[0].faces.empty());
+}
+
 // The shell warning is up when the user starts the solid procedure: the kernel cancels the
 // shell run, and nothing of the shell's warning may send the solid dialog's values unchecked.
 TEST_F(OffsetProcedure, AShellWarningLeftUpSendsNothingOnceTheSolidProcedureRuns) {
