@@ -1,5 +1,5 @@
-// The sample host's panes: the node panel and the mesh view in the host's window, the traffic
-// log pane, snapshots.
+// The sample host's panes: the node panel, the offset panel's sharp edge angle and the mesh
+// view in the host's window, the traffic log pane, snapshots of windows and of GL frames.
 #include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
@@ -17,6 +17,7 @@
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIMessageDialog.h"
 
+#include <FXPNGImage.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -282,4 +283,51 @@ TEST_F(HostPanes, ASnapshotThatCannotBeWrittenLeavesNoFile) {
   fs::remove_all(dir);
 }
 
+}  // namespace
+
+namespace {
+// A frame read back from a GL view goes into a picture pixel for pixel; one whose pixels do
+// not make up its size is refused and leaves no file.
+TEST(Snapshot, WritesAFrameOfPixelsOrSaysWhyNot) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zor-frame-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::vector<unsigned char> rgb = {255, 255, 0, 244, 164, 96, 128, 0, 128, 10, 20, 30, 0, 0, 0, 255, 255, 255};
+  const struct {
+    const char* what;
+    FXint w, h;
+    const char* error;  // null: written
+  } cases[] = {
+      {"three by two", 3, 2, nullptr},
+      {"two by three", 2, 3, nullptr},
+      {"more pixels than the size", 2, 2, "there is no picture of 2 x 2 pixels to write"},
+      {"no size", 0, 6, "there is no picture of 0 x 6 pixels to write"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir / "frame.png").string();
+    fs::remove(path);
+    std::string error;
+    const bool written = zorG_Snapshot::writePixels(&zorTestApp(), rgb, c.w, c.h, path, error);
+    EXPECT_EQ(written, c.error == nullptr);
+    if (c.error) {
+      EXPECT_EQ(error, c.error);
+      EXPECT_FALSE(fs::exists(path));
+      continue;
+    }
+    FXPNGImage image(&zorTestApp());
+    FXFileStream in;
+    ASSERT_TRUE(in.open(path.c_str(), FXStreamLoad));
+    ASSERT_TRUE(image.loadPixels(in));
+    ASSERT_EQ(image.getWidth(), c.w);
+    ASSERT_EQ(image.getHeight(), c.h);
+    for (FXint y = 0; y < c.h; ++y)
+      for (FXint x = 0; x < c.w; ++x) {
+        const size_t i = 3 * static_cast<size_t>(y * c.w + x);
+        EXPECT_EQ(image.getPixel(x, y), FXRGB(rgb[i], rgb[i + 1], rgb[i + 2])) << x << ", " << y;
+      }
+  }
+  fs::remove_all(dir);
+}
 }  // namespace
