@@ -195,7 +195,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
         zorG_ScriptPlayer player(*app, *window, options.snapshotDir, options.delayMs);
         if (recorder) {
           zorG_ScriptRecorder* into = recorder.get();
-          player.setSnapObserver([into](const std::string& name) { into->snapped(name); });
+          player.setSnapObserver([into](const std::string& name, bool view) { into->snapped(name, view); });
         }
         player.play(script);
       }

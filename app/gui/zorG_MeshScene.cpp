@@ -9,6 +9,10 @@
 
 FXIMPLEMENT(zorG_MeshScene, FXGLObject, nullptr, 0)
 
+const unsigned char zorG_MeshScene::SHARP_EDGE_COLOUR[3] = {255, 255, 0};
+// FOX's "SandyBrown" and "Purple", the colours of the offset dialogs' swatches.
+const unsigned char zorG_MeshScene::SIDE_COLOURS[2][3] = {{244, 164, 96}, {128, 0, 128}};
+
 namespace {
 // The faces and edges of the shapes, by corner (from 0, in the tips' numbering, which has
 // the corners first). A face is three or four corners counter-clockwise seen from outside.
@@ -73,6 +77,10 @@ void zorG_MeshScene::rebuild(const zorK_SampleModel::Part* part, const std::vect
   labelOf.clear();
   denseIndex.clear();
   sparseIndex.clear();
+  sharp.clear();
+  arrowXyz.clear();
+  arrowColours.clear();
+  shaftVertices = 0;
   box = FXRangef(0, 0, 0, 0, 0, 0);
   if (part) {
     const size_t n = part->nodes.size();
@@ -162,6 +170,49 @@ void zorG_MeshScene::choose(const std::vector<int>& chosen) {
   }
 }
 
+void zorG_MeshScene::mark(const std::vector<int>& edgeLabels, const std::vector<zorK_OffsetSettings::Arrow>& arrows) {
+  sharp.clear();
+  for (size_t i = 0; i + 1 < edgeLabels.size(); i += 2) {
+    const int a = indexOf(edgeLabels[i]), b = indexOf(edgeLabels[i + 1]);
+    if (a >= 0 && b >= 0) sharp.insert(sharp.end(), {(unsigned)a, (unsigned)b});
+  }
+  arrowXyz.clear();
+  arrowColours.clear();
+  auto vertex = [&](const float* p, int side) {
+    arrowXyz.insert(arrowXyz.end(), p, p + 3);
+    const unsigned char* c = SIDE_COLOURS[side == 0 ? 0 : 1];
+    arrowColours.insert(arrowColours.end(), c, c + 3);
+  };
+  std::vector<FXVec3f> tips, bases;
+  std::vector<int> sides;
+  for (const zorK_OffsetSettings::Arrow& a : arrows) {
+    const FXVec3f from((float)a.from[0], (float)a.from[1], (float)a.from[2]);
+    const FXVec3f to((float)a.to[0], (float)a.to[1], (float)a.to[2]);
+    const float length = (to - from).length();
+    if (!(length > 0) || !std::isfinite(length)) continue;
+    vertex(&from[0], a.side);
+    const FXVec3f base = to - (to - from) * 0.3f;
+    vertex(&base[0], a.side);
+    tips.push_back(to);
+    bases.push_back(base);
+    sides.push_back(a.side);
+  }
+  shaftVertices = arrowXyz.size() / 3;
+  // Each head is two crossed triangles, seen from any side but straight along the arrow.
+  for (size_t k = 0; k < tips.size(); ++k) {
+    const FXVec3f d = normalize(tips[k] - bases[k]);
+    const FXVec3f other = std::fabs(d.x) < 0.9f ? FXVec3f(1, 0, 0) : FXVec3f(0, 1, 0);
+    const float width = 0.4f * (tips[k] - bases[k]).length();
+    const FXVec3f p = normalize(d ^ other) * width, q = normalize(d ^ p) * width;
+    for (const FXVec3f& across : {p, q}) {
+      const FXVec3f left = bases[k] + across, right = bases[k] - across;
+      vertex(&tips[k][0], sides[k]);
+      vertex(&left[0], sides[k]);
+      vertex(&right[0], sides[k]);
+    }
+  }
+}
+
 void zorG_MeshScene::bounds(FXRangef& out) {
   out = box;
   // A flat or single-node mesh still has a size to look at.
@@ -211,6 +262,25 @@ void zorG_MeshScene::draw(FXGLViewer*) {
     glPointSize(7.0f);
     glColor3f(0.85f, 0.1f, 0.1f);
     glDrawElements(GL_POINTS, (GLsizei)chosenIndex.size(), GL_UNSIGNED_INT, chosenIndex.data());
+  }
+  if (!sharp.empty()) {
+    glLineWidth(3.0f);
+    glColor3ubv(SHARP_EDGE_COLOUR);
+    glDrawElements(GL_LINES, (GLsizei)sharp.size(), GL_UNSIGNED_INT, sharp.data());
+    glLineWidth(1.0f);
+  }
+  if (!arrowXyz.empty()) {
+    // Through the surface: the arrow of the far side is seen too.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glVertexPointer(3, GL_FLOAT, 0, arrowXyz.data());
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(3, GL_UNSIGNED_BYTE, 0, arrowColours.data());
+    glLineWidth(4.0f);
+    glDrawArrays(GL_LINES, 0, (GLsizei)shaftVertices);
+    glDrawArrays(GL_TRIANGLES, (GLsizei)shaftVertices, (GLsizei)(arrowXyz.size() / 3 - shaftVertices));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glLineWidth(1.0f);
   }
   glDisableClientState(GL_VERTEX_ARRAY);
   if (fontList) {

@@ -4,6 +4,7 @@
 #include <fx.h>
 #include <fx3d.h>
 
+#include "zorK_OffsetSettings.h"
 #include "zorK_SampleModel.h"
 
 #include <string>
@@ -13,7 +14,9 @@
 // model (linear in its nodes and elements): node places, faces as triangles with a normal
 // per node, element edges, and a colour per node, red for the chosen ones. It draws them
 // from vertex arrays, a few calls for the whole mesh, and the labels of the chosen nodes (or
-// of every node when labels are asked for).
+// of every node when labels are asked for). Over them, the offset procedures' marks: the
+// sharp edges in yellow and the arrows of the offset directions in the dialogs' swatch
+// colours (sandy brown for side 0, purple for side 1), drawn through the surface.
 class zorG_MeshScene : public FXGLObject {
   FXDECLARE(zorG_MeshScene)
 public:
@@ -23,6 +26,12 @@ public:
   void rebuild(const zorK_SampleModel::Part* part, const std::vector<int>& chosen);
   // Only the chosen labels changed.
   void choose(const std::vector<int>& chosen);
+  // The marks to draw over the mesh taken last: edges by node label pairs (an edge with a
+  // label the mesh lacks is left out) and arrows.
+  void mark(const std::vector<int>& edgeLabels, const std::vector<zorK_OffsetSettings::Arrow>& arrows);
+
+  static const unsigned char SHARP_EDGE_COLOUR[3];
+  static const unsigned char SIDE_COLOURS[2][3];
 
   void bounds(FXRangef& box) override;
   void draw(FXGLViewer* viewer) override;
@@ -38,6 +47,9 @@ public:
   const std::vector<unsigned>& triangles() const { return faces; }
   const std::vector<unsigned>& edges() const { return lines; }
   const std::vector<unsigned>& chosenIndices() const { return chosenIndex; }
+  // Node index pairs of the marked edges; the arrows' vertices (shaft and head, in threes).
+  const std::vector<unsigned>& markedEdges() const { return sharp; }
+  const std::vector<float>& arrowVertices() const { return arrowXyz; }
 
   // The index of a node label, or -1 (a flat table by label, or a sorted one when the labels
   // are far apart).
@@ -46,7 +58,10 @@ public:
 private:
   std::vector<float> xyz, normals;
   std::vector<unsigned char> colours;
-  std::vector<unsigned> faces, lines, chosenIndex;
+  std::vector<unsigned> faces, lines, chosenIndex, sharp;
+  std::vector<float> arrowXyz;             // the shafts' two ends, then the heads' triangles
+  std::vector<unsigned char> arrowColours;  // per vertex
+  size_t shaftVertices = 0;
   std::vector<int> labelOf;
   std::vector<int> denseIndex;  // by label, where the labels are dense
   std::vector<std::pair<int, int>> sparseIndex;  // (label, index) sorted, otherwise

@@ -92,6 +92,9 @@ void zorG_MeshView3D::follow() {
   std::string partName = kernel->nodeSelection().partIn(kernel->model(), model);
   const zorK_SampleModel::Part* part = kernel->model().findPart(model, partName);
   scene->rebuild(part, kernel->nodeSelection().nodes());
+  const zorK_OffsetSettings& offset = kernel->offsetSettings();
+  if (part && offset.model == model && offset.part == partName)
+    scene->mark(offset.highlighted, offset.arrows);
   std::string now = model + "/" + partName;
   if (now != drawnPart) {
     drawnPart = now;

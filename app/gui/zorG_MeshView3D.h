@@ -17,8 +17,10 @@ class zorK_Kernel;
 // The current part's mesh in 3D, on FOX's GL viewer with its mouse bindings (left drag
 // rotates, right drag pans, middle drag and the wheel zoom): shaded faces with their edges,
 // the nodes, the chosen ones in red, labels of the chosen nodes or, on demand, of all. It
-// follows the model: each change the kernel reports redraws the nodes where they are, and
-// another part is fitted into the view.
+// follows the model: each change the kernel reports redraws the nodes where they are (the
+// layers an offset built among them), and another part is fitted into the view. On the part an
+// offset procedure works on it draws that procedure's marks (zorK_OffsetSettings): the arrows
+// of the directions while its dialog is up, the sharp edges in yellow once asked for.
 //
 // Picking runs on the CPU against the nodes' places on the screen: a click chooses the
 // nearest node, a drag with shift held adds the nodes inside the rectangle, with ctrl held

@@ -82,6 +82,45 @@ bool save(const std::string& path, const FXuchar* bytes, size_t length, int& rea
 }
 }
 
+namespace {
+bool encodeAndSave(FXPNGImage& image, const std::string& path, std::string& error) {
+  // FOX's file stream does not report a failed write of its last, buffered block (a full
+  // disk with a small picture passes for success), so the picture is made in memory and
+  // written here, where every failure is seen.
+  FXMemoryStream memory;
+  memory.open(FXStreamSave, nullptr);
+  const bool encoded = image.savePixels(memory);
+  const FXlong length = memory.position();
+  FXuchar* bytes = nullptr;
+  FXuval capacity = 0;
+  memory.takeBuffer(bytes, capacity);
+  memory.close();
+  int reason = EIO;
+  bool saved = encoded && save(path, bytes, static_cast<size_t>(length), reason);
+  FXFREE(&bytes);
+  if (!saved) error = "cannot write " + path + ": " + std::strerror(reason);
+  return saved;
+}
+}
+
+bool zorG_Snapshot::writePixels(KUIApp* app, const std::vector<unsigned char>& rgb, FXint w, FXint h,
+                                const std::string& path, std::string& error) {
+  if (w <= 0 || h <= 0 || rgb.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 3) {
+    error = "there is no picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels to write";
+    return false;
+  }
+  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+  FXColor* data = nullptr;
+  if (!FXMALLOC(&data, FXColor, n)) {
+    error = "cannot write " + path + ": " + std::strerror(ENOMEM);
+    return false;
+  }
+  for (size_t i = 0; i < n; ++i) data[i] = FXRGB(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+  FXPNGImage image(app, nullptr, IMAGE_KEEP, 1, 1);
+  image.setData(data, IMAGE_OWNED | IMAGE_KEEP, w, h);  // the image frees data
+  return encodeAndSave(image, path, error);
+}
+
 bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path, std::string& error) {
   if (!window || !window->id() || !window->shown()) {
     error = "the window to picture is not shown";
@@ -108,20 +147,5 @@ bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path
     }
   }
   image.restore();
-  // FOX's file stream does not report a failed write of its last, buffered block (a full
-  // disk with a small picture passes for success), so the picture is made in memory and
-  // written here, where every failure is seen.
-  FXMemoryStream memory;
-  memory.open(FXStreamSave, nullptr);
-  const bool encoded = image.savePixels(memory);
-  const FXlong length = memory.position();
-  FXuchar* bytes = nullptr;
-  FXuval capacity = 0;
-  memory.takeBuffer(bytes, capacity);
-  memory.close();
-  int reason = EIO;
-  bool saved = encoded && save(path, bytes, static_cast<size_t>(length), reason);
-  FXFREE(&bytes);
-  if (!saved) error = "cannot write " + path + ": " + std::strerror(reason);
-  return saved;
+  return encodeAndSave(image, path, error);
 }

@@ -4,6 +4,7 @@
 #include <fx.h>
 
 #include <string>
+#include <vector>
 
 class KUIApp;
 
@@ -13,6 +14,10 @@ public:
   // Writes a picture of window (which must be shown and not covered) to path; false with
   // the reason in error when that cannot be done.
   static bool write(KUIApp* app, FXWindow* window, const std::string& path, std::string& error);
+  // Writes a picture of w x h pixels given as RGB rows, top row first (a frame a GL view drew
+  // and read back, whatever covers it on the screen).
+  static bool writePixels(KUIApp* app, const std::vector<unsigned char>& rgb, FXint w, FXint h, const std::string& path,
+                          std::string& error);
 };
 
 #endif

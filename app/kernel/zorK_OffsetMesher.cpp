@@ -2,10 +2,10 @@
 
 #include "zorK_LayerBuilder.h"
 #include "zorK_SurfaceNormals.h"
+#include "zorK_SurfaceOfSolids.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -15,10 +15,6 @@ typedef zorK_SampleModel::Part Part;
 typedef zorK_SampleModel::Element Element;
 typedef zorK_SampleModel::Node Node;
 typedef zorK_SampleModel::Region Region;
-
-bool isShell(const Element& e) {
-  return (e.nodes.size() == 3 || e.nodes.size() == 4) && !e.type.empty() && e.type[0] == 'S';
-}
 
 int nextLabel(const std::vector<Node>& nodes) {
   int top = 0;
@@ -32,62 +28,145 @@ int nextLabel(const std::vector<Element>& elements) {
   return top + 1;
 }
 
-// The shells of part with these labels, in the part's order.
-std::vector<const Element*> selectedShells(const Part& part, const std::vector<int>& labels) {
-  const std::unordered_set<int> wanted(labels.begin(), labels.end());
-  std::vector<const Element*> shells;
-  for (const Element& e : part.elements)
-    if (isShell(e) && wanted.count(e.label)) shells.push_back(&e);
-  return shells;
-}
-
 std::string count(size_t n, const char* what) { return std::to_string(n) + " " + what; }
 
+// Takes the labels out of each region, with their face numbers.
 void removeLabels(std::vector<Region>& regions, const std::unordered_set<int>& gone) {
-  for (Region& r : regions)
-    r.labels.erase(std::remove_if(r.labels.begin(), r.labels.end(), [&](int l) { return gone.count(l) > 0; }),
-                   r.labels.end());
+  for (Region& r : regions) {
+    const bool faces = r.faces.size() == r.labels.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < r.labels.size(); ++i) {
+      if (gone.count(r.labels[i])) continue;
+      r.labels[kept] = r.labels[i];
+      if (faces) r.faces[kept] = r.faces[i];
+      ++kept;
+    }
+    r.labels.resize(kept);
+    if (faces) r.faces.resize(kept);
+  }
 }
 
-// The part's shells as a selection: node indices in order of first use, the labels behind them.
-struct Base {
-  zorK_SurfaceMesh mesh;
-  std::vector<int> nodeLabels;
-  std::vector<const Element*> shells;
+// The node index of each label, in order of first use, through the part's nodes.
+struct NodeIndex {
+  std::unordered_map<int, size_t> at;
+  std::unordered_map<int, int> index;
+  explicit NodeIndex(const Part& part) {
+    for (size_t i = 0; i < part.nodes.size(); ++i) at.emplace(part.nodes[i].label, i);
+  }
+  // -1 for a label that is no node of the part.
+  int of(int label, const Part& part, zorK_OffsetMesher::Selection& out) {
+    auto known = index.find(label);
+    if (known != index.end()) return known->second;
+    auto node = at.find(label);
+    if (node == at.end()) return -1;
+    const Node& n = part.nodes[node->second];
+    const int i = out.mesh.addNode(n.x, n.y, n.z);
+    index.emplace(label, i);
+    out.nodeLabels.push_back(label);
+    return i;
+  }
 };
 
-bool baseOf(const Part& part, const std::vector<int>& shells, Base& base, std::string& why) {
-  std::unordered_map<int, size_t> at;
-  for (size_t i = 0; i < part.nodes.size(); ++i) at.emplace(part.nodes[i].label, i);
-  std::unordered_map<int, int> index;
-  base.shells = selectedShells(part, shells);
-  for (const Element* e : base.shells) {
-    for (int label : e->nodes) {
-      auto known = index.find(label);
-      if (known != index.end()) {
-        base.mesh.faceNodes.push_back(known->second);
-        continue;
-      }
-      auto node = at.find(label);
-      if (node == at.end()) {
-        why = "shell " + std::to_string(e->label) + " refers to node " + std::to_string(label) + ", which does not exist";
-        return false;
-      }
-      const Node& n = part.nodes[node->second];
-      const int i = base.mesh.addNode(n.x, n.y, n.z);
-      index.emplace(label, i);
-      base.nodeLabels.push_back(label);
-      base.mesh.faceNodes.push_back(i);
-    }
-    base.mesh.faceStart.push_back(static_cast<int>(base.mesh.faceNodes.size()));
-  }
-  return true;
+std::string missingNode(const Element& e, int label) {
+  return "element " + std::to_string(e.label) + " refers to node " + std::to_string(label) + ", which does not exist";
 }
 }  // namespace
+
+bool zorK_OffsetMesher::isShell(const Element& e) {
+  const size_t n = e.nodes.size();
+  if (e.type == "Tri3") return n == 3;
+  if (e.type == "Quad4") return n == 4;
+  return (n == 3 || n == 4) && !e.type.empty() && e.type[0] == 'S';
+}
+
+bool zorK_OffsetMesher::isSolid(const Element& e) {
+  static const struct {
+    const char* name;
+    size_t nodes;
+  } solids[] = {{"Tet4", 4}, {"Wedge6", 6}, {"Brick8", 8}, {"Hex8", 8}, {"C3D8R", 8}};
+  for (const auto& s : solids)
+    if (e.type == s.name) return e.nodes.size() == s.nodes;
+  return false;
+}
+
+std::vector<int> zorK_OffsetMesher::selectionLabels(const Part& part) {
+  std::vector<int> labels = shellLabels(part);
+  if (!labels.empty()) return labels;
+  for (const Element& e : part.elements)
+    if (isSolid(e)) labels.push_back(e.label);
+  return labels;
+}
+
+bool zorK_OffsetMesher::select(const Part& part, const std::vector<int>& labels, double sharpAngle, Selection& out,
+                               std::string& why) {
+  out = Selection();
+  const std::unordered_set<int> wanted(labels.begin(), labels.end());
+  NodeIndex nodes(part);
+  for (const Element& e : part.elements) {
+    if (!isShell(e) || !wanted.count(e.label)) continue;
+    for (int label : e.nodes) {
+      const int i = nodes.of(label, part, out);
+      if (i < 0) {
+        why = missingNode(e, label);
+        return false;
+      }
+      out.mesh.faceNodes.push_back(i);
+    }
+    out.mesh.faceStart.push_back(static_cast<int>(out.mesh.faceNodes.size()));
+    out.faceElements.push_back(e.label);
+  }
+  if (out.faceElements.empty()) {
+    std::vector<int> start{0}, corners, solids;
+    for (const Element& e : part.elements) {
+      if (!isSolid(e) || !wanted.count(e.label)) continue;
+      for (int label : e.nodes) {
+        const int i = nodes.of(label, part, out);
+        if (i < 0) {
+          why = missingNode(e, label);
+          return false;
+        }
+        corners.push_back(i);
+      }
+      start.push_back(static_cast<int>(corners.size()));
+      solids.push_back(e.label);
+    }
+    if (solids.empty()) {
+      why = "there are no shell or solid elements to offset";
+      return false;
+    }
+    zorK_SurfaceOfSolids outer;
+    if (!zorK_SurfaceOfSolids::extract(out.mesh.xyz, start, corners, outer, why)) return false;
+    out.mesh = outer.surface;
+    for (int element : outer.faceElement) out.faceElements.push_back(solids[static_cast<size_t>(element)]);
+  }
+  return zorK_SurfaceNormals::compute(out.mesh, sharpAngle, out.normals, why);
+}
+
+std::vector<int> zorK_OffsetMesher::sharpEdgeLabels(const Selection& selection) {
+  std::vector<std::pair<int, int>> pairs;
+  const std::vector<int>& edges = selection.normals.sharpEdges;
+  for (size_t i = 0; i + 1 < edges.size(); i += 2) {
+    const int a = selection.nodeLabels[static_cast<size_t>(edges[i])];
+    const int b = selection.nodeLabels[static_cast<size_t>(edges[i + 1])];
+    pairs.emplace_back(std::min(a, b), std::max(a, b));
+  }
+  std::sort(pairs.begin(), pairs.end());
+  std::vector<int> labels;
+  labels.reserve(2 * pairs.size());
+  for (const auto& p : pairs) {
+    labels.push_back(p.first);
+    labels.push_back(p.second);
+  }
+  return labels;
+}
+
 
 zorK_SampleModel::Part* zorK_OffsetMesher::basePart(zorK_SampleModel::Model& model) {
   for (Part& p : model.parts)
     if (!baseShells(p).empty()) return &p;
+  for (Part& p : model.parts)
+    for (const Element& e : p.elements)
+      if (isSolid(e)) return &p;
   return nullptr;
 }
 
@@ -111,19 +190,17 @@ double zorK_OffsetMesher::reach(const zorK_OffsetRequest& r, bool solid) {
 }
 
 std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const zorK_OffsetRequest& r, bool solid) {
-  return apply(part, shellLabels(part), r, solid);
+  return apply(part, selectionLabels(part), r, solid);
 }
 
 std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<int>& shells,
                                                   const zorK_OffsetRequest& r, bool solid) {
   std::vector<std::string> lines;
-  Base base;
-  zorK_SurfaceNormals normals;
+  Selection base;
   zorK_LayerMesh made;
   std::string why;
-  if (!baseOf(part, shells, base, why) ||
-      !zorK_SurfaceNormals::compute(base.mesh, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, normals, why) ||
-      !zorK_LayerBuilder::build(base.mesh, normals, r, solid, made, why)) {
+  if (!select(part, shells, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, base, why) ||
+      !zorK_LayerBuilder::build(base.mesh, base.normals, r, solid, made, why)) {
     lines.push_back("offset " + part.name + " refused: " + why);
     return lines;
   }
@@ -136,12 +213,17 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<
     part.nodes.push_back({firstNode + i, x[0], x[1], x[2]});
   }
   auto nodeLabel = [&](int i) { return i < made.baseNodeCount ? base.nodeLabels[static_cast<size_t>(i)] : firstNode + i - made.baseNodeCount; };
-  // The base shells' types, copied before the elements may move in memory.
+  // The base faces' shell types (of a face of a solid, after its size), taken before the
+  // elements may move in memory.
   std::vector<std::string> shellTypes;
-  std::vector<int> baseLabels;
-  for (const Element* e : base.shells) {
-    shellTypes.push_back(e->type);
-    baseLabels.push_back(e->label);
+  const std::vector<int>& baseLabels = base.faceElements;
+  {
+    std::unordered_map<int, const Element*> byLabel;
+    if (!base.mesh.ofSolids)
+      for (const Element& e : part.elements) byLabel.emplace(e.label, &e);
+    for (int f = 0; f < base.mesh.faceCount(); ++f)
+      shellTypes.push_back(base.mesh.ofSolids ? (base.mesh.faceSize(f) == 3 ? "Shell3" : "Shell4")
+                                              : byLabel.at(baseLabels[static_cast<size_t>(f)])->type);
   }
   part.elements.reserve(part.elements.size() + static_cast<size_t>(made.elementCount()));
   for (int e = 0; e < made.elementCount(); ++e) {
@@ -175,7 +257,7 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<
     lines.push_back("create set " + set.name + " (" + count(region.labels.size(), "elements") + ")");
   }
   for (const zorK_LayerMesh::Surface& surface : made.surfaces) {
-    Region region{surface.name, {}, ""};
+    Region region{surface.name, {}, "", surface.faces};
     for (int e : surface.elements) region.labels.push_back(firstElement + e);
     part.surfaces.push_back(region);
     lines.push_back("create surface " + surface.name + " (" + count(region.labels.size(), "faces") + ")");
@@ -183,18 +265,19 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<
   return lines;
 }
 
-std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part) { return sharpEdges(part, shellLabels(part)); }
+std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part) {
+  return sharpEdges(part, selectionLabels(part));
+}
 
-std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part, const std::vector<int>& shells) {
-  std::map<std::pair<int, int>, int> uses;
-  for (const Element* e : selectedShells(part, shells))
-    for (size_t i = 0; i < e->nodes.size(); ++i) {
-      int a = e->nodes[i], b = e->nodes[(i + 1) % e->nodes.size()];
-      ++uses[{std::min(a, b), std::max(a, b)}];
-    }
+std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part, const std::vector<int>& labels,
+                                                       double sharpAngle) {
+  Selection selection;
+  std::string why;
   std::vector<std::string> edges;
-  for (const auto& u : uses)
-    if (u.second > 1) edges.push_back(std::to_string(u.first.first) + "-" + std::to_string(u.first.second));
+  if (!select(part, labels, sharpAngle, selection, why)) return edges;
+  const std::vector<int> pairs = sharpEdgeLabels(selection);
+  for (size_t i = 0; i < pairs.size(); i += 2)
+    edges.push_back(std::to_string(pairs[i]) + "-" + std::to_string(pairs[i + 1]));
   return edges;
 }
 

@@ -6,6 +6,7 @@
 
 #include "values/omu_PrimTuple.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <unordered_set>
@@ -38,25 +39,86 @@ void zorK_OffsetProcedure::select(zorK_Kernel& kernel) {
   zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
   if (!part) return;
   zorK_OffsetSettings& kept = kernel.offsetSettings();
+  const std::vector<int> now = zorK_OffsetMesher::selectionLabels(*part);
   if (kept.model == model->name && kept.part == part->name) {
-    const std::vector<int> now = zorK_OffsetMesher::shellLabels(*part);
     const std::unordered_set<int> wanted(kept.shells.begin(), kept.shells.end());
     for (int label : now)
       if (wanted.count(label)) shells.push_back(label);
   }
-  if (shells.empty()) shells = zorK_OffsetMesher::shellLabels(*part);
+  if (shells.empty()) shells = now;
   kept.model = model->name;
   kept.part = part->name;
   kept.shells = shells;
 }
 
+namespace {
+// An arrow for each side the dialog offers, from the middle of the face nearest the middle of
+// the selection, a fifth of the selection's size long.
+std::vector<zorK_OffsetSettings::Arrow> arrowsOf(const zorK_OffsetMesher::Selection& s, bool oneSide) {
+  std::vector<zorK_OffsetSettings::Arrow> arrows;
+  const zorK_SurfaceMesh& mesh = s.mesh;
+  const int n = mesh.nodeCount();
+  if (n == 0 || mesh.faceCount() == 0) return arrows;
+  double lo[3] = {mesh.xyz[0], mesh.xyz[1], mesh.xyz[2]}, hi[3] = {lo[0], lo[1], lo[2]}, mid[3] = {0, 0, 0};
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < 3; ++k) {
+      const double x = mesh.xyz[3 * static_cast<size_t>(i) + k];
+      lo[k] = std::min(lo[k], x);
+      hi[k] = std::max(hi[k], x);
+      mid[k] += x / n;
+    }
+  int best = 0;
+  double bestDistance = -1, centre[3] = {0, 0, 0};
+  for (int f = 0; f < mesh.faceCount(); ++f) {
+    double c[3] = {0, 0, 0};
+    for (int j = 0; j < mesh.faceSize(f); ++j)
+      for (int k = 0; k < 3; ++k) c[k] += mesh.xyz[3 * static_cast<size_t>(mesh.face(f)[j]) + k] / mesh.faceSize(f);
+    const double d = (c[0] - mid[0]) * (c[0] - mid[0]) + (c[1] - mid[1]) * (c[1] - mid[1]) + (c[2] - mid[2]) * (c[2] - mid[2]);
+    if (bestDistance < 0 || d < bestDistance) {
+      bestDistance = d;
+      best = f;
+      for (int k = 0; k < 3; ++k) centre[k] = c[k];
+    }
+  }
+  const double size = std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
+                                (hi[2] - lo[2]) * (hi[2] - lo[2]));
+  const double length = 0.2 * size;
+  const double* normal = &s.normals.faceNormals[3 * static_cast<size_t>(best)];
+  for (int side = 0; side < (oneSide ? 1 : 2); ++side) {
+    zorK_OffsetSettings::Arrow arrow{{centre[0], centre[1], centre[2]}, {0, 0, 0}, side};
+    const double sign = side == 0 ? 1.0 : -1.0;
+    for (int k = 0; k < 3; ++k) arrow.to[k] = centre[k] + sign * length * normal[k];
+    arrows.push_back(arrow);
+  }
+  return arrows;
+}
+}  // namespace
+
 void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
   select(kernel);
+  zorK_OffsetSettings& settings = kernel.offsetSettings();
+  settings.clearDrawing();
+  bool noDirection = settings.noDirection, sharpEdges = settings.sharpEdges;
+  zorK_SampleModel::Model* model = kernel.currentModel();
+  const zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  if (part && !shells.empty()) {
+    zorK_OffsetMesher::Selection selection;
+    std::string why;
+    if (!zorK_OffsetMesher::select(*part, shells, settings.sharpAngle, selection, why)) {
+      selectionChanged(kernel);
+      kernel.refuse("The selection of " + part->name + " cannot be offset: " + why + ".");
+      kernel.finish(*this);
+      return;
+    }
+    noDirection = noDirection || selection.normals.noDirection;
+    sharpEdges = sharpEdges || selection.normals.hasSharpEdges();
+    settings.arrows = arrowsOf(selection, noDirection);
+  }
   selectionChanged(kernel);
   omu_PrimTuple flags('(', 3);
   flags.Put(solidLayers);
-  flags.Put(kernel.offsetSettings().noDirection);
-  flags.Put(kernel.offsetSettings().sharpEdges);
+  flags.Put(noDirection);
+  flags.Put(sharpEdges);
   if (kernel.handData(FORM_NAME, flags)) kernel.activateForm(FORM_NAME);
 }
 
@@ -87,12 +149,23 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
     kernel.note("highlight no edges (no shell elements)");
     return;
   }
-  std::vector<std::string> edges = zorK_OffsetMesher::sharpEdges(*part, shells);
+  zorK_OffsetMesher::Selection selection;
+  std::string why;
+  std::vector<int> pairs;
+  if (zorK_OffsetMesher::select(*part, shells, kernel.offsetSettings().sharpAngle, selection, why))
+    pairs = zorK_OffsetMesher::sharpEdgeLabels(selection);
+  std::vector<std::string> edges;
+  for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+    edges.push_back(std::to_string(pairs[i]) + "-" + std::to_string(pairs[i + 1]));
   kernel.note("highlight " + part->name + " edges " + (edges.empty() ? std::string("(none)") : joined(edges)) +
               " in yellow");
+  kernel.offsetSettings().highlighted = pairs;
+  kernel.modelChanged();
 }
 
 void zorK_OffsetProcedure::refuseCommit(zorK_Kernel& kernel, const std::string& why) {
+  kernel.offsetSettings().clearDrawing();
+  kernel.modelChanged();
   kernel.refuse(why);
   kernel.finish(*this);
   kernel.deactivateForm(FORM_NAME);
@@ -131,8 +204,13 @@ void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data
     return;
   }
   for (const std::string& line : zorK_OffsetMesher::apply(*part, shells, request, solidLayers)) kernel.note(line);
+  kernel.offsetSettings().clearDrawing();
   selectionChanged(kernel);
   kernel.finish(*this);
 }
 
-void zorK_OffsetProcedure::cancelled(zorK_Kernel& kernel) { kernel.deactivateForm(FORM_NAME); }
+void zorK_OffsetProcedure::cancelled(zorK_Kernel& kernel) {
+  kernel.offsetSettings().clearDrawing();
+  kernel.modelChanged();
+  kernel.deactivateForm(FORM_NAME);
+}

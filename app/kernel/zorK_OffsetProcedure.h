@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
-// edtK_OffsetSolidMesh and edtK_OffsetShellMesh. The procedure selects shell elements of the
-// current model's first part that has any (the kept selection of zorK_OffsetSettings), hands
-// the offset form its three flags (solid from the procedure's name, no direction and sharp
-// edges from the host's settings) and activates it. It answers the sharp-edge request (61,
-// the one value 7) by highlighting the selection's edges in the log, and builds on the
-// thirteen committed values (57) the layers, sets and surfaces they ask for from the selected
-// shells only, then ends.
+// edtK_OffsetSolidMesh and edtK_OffsetShellMesh. The procedure selects the shell elements of
+// the current model's first part that has any, else the solid elements of the first part with
+// solids, whose outer faces it offsets from (the kept selection of zorK_OffsetSettings). It
+// hands the offset form its three flags: solid from the procedure's name; no direction when
+// the selection is a surface of solids, sharp edges when two of its faces meet at more than
+// the sharp angle of the settings, each or-ed with the host's check box of the same name; and
+// activates it. A selection that cannot be offset (it cannot be oriented, ...) is refused with
+// a message before the form comes up. While the form is up the 3D view shows an arrow for each
+// side it offers. The sharp-edge request (61, the one value 7) is answered with the sharp
+// edges, in the log and drawn in yellow. On the thirteen committed values (57) it builds the
+// layers, sets and surfaces they ask for from the selection only, then ends.
 //
 // What it cannot take it refuses with an error message, as a kernel does: a request it cannot
 // read (the dialog is still up, the procedure waits on), and a commit it cannot read, with

@@ -24,6 +24,9 @@ public:
     std::string name;
     std::vector<int> labels;
     std::string instance;  // empty in a part
+    // A surface's face of each element, by its number in the element (one per label, from 1);
+    // empty when the surface is of whole elements (or the numbers are not known).
+    std::vector<int> faces{};
   };
   struct Part {
     std::string name;
@@ -33,7 +36,7 @@ public:
     std::vector<Element> elements;
     std::vector<Region> nodeSets;
     std::vector<Region> elementSets;
-    std::vector<Region> surfaces;  // element faces, by element label
+    std::vector<Region> surfaces;  // element faces, by element label (and face number)
   };
   struct Instance {
     std::string name;

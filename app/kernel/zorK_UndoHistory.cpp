@@ -12,7 +12,7 @@ bool same(const M::Element& a, const M::Element& b) {
   return a.label == b.label && a.type == b.type && a.nodes == b.nodes;
 }
 bool same(const M::Region& a, const M::Region& b) {
-  return a.name == b.name && a.instance == b.instance && a.labels == b.labels;
+  return a.name == b.name && a.instance == b.instance && a.labels == b.labels && a.faces == b.faces;
 }
 bool same(const std::vector<M::Region>& a, const std::vector<M::Region>& b) {
   if (a.size() != b.size()) return false;

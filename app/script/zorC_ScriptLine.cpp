@@ -25,7 +25,7 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::DISPLAY, "display", 1, 1, "display TYPE"},
     {zorC_ScriptLine::ORPHAN_MESH, "orphan-mesh", 1, 1, "orphan-mesh on|off"},
     {zorC_ScriptLine::SHAPE, "shape", 1, 1, "shape N"},
-    {zorC_ScriptLine::SNAP, "snap", 1, 1, "snap NAME.png"},
+    {zorC_ScriptLine::SNAP, "snap", 1, 2, "snap NAME.png [view]"},
     {zorC_ScriptLine::NO_DIRECTION, "no-direction", 1, 1, "no-direction on|off"},
     {zorC_ScriptLine::SHARP_EDGES, "sharp-edges", 1, 1, "sharp-edges on|off"},
     {zorC_ScriptLine::SELECT, "select", 1, 1000, "select nodes N... | select part NAME | select csys NAME"},
@@ -271,6 +271,8 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
         throw zorC_ScriptError("\"snap\" takes a file name ending in .png, not " + quoted(s));
       if (s.find('/') != std::string::npos)
         throw zorC_ScriptError("\"snap\" takes a file name without a folder, not " + quoted(s));
+      if (args.size() == 2 && args[1] != "view")
+        throw zorC_ScriptError("\"snap\" takes view after the file name, or nothing, not " + quoted(args[1]));
       break;
     }
     case SELECT: {

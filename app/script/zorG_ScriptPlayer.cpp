@@ -136,7 +136,7 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
       break;
     }
     case zorC_ScriptLine::SNAP:
-      snap(a[0]);
+      snap(a[0], a.size() == 2);
       return;  // a picture changes nothing
     case zorC_ScriptLine::SELECT:
     case zorC_ScriptLine::MOVE:
@@ -348,10 +348,20 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
   KUIInputDriver::click(button);
 }
 
-void zorG_ScriptPlayer::snap(const std::string& name) {
+void zorG_ScriptPlayer::snap(const std::string& name, bool view) {
   std::string error;
-  if (!zorG_Snapshot::write(&app, activeWindow(), snapshotDir + "/" + name, error)) throw zorC_ScriptError(error);
-  if (snapObserver) snapObserver(name);
+  bool written = false;
+  if (view) {
+    zorG_MeshView3D* meshView = window.getMeshView();
+    std::vector<unsigned char> pixels;
+    app.drainEvents();
+    meshView->renderFrame(&pixels);
+    written = zorG_Snapshot::writePixels(&app, pixels, meshView->getWidth(), meshView->getHeight(), snapshotDir + "/" + name, error);
+  } else {
+    written = zorG_Snapshot::write(&app, activeWindow(), snapshotDir + "/" + name, error);
+  }
+  if (!written) throw zorC_ScriptError(error);
+  if (snapObserver) snapObserver(name, view);
 }
 
 void zorG_ScriptPlayer::settle() {

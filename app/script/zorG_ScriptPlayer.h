@@ -27,7 +27,9 @@ public:
   void perform(const zorC_ScriptLine& action);
 
   // Told the name of every picture a snap wrote (a recorder's snap line).
-  void setSnapObserver(std::function<void(const std::string& name)> observer) { snapObserver = std::move(observer); }
+  void setSnapObserver(std::function<void(const std::string& name, bool view)> observer) {
+    snapObserver = std::move(observer);
+  }
 
   // The top window a snap pictures now: the dialog shown last that is still up, else the
   // main window.
@@ -45,7 +47,9 @@ private:
   void toggle(const std::string& path, const std::string* state);
   void press(const std::string& path);
   void answer(const std::string& button);
-  void snap(const std::string& name);
+  // A picture of the window that came up last and is still up, or of the main window when
+  // none is; with view, of the 3D view's frame, whatever covers it.
+  void snap(const std::string& name, bool view = false);
   void nodePanelAction(const zorC_ScriptLine& action);
   void settle();
   void trackShownWindows();
@@ -56,7 +60,7 @@ private:
   std::string scriptDir;  // the folder of the script played, for the files it opens
   int delayMs;
   std::vector<FXWindow*> shownOrder;  // top windows in the order they came up
-  std::function<void(const std::string& name)> snapObserver;
+  std::function<void(const std::string& name, bool view)> snapObserver;
 };
 
 #endif

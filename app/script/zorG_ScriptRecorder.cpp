@@ -102,8 +102,10 @@ void zorG_ScriptRecorder::record(const std::string& path, KUIActionRecorder::Act
   typingPath = typing ? path : std::string();
 }
 
-void zorG_ScriptRecorder::snapped(const std::string& name) {
-  add(zorC_ScriptLine(zorC_ScriptLine::SNAP, {name}).toText(), false, false);
+void zorG_ScriptRecorder::snapped(const std::string& name, bool view) {
+  std::vector<std::string> words{name};
+  if (view) words.push_back("view");
+  add(zorC_ScriptLine(zorC_ScriptLine::SNAP, words).toText(), false, false);
   typingPath.clear();
 }
 

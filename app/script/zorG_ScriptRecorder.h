@@ -34,8 +34,8 @@ public:
 
   void record(const std::string& path, KUIActionRecorder::Action what, const std::string& value,
               const std::string& widgetClass);
-  // A played script wrote the picture name.
-  void snapped(const std::string& name);
+  // A played script wrote the picture name (of the 3D view alone when view).
+  void snapped(const std::string& name, bool view = false);
   const std::vector<std::string>& lines() const { return script; }
   // False once the file could not be opened or a line could not be written; reason() says why
   // (the system's words, "No space left on device").

@@ -1,20 +1,23 @@
-// The sample host's panes: the node panel and the mesh view in the host's window, the traffic
-// log pane, snapshots.
+// The sample host's panes: the node panel, the offset panel's sharp edge angle and the mesh
+// view in the host's window, the traffic log pane, snapshots of windows and of GL frames.
 #include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
 #include "zorG_HostWindow.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePanel.h"
+#include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
 #include "zorG_TrafficLogPane.h"
 #include "zorK_Kernel.h"
 
 #include "automation/KUIInputDriver.h"
 #include "modes/mmgG_ModeStack.h"
+#include "toolkit/KUIAliasMap.h"
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIMessageDialog.h"
 
+#include <FXPNGImage.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,6 +146,50 @@ TEST_F(HostPanes, TheNodePanelRefusesCoordinatesBeyondTheLimit) {
   EXPECT_EQ(view()->shownPart(), "Bracket/Plate");
 }
 
+TEST(OffsetPanel, ReadsAnAngleOfDegreesFrom0To180) {
+  const struct {
+    const char* text;
+    bool read;
+    double degrees;
+  } cases[] = {
+      {"30", true, 30},     {"0", true, 0},        {"180", true, 180},     {"45.5 ", true, 45.5},
+      {"1e1", true, 10},    {"-1", false, 0},      {"180.01", false, 0},   {"", false, 0},
+      {"30x", false, 0},    {"nan", false, 0},     {"inf", false, 0},      {"1e999", false, 0},
+      {" ", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double degrees = -7;
+    EXPECT_EQ(zorG_OffsetPanel::readAngle(c.text, degrees), c.read);
+    EXPECT_EQ(degrees, c.read ? c.degrees : -7);
+  }
+}
+
+// The sharp edge angle typed in the offset panel is the one the procedures use; one that is
+// no angle is refused with a message and stays in the field, the angle in use unchanged.
+TEST_F(HostPanes, TheSharpEdgeAngleIsTypedInTheOffsetPanel) {
+  const std::string path = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::SHARP_ANGLE_ALIAS;
+  FXTextField* field = dynamic_cast<FXTextField*>(KUIAliasMap::instance()->resolve(path));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->getText(), "30");
+  EXPECT_EQ(kernel.offsetSettings().sharpAngle, 30.0);
+  size_t at = log.lines().size();
+  ASSERT_TRUE(KUIInputDriver::typeInto(path, "12.5"));
+  settle();
+  EXPECT_EQ(kernel.offsetSettings().sharpAngle, 12.5);
+  EXPECT_EQ(Lines(log.lines().begin() + at, log.lines().end()), Lines{"set sharp-angle 12.5"});
+  messages.clear();
+  at = log.lines().size();
+  ASSERT_TRUE(KUIInputDriver::typeInto(path, "200"));
+  settle();
+  EXPECT_EQ(messages, Lines{"The sharp edge angle is a number of degrees from 0 to 180, not \"200\"."});
+  EXPECT_EQ(field->getText(), "200");
+  EXPECT_EQ(kernel.offsetSettings().sharpAngle, 12.5);
+  EXPECT_EQ(log.lines().size(), at);
+  ASSERT_TRUE(KUIInputDriver::answerMessage("OK"));
+  settle();
+}
+
 // A model that holds what no check let in (as a file could) still draws: the view computes
 // in doubles.
 TEST_F(HostPanes, TheMeshViewDrawsCoordinatesAtTheEndsOfTheDoubles) {
@@ -236,4 +283,51 @@ TEST_F(HostPanes, ASnapshotThatCannotBeWrittenLeavesNoFile) {
   fs::remove_all(dir);
 }
 
+}  // namespace
+
+namespace {
+// A frame read back from a GL view goes into a picture pixel for pixel; one whose pixels do
+// not make up its size is refused and leaves no file.
+TEST(Snapshot, WritesAFrameOfPixelsOrSaysWhyNot) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zor-frame-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::vector<unsigned char> rgb = {255, 255, 0, 244, 164, 96, 128, 0, 128, 10, 20, 30, 0, 0, 0, 255, 255, 255};
+  const struct {
+    const char* what;
+    FXint w, h;
+    const char* error;  // null: written
+  } cases[] = {
+      {"three by two", 3, 2, nullptr},
+      {"two by three", 2, 3, nullptr},
+      {"more pixels than the size", 2, 2, "there is no picture of 2 x 2 pixels to write"},
+      {"no size", 0, 6, "there is no picture of 0 x 6 pixels to write"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir / "frame.png").string();
+    fs::remove(path);
+    std::string error;
+    const bool written = zorG_Snapshot::writePixels(&zorTestApp(), rgb, c.w, c.h, path, error);
+    EXPECT_EQ(written, c.error == nullptr);
+    if (c.error) {
+      EXPECT_EQ(error, c.error);
+      EXPECT_FALSE(fs::exists(path));
+      continue;
+    }
+    FXPNGImage image(&zorTestApp());
+    FXFileStream in;
+    ASSERT_TRUE(in.open(path.c_str(), FXStreamLoad));
+    ASSERT_TRUE(image.loadPixels(in));
+    ASSERT_EQ(image.getWidth(), c.w);
+    ASSERT_EQ(image.getHeight(), c.h);
+    for (FXint y = 0; y < c.h; ++y)
+      for (FXint x = 0; x < c.w; ++x) {
+        const size_t i = 3 * static_cast<size_t>(y * c.w + x);
+        EXPECT_EQ(image.getPixel(x, y), FXRGB(rgb[i], rgb[i + 1], rgb[i + 2])) << x << ", " << y;
+      }
+  }
+  fs::remove_all(dir);
+}
 }  // namespace

@@ -9,6 +9,7 @@
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePick.h"
 #include "zorK_Kernel.h"
+#include "zorK_OffsetMesher.h"
 
 #include "session/sesG_SessionState.h"
 
@@ -211,5 +212,71 @@ TEST_F(MeshView3D, TheChosenNodesAreRedAndTheViewFollowsAMove) {
   std::pair<int, int> after = at(5);
   EXPECT_GT(after.first, before.first);
   EXPECT_LT(after.first, at(6).first);
+}
+
+// The offset procedures' marks on the real viewer: the sharp edges yellow, the arrows of the
+// two sides sandy brown and purple, all gone once the settings drop them; the layers a
+// commit builds are drawn at the kernel's notice.
+TEST_F(MeshView3D, TheOffsetMarksAreDrawnInTheirColoursAndTheLayersAsTheyAreBuilt) {
+  std::vector<unsigned char> pixels;
+  auto pixel = [&](std::pair<int, int> a, std::pair<int, int> b) {
+    const int x = (a.first + b.first) / 2, y = (a.second + b.second) / 2;
+    size_t i = ((size_t)y * view->getWidth() + x) * 3;
+    return std::vector<int>{pixels[i], pixels[i + 1], pixels[i + 2]};
+  };
+  auto near = [](const std::vector<int>& p, const unsigned char* c) {
+    return std::abs(p[0] - c[0]) < 12 && std::abs(p[1] - c[1]) < 12 && std::abs(p[2] - c[2]) < 12;
+  };
+  const unsigned char* yellow = zorG_MeshScene::SHARP_EDGE_COLOUR;
+  const unsigned char* brown = zorG_MeshScene::SIDE_COLOURS[0];
+  const unsigned char* purple = zorG_MeshScene::SIDE_COLOURS[1];
+  EXPECT_TRUE(near({244, 164, 96}, brown));
+  EXPECT_TRUE(near({128, 0, 128}, purple));
+  view->renderFrame(&pixels);
+  // The middles of the edges 2-5 and 5-8, and of the way from node 5 to 6 and to 4.
+  const std::vector<int> before[] = {pixel(at(2), at(5)), pixel(at(5), at(8)), pixel(at(5), at(6)), pixel(at(5), at(4))};
+  for (const std::vector<int>& p : before) {
+    EXPECT_FALSE(near(p, yellow));
+    EXPECT_FALSE(near(p, brown));
+    EXPECT_FALSE(near(p, purple));
+  }
+
+  zorK_OffsetSettings& offset = kernel->offsetSettings();
+  offset.model = "Bracket";
+  offset.part = "Plate";
+  offset.highlighted = {2, 5, 5, 8, 5, 99};  // node 99 is not there
+  offset.arrows = {{{5, 5, 0}, {9, 5, 0}, 0}, {{5, 5, 0}, {1, 5, 0}, 1}};
+  kernel->modelChanged();
+  EXPECT_EQ(view->meshScene()->markedEdges().size(), 4u);
+  view->renderFrame(&pixels);
+  EXPECT_TRUE(near(pixel(at(2), at(5)), yellow));
+  EXPECT_TRUE(near(pixel(at(5), at(8)), yellow));
+  EXPECT_FALSE(near(pixel(at(4), at(7)), yellow)) << "an edge not marked";
+  EXPECT_TRUE(near(pixel(at(5), at(6)), brown));
+  EXPECT_TRUE(near(pixel(at(5), at(4)), purple));
+
+  // Marks of another part are not drawn on this one.
+  offset.part = "Block";
+  kernel->modelChanged();
+  view->renderFrame(&pixels);
+  EXPECT_FALSE(near(pixel(at(2), at(5)), yellow));
+  EXPECT_FALSE(near(pixel(at(5), at(6)), brown));
+  offset.part = "Plate";
+  offset.clearDrawing();
+  kernel->modelChanged();
+  view->renderFrame(&pixels);
+  EXPECT_FALSE(near(pixel(at(2), at(5)), yellow));
+  EXPECT_FALSE(near(pixel(at(5), at(6)), brown));
+  EXPECT_FALSE(near(pixel(at(5), at(4)), purple));
+
+  // Two solid layers on the plate: the view has their nodes and faces at the notice.
+  const size_t triangles = view->meshScene()->triangles().size();
+  zorK_OffsetRequest r;
+  r.thickness = 2;
+  r.layers = 2;
+  zorK_OffsetMesher::apply(kernel->model().findModel("Bracket")->parts[0], r, true);
+  kernel->modelChanged();
+  EXPECT_EQ(view->meshScene()->nodeCount(), 36u);  // three planes of new nodes over the base
+  EXPECT_EQ(view->meshScene()->triangles().size(), triangles + 3 * 8 * 12);
 }
 }

@@ -31,6 +31,7 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"orphan-mesh on", L::ORPHAN_MESH, {"on"}},
       {"shape 12", L::SHAPE, {"12"}},
       {"snap tip-01.png", L::SNAP, {"tip-01.png"}},
+      {"snap offset-curved-directions.png view", L::SNAP, {"offset-curved-directions.png", "view"}},
       {"  \tpress   a/b  \r", L::PRESS, {"a/b"}},
       {"type a/b x#y", L::TYPE, {"a/b", "x#y"}},
       {"select nodes 3 4 7", L::SELECT, {"nodes", "3", "4", "7"}},
@@ -88,6 +89,7 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"snap picture", "\"snap\" takes a file name ending in .png, not picture"},
       {"snap .png", "\"snap\" takes a file name ending in .png, not .png"},
       {"snap docs/picture.png", "\"snap\" takes a file name without a folder, not docs/picture.png"},
+      {"snap picture.png dialog", "\"snap\" takes view after the file name, or nothing, not dialog"},
       {"select", "\"select\" is written select nodes N... | select part NAME | select csys NAME, with 1 or 1000 "
                  "arguments, not 0"},
       {"select elements 3", "\"select\" takes nodes, part or csys, not elements"},

@@ -69,9 +69,10 @@ TEST(ScriptRecorder, StartsWithItsVersionAndRecordsThePicturesTaken) {
     recorder.snapped("field.png");
     recorder.record("a/Field", A::TYPE, "Mo", "FXTextField");
     recorder.snapped("my picture.png");
+    recorder.snapped("view.png", true);
   }
   EXPECT_EQ(fileText(file), zorG_ScriptRecorder::header() +
-                                "\ntype a/Field M\nsnap field.png\ntype a/Field Mo\nsnap \"my picture.png\"\n")
+                                "\ntype a/Field M\nsnap field.png\ntype a/Field Mo\nsnap \"my picture.png\"\nsnap view.png view\n")
       << "a picture ends the typing of a field";
   std::remove(file.c_str());
 }

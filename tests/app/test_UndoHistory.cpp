@@ -25,7 +25,7 @@ bool equal(const M::Model& a, const M::Model& b) {
     auto regions = [](const std::vector<M::Region>& r, const std::vector<M::Region>& s) {
       if (r.size() != s.size()) return false;
       for (size_t k = 0; k < r.size(); ++k)
-        if (r[k].name != s[k].name || r[k].labels != s[k].labels) return false;
+        if (r[k].name != s[k].name || r[k].labels != s[k].labels || r[k].faces != s[k].faces) return false;
       return true;
     };
     if (!regions(p.nodeSets, q.nodeSets) || !regions(p.elementSets, q.elementSets) ||
@@ -68,6 +68,9 @@ TEST(UndoHistory, EachKindOfChangeIsUndoneAndRedoneExactly) {
          p.surfaces[0].labels.push_back(3);
          m.rootAssembly.sets.push_back({"Made", {9}, "Plate-A"});
        },
+       0},
+      {"only the faces of a surface changed",
+       [](M::Part& p, M::Model&) { p.surfaces[0].faces = {2, 2, 1, 2}; },
        0},
   };
   for (const Case& c : cases) {

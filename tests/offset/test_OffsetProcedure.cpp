@@ -86,9 +86,102 @@ TEST(OffsetMesher, SolidLayersStandOnNewNodesUnlessTheyShareTheBase) {
   EXPECT_DOUBLE_EQ(top, 3.0);
 }
 
-TEST(OffsetMesher, TheSharpEdgesAreTheEdgesTwoShellsShare) {
-  std::vector<std::string> edges = zorK_OffsetMesher::sharpEdges(plate());
-  EXPECT_EQ(edges, (std::vector<std::string>{"2-5", "4-5", "5-6", "5-8"}));
+// The sample plate (3 x 3 nodes, 5 apart, labelled row by row) with its right column of
+// shells turned up about the line x = 5 (nodes 2, 5, 8) by the given angle.
+void bend(zorK_SampleModel::Part& part, double degrees) {
+  const double a = degrees * std::acos(-1.0) / 180.0;
+  for (zorK_SampleModel::Node& n : part.nodes)
+    if (n.x > 7.5) {
+      n.x = 5 + 5 * std::cos(a);
+      n.z = 5 * std::sin(a);
+    }
+}
+
+TEST(OffsetMesher, TheSharpEdgesAreWhereTheFacesMeetAtMoreThanTheAngle) {
+  const struct {
+    double bent, threshold;
+    std::vector<std::string> edges;
+  } rows[] = {
+      {0, 30, {}},
+      {20, 30, {}},
+      {45, 30, {"2-5", "5-8"}},
+      {90, 30, {"2-5", "5-8"}},
+      {45, 60, {}},
+      {90, 89, {"2-5", "5-8"}},
+      {90, 91, {}},
+      {-135, 30, {"2-5", "5-8"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.bent) + " degrees, threshold " + std::to_string(row.threshold));
+    zorK_SampleModel::Part part = plate();
+    bend(part, row.bent);
+    EXPECT_EQ(zorK_OffsetMesher::sharpEdges(part, zorK_OffsetMesher::shellLabels(part), row.threshold), row.edges);
+  }
+  // The edges of the selection only: the bent column left out, nothing is sharp.
+  zorK_SampleModel::Part part = plate();
+  bend(part, 90);
+  EXPECT_EQ(zorK_OffsetMesher::sharpEdges(part, {1, 3}), std::vector<std::string>{});
+}
+
+zorK_SampleModel::Part block() {
+  zorK_SampleModel sample = zorK_SampleModel::standard();
+  return *sample.findPart("Bracket", "Block");
+}
+
+// A part without shells: its solids are the selection, their outer faces the surface offset
+// from, away from the solid.
+TEST(OffsetMesher, APartOfSolidsIsOffsetFromItsOuterFaces) {
+  const zorK_SampleModel::Part base = block();
+  EXPECT_EQ(zorK_OffsetMesher::selectionLabels(base), std::vector<int>{1});
+  zorK_OffsetMesher::Selection selection;
+  std::string why;
+  ASSERT_TRUE(zorK_OffsetMesher::select(base, {1}, 30, selection, why)) << why;
+  EXPECT_TRUE(selection.normals.noDirection);
+  EXPECT_EQ(selection.mesh.faceCount(), 6);
+  EXPECT_EQ(selection.faceElements, std::vector<int>(6, 1));
+  // The box's twelve edges are sharp.
+  EXPECT_EQ(zorK_OffsetMesher::sharpEdges(base),
+            (std::vector<std::string>{"1-2", "1-4", "1-5", "2-3", "2-6", "3-4", "3-7", "4-8", "5-6", "5-8", "6-7",
+                                      "7-8"}));
+  zorK_SampleModel::Part part = base;
+  zorK_OffsetRequest r = request(-1, 1, 1);
+  r.shareNodes = true;
+  zorK_OffsetMesher::apply(part, r, true);
+  ASSERT_EQ(part.elements.size(), 7u);
+  // Grown out of the box on every side: the new nodes lie 1 further from its centre (5, 5, 2)
+  // along each axis where the box's corner lies.
+  for (size_t i = 8; i < part.nodes.size(); ++i) {
+    const zorK_SampleModel::Node& n = part.nodes[i];
+    EXPECT_TRUE(n.x < 0 || n.x > 10) << n.label;
+    EXPECT_TRUE(n.y < 0 || n.y > 10) << n.label;
+    EXPECT_TRUE(n.z < 0 || n.z > 4) << n.label;
+  }
+  for (size_t e = 1; e < part.elements.size(); ++e) EXPECT_EQ(part.elements[e].type, "Brick8");
+  zorK_SampleModel::Part shells = base;
+  zorK_OffsetMesher::apply(shells, request(-1, 1, 2), false);
+  ASSERT_EQ(shells.elements.size(), 13u);
+  EXPECT_EQ(shells.elements.back().type, "Shell4");
+}
+
+// Gmsh's names for the first-order faces are shells too; faces of other kinds are not.
+TEST(OffsetMesher, ShellsAndSolidsByTheirTypes) {
+  const struct {
+    const char* type;
+    int nodes;
+    bool shell, solid;
+  } rows[] = {
+      {"Shell4", 4, true, false}, {"Shell3", 3, true, false}, {"Tri3", 3, true, false},
+      {"Quad4", 4, true, false},  {"Quad8", 8, false, false}, {"Plane4", 4, false, false},
+      {"Brick8", 8, false, true}, {"Hex8", 8, false, true},   {"Wedge6", 6, false, true},
+      {"Tet4", 4, false, true},   {"Tet10", 10, false, false}, {"Tri3", 4, false, false},
+      {"Brick8", 6, false, false}, {"Shell4", 5, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.type);
+    zorK_SampleModel::Element e{1, row.type, std::vector<int>(static_cast<size_t>(row.nodes), 1)};
+    EXPECT_EQ(zorK_OffsetMesher::isShell(e), row.shell);
+    EXPECT_EQ(zorK_OffsetMesher::isSolid(e), row.solid);
+  }
 }
 
 TEST(OffsetRequest, ReadsThirteenValuesOrSaysWhyNot) {
@@ -144,15 +237,27 @@ protected:
 TEST_F(OffsetProcedure, HandsTheFormTheSettingsOfTheSelection) {
   const struct {
     const char* procedure;
-    bool noDirection, sharpEdges;
+    bool noDirection, sharpEdges;  // the host's check boxes
+    double bent;                   // the plate's right column turned up by
+    bool solids;                   // the plate left out: the block's solid is the selection
     const char* data;
   } rows[] = {
-      {"edtK_OffsetSolidMesh", false, false, "data edtG_OffsetMeshForm (true, false, false)"},
-      {"edtK_OffsetShellMesh", true, false, "data edtG_OffsetMeshForm (false, true, false)"},
-      {"edtK_OffsetSolidMesh", true, true, "data edtG_OffsetMeshForm (true, true, true)"},
+      {"edtK_OffsetSolidMesh", false, false, 0, false, "data edtG_OffsetMeshForm (true, false, false)"},
+      {"edtK_OffsetShellMesh", true, false, 0, false, "data edtG_OffsetMeshForm (false, true, false)"},
+      {"edtK_OffsetSolidMesh", true, true, 0, false, "data edtG_OffsetMeshForm (true, true, true)"},
+      {"edtK_OffsetSolidMesh", false, false, 60, false, "data edtG_OffsetMeshForm (true, false, true)"},
+      {"edtK_OffsetShellMesh", false, true, 60, false, "data edtG_OffsetMeshForm (false, false, true)"},
+      {"edtK_OffsetSolidMesh", false, false, 20, false, "data edtG_OffsetMeshForm (true, false, false)"},
+      {"edtK_OffsetSolidMesh", false, false, 0, true, "data edtG_OffsetMeshForm (true, true, true)"},
+      {"edtK_OffsetShellMesh", true, false, 0, true, "data edtG_OffsetMeshForm (false, true, true)"},
   };
+  const zorK_SampleModel::Model standard = *kernelUnderTest.currentModel();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.data);
+    zorK_SampleModel::Model& model = *kernelUnderTest.currentModel();
+    model = standard;
+    bend(model.parts.front(), row.bent);
+    if (row.solids) model.parts.erase(model.parts.begin());
     kernelUnderTest.offsetSettings().noDirection = row.noDirection;
     kernelUnderTest.offsetSettings().sharpEdges = row.sharpEdges;
     size_t from = log.lines().size();
@@ -162,7 +267,69 @@ TEST_F(OffsetProcedure, HandsTheFormTheSettingsOfTheSelection) {
     ASSERT_NE(form->currentDialog(), nullptr);
     EXPECT_TRUE(form->currentDialog()->shown());
     EXPECT_EQ(form->showsSolidLayers(), std::string(row.procedure) == "edtK_OffsetSolidMesh");
+    // An arrow for each side the dialog offers.
+    const std::vector<zorK_OffsetSettings::Arrow>& arrows = kernelUnderTest.offsetSettings().arrows;
+    const bool oneSide = row.noDirection || row.solids;
+    ASSERT_EQ(arrows.size(), oneSide ? 1u : 2u);
+    EXPECT_EQ(arrows[0].side, 0);
+    // The first side is the one the layers grow to: up from the flat plate, which is numbered
+    // counterclockwise seen from above, and out of the block.
+    auto distance = [](const double* p, double x, double y, double z) {
+      return std::sqrt((p[0] - x) * (p[0] - x) + (p[1] - y) * (p[1] - y) + (p[2] - z) * (p[2] - z));
+    };
+    if (row.solids) {
+      EXPECT_GT(distance(arrows[0].to, 5, 5, 2), distance(arrows[0].from, 5, 5, 2));
+    } else if (row.bent == 0) {
+      EXPECT_GT(arrows[0].to[2], arrows[0].from[2]);
+    }
+    if (!oneSide) {
+      EXPECT_EQ(arrows[1].side, 1);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_DOUBLE_EQ(arrows[0].to[k] - arrows[0].from[k], arrows[1].from[k] - arrows[1].to[k]) << k;
+    }
   }
+}
+
+// The threshold is the settings': a fold of 60 degrees is sharp at 30, not at 75.
+TEST_F(OffsetProcedure, TheSharpAngleOfTheSettingsDecides) {
+  bend(kernelUnderTest.currentModel()->parts.front(), 60);
+  const struct {
+    double angle;
+    const char* data;
+    const char* highlight;
+  } rows[] = {
+      {30, "data edtG_OffsetMeshForm (true, false, true)", "highlight Plate edges 2-5 5-8 in yellow"},
+      {75, "data edtG_OffsetMeshForm (true, false, false)", "highlight Plate edges (none) in yellow"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.angle);
+    kernelUnderTest.offsetSettings().sharpAngle = row.angle;
+    size_t from = log.lines().size();
+    startProcedure("edtK_OffsetSolidMesh");
+    Lines lines = logSince(from);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), row.data), lines.end());
+    form->showSharpEdges();
+    settle();
+    EXPECT_EQ(log.lines().back(), row.highlight);
+  }
+}
+
+// A selection the layers cannot be built on is refused before the form comes up.
+TEST_F(OffsetProcedure, ASelectionThatCannotBeOffsetIsRefusedAtTheStart) {
+  zorK_SampleModel::Part& part = kernelUnderTest.currentModel()->parts.front();
+  part.nodes.push_back({10, 0, 5, 5});
+  part.nodes.push_back({11, 5, 5, 5});
+  part.elements.push_back({5, "Shell4", {4, 5, 11, 10}});  // a third face on the edge 4-5
+  messages.clear();
+  size_t from = log.lines().size();
+  startProcedure("edtK_OffsetSolidMesh");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].find("The selection of Plate cannot be offset: "), 0u) << messages[0];
+  EXPECT_TRUE(kernelUnderTest.running().empty());
+  Lines lines = logSince(from);
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "activate edtG_OffsetMeshForm"), lines.end());
+  EXPECT_TRUE(kernelUnderTest.offsetSettings().arrows.empty());
+  closeMessages();
 }
 
 TEST_F(OffsetProcedure, ACommitCreatesTheSetsAndSurfacesAndTheDefaultNameMovesOn) {
@@ -193,15 +360,86 @@ TEST_F(OffsetProcedure, ACommitCreatesTheSetsAndSurfacesAndTheDefaultNameMovesOn
   EXPECT_EQ(messages.back(), "\"OffsetElements-1\" already exists as a set name or set name prefix.");
 }
 
-TEST_F(OffsetProcedure, TheSharpEdgeRequestIsAnsweredInTheLog) {
-  kernelUnderTest.offsetSettings().sharpEdges = true;
+TEST_F(OffsetProcedure, TheSharpEdgeRequestIsAnsweredInTheLogAndDrawn) {
+  bend(kernelUnderTest.currentModel()->parts.front(), 90);
   startProcedure("edtK_OffsetSolidMesh");
+  EXPECT_EQ(kernelUnderTest.offsetSettings().arrows.size(), 2u);
+  EXPECT_TRUE(kernelUnderTest.offsetSettings().highlighted.empty());
   type("edtG_OffsetMeshDB/Total thickness", "2");
   size_t from = log.lines().size();
   press("edtG_OffsetMeshDB/OK");
-  EXPECT_EQ(logSince(from), (Lines{"reply edtG_OffsetMeshForm 61 (7)",
-                                   "highlight " + partName() + " edges 2-5 4-5 5-6 5-8 in yellow"}));
+  EXPECT_EQ(logSince(from), (Lines{"reply edtG_OffsetMeshForm 61 (7)", "highlight " + partName() + " edges 2-5 5-8 in yellow"}));
   EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetSolidMesh"});
+  EXPECT_EQ(kernelUnderTest.offsetSettings().highlighted, (std::vector<int>{2, 5, 5, 8}));
+  EXPECT_EQ(kernelUnderTest.offsetSettings().part, "Plate");
+  // The warning's Continue commits: the marks go with the dialog.
+  press("edtG_OffsetMeshDBedtG_WarningWithBackupDB/Continue");
+  EXPECT_TRUE(kernelUnderTest.running().empty());
+  EXPECT_TRUE(kernelUnderTest.offsetSettings().highlighted.empty());
+  EXPECT_TRUE(kernelUnderTest.offsetSettings().arrows.empty());
+  // A cancelled run takes its marks away too.
+  startProcedure("edtK_OffsetSolidMesh");
+  form->showSharpEdges();
+  settle();
+  EXPECT_FALSE(kernelUnderTest.offsetSettings().highlighted.empty());
+  form->cancel(nullptr, 0);
+  settle();
+  EXPECT_TRUE(kernelUnderTest.running().empty());
+  EXPECT_TRUE(kernelUnderTest.offsetSettings().highlighted.empty());
+  EXPECT_TRUE(kernelUnderTest.offsetSettings().arrows.empty());
+}
+
+// The top and bottom surfaces are faces of the new elements: the far face (2) of the last
+// layer, the near face (1) of the first; undo takes them away and redo brings them back whole.
+TEST_F(OffsetProcedure, TheSurfacesKeepTheirFacesThroughUndoAndRedo) {
+  startProcedure("edtK_OffsetSolidMesh");
+  type("edtG_OffsetMeshDB/Total thickness", "2");
+  type("edtG_OffsetMeshDB/Number of layers", "2");
+  tick("edtG_OffsetMeshDB/Create set btn", true);
+  tick("edtG_OffsetMeshDB/Create surfs btn", true);
+  press("edtG_OffsetMeshDB/OK");
+  ASSERT_TRUE(kernelUnderTest.running().empty());
+  auto surface = [this](const std::string& name) -> const zorK_SampleModel::Region* {
+    for (const zorK_SampleModel::Region& r : kernelUnderTest.currentModel()->parts.front().surfaces)
+      if (r.name == name) return &r;
+    return nullptr;
+  };
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const zorK_SampleModel::Region* top = surface("OffsetElements-1-TopSurf");
+    const zorK_SampleModel::Region* bottom = surface("OffsetElements-1-BottomSurf");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->faces, std::vector<int>(top->labels.size(), 2));
+    EXPECT_EQ(bottom->faces, std::vector<int>(bottom->labels.size(), 1));
+    EXPECT_EQ(top->labels.size(), 4u);
+    // The bottom faces are of the first layer's elements, the top ones of the last layer's.
+    EXPECT_LT(bottom->labels.back(), top->labels.front());
+    // The sample plate's own surface is of whole elements.
+    ASSERT_NE(surface("Top"), nullptr);
+    EXPECT_TRUE(surface("Top")->faces.empty());
+  };
+  check("built");
+  ASSERT_TRUE(kernelUnderTest.undo());
+  EXPECT_EQ(surface("OffsetElements-1-TopSurf"), nullptr);
+  ASSERT_TRUE(kernelUnderTest.redo());
+  check("redone");
+}
+
+// Deleting the base shells takes them out of the surfaces with their face numbers.
+TEST(OffsetMesher, DeletedBaseShellsLeaveTheSurfacesWithTheirFaces) {
+  zorK_SampleModel::Part part = plate();
+  part.surfaces.push_back({"Sides", {1, 2, 3, 4}, "", {1, 2, 1, 2}});
+  zorK_OffsetRequest r = request(0, 1, 1);
+  r.deleteBase = true;
+  r.surfaces = true;
+  zorK_OffsetMesher::apply(part, {2, 3}, r, true);
+  const zorK_SampleModel::Region& sides = part.surfaces[1];
+  ASSERT_EQ(sides.name, "Sides");
+  EXPECT_EQ(sides.labels, (std::vector<int>{1, 4}));
+  EXPECT_EQ(sides.faces, (std::vector<int>{1, 2}));
+  EXPECT_EQ(part.surfaces[0].labels, (std::vector<int>{1, 4}));
+  EXPECT_TRUE(part.surfaces[0].faces.empty());
 }
 
 // The shell warning is up when the user starts the solid procedure: the kernel cancels the
@@ -295,6 +533,7 @@ TEST_F(OffsetProcedure, WhatItCannotTakeIsRefusedWithAMessage) {
 
 // Each commit offsets the selection, not what the commits before it made.
 TEST_F(OffsetProcedure, RepeatedCommitsOffsetTheSelectionOnly) {
+  bend(kernelUnderTest.currentModel()->parts.front(), 20);
   const Lines made = {"offset " + partName() + ": 2 shell layers, 8 elements, 18 nodes"};
   for (int run = 1; run <= 4; ++run) {
     SCOPED_TRACE(run);
@@ -308,12 +547,13 @@ TEST_F(OffsetProcedure, RepeatedCommitsOffsetTheSelectionOnly) {
     ASSERT_GE(lines.size(), 3u) << (messages.empty() ? "" : messages.back());
     EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 2), made);
   }
-  kernelUnderTest.offsetSettings().sharpEdges = true;
+  // At 10 degrees the fold of every layer is sharp; the selection's is the one highlighted.
+  kernelUnderTest.offsetSettings().sharpAngle = 10;
   startProcedure("edtK_OffsetSolidMesh");
   type("edtG_OffsetMeshDB/Total thickness", "2");
   size_t from = log.lines().size();
   press("edtG_OffsetMeshDB/OK");
-  EXPECT_EQ(logSince(from).at(1), "highlight " + partName() + " edges 2-5 4-5 5-6 5-8 in yellow")
+  EXPECT_EQ(logSince(from).at(1), "highlight " + partName() + " edges 2-5 5-8 in yellow")
       << "the edges of the selection only";
 }
 
