@@ -175,18 +175,50 @@ void BM_OpenAgainstGmsh(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAgainstGmsh)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The Edit Nodes summary (minimum and maximum in a cylindrical system) of every node.
+// The Edit Nodes summary (minimum and maximum of each coordinate) of every node, in the
+// global, a cylindrical and a spherical system (second argument: the kind); beside it the
+// same summary node by node (each node into the system, then its minimum and maximum), as
+// it was worked out before.
+zorK_NodeGeometry::System systemOfKind(int kind) {
+  zorK_NodeGeometry::System system;
+  system.kind = kind;
+  return system;
+}
+
 void BM_SummaryOfAllNodes(benchmark::State& state) {
   const M::Part& part = model((int)state.range(0)).parts[0];
   std::vector<int> labels;
   for (const M::Node& n : part.nodes) labels.push_back(n.label);
-  zorK_NodeGeometry::System cylindrical;
-  cylindrical.kind = 2;
+  const zorK_NodeGeometry::System system = systemOfKind((int)state.range(1));
   const double shift[3] = {0, 0, 0};
-  for (auto _ : state) benchmark::DoNotOptimize(zorK_NodeGeometry::summarize(part, labels, cylindrical, shift));
+  for (auto _ : state) benchmark::DoNotOptimize(zorK_NodeGeometry::summarize(part, labels, system, shift));
   state.counters["nodes"] = (double)part.nodes.size();
 }
-BENCHMARK(BM_SummaryOfAllNodes)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryOfAllNodes)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SummaryNodeByNode(benchmark::State& state) {
+  const M::Part& part = model((int)state.range(0)).parts[0];
+  const zorK_NodeGeometry::System system = systemOfKind((int)state.range(1));
+  for (auto _ : state) {
+    double low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+    bool first = true;
+    for (const M::Node& n : part.nodes) {
+      double xyz[3] = {n.x, n.y, n.z}, c[3];
+      zorK_NodeGeometry::toSystem(system, xyz, c);
+      for (int i = 0; i < 3; ++i) {
+        if (first || c[i] < low[i]) low[i] = c[i];
+        if (first || c[i] > high[i]) high[i] = c[i];
+      }
+      first = false;
+    }
+    benchmark::DoNotOptimize(low);
+    benchmark::DoNotOptimize(high);
+  }
+  state.counters["nodes"] = (double)part.nodes.size();
+}
+BENCHMARK(BM_SummaryNodeByNode)->Args({1000000, 0})->Args({1000000, 2})->Args({1000000, 3})->Unit(benchmark::kMillisecond);
 
 // A kernel with the model, shown in a 3D view of 600 x 450 pixels.
 struct ViewBench {
