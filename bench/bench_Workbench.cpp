@@ -101,7 +101,7 @@ long residentKiB() {
 }
 
 // side x side nodes.
-int sideOf(int nodes) { return nodes >= 1000000 ? 1000 : nodes >= 100000 ? 317 : 100; }
+int sideOf(int nodes) { return nodes >= 1000000 ? 1000 : nodes >= 500000 ? 708 : nodes >= 100000 ? 317 : 100; }
 
 // The mesh file of about that many nodes, made once per run.
 const std::string& meshFile(int nodes) {
@@ -266,14 +266,15 @@ void BM_RectanglePick(benchmark::State& state) {
 }
 BENCHMARK(BM_RectanglePick)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// One frame of the view, finished (glFinish through the read-back of its pixels).
+// One frame of the view, finished (glFinish through the read-back of its pixels); 500k nodes
+// are the million triangles of the target.
 void BM_Frame(benchmark::State& state) {
   ViewBench bench((int)state.range(0));
   std::vector<unsigned char> pixels;
   for (auto _ : state) bench.view->renderFrame(&pixels);
   state.counters["triangles"] = (double)bench.view->meshScene()->triangles().size() / 3;
 }
-BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A move of every node by 1 in z as one step, then its undo and redo: the step is made
 // from a copy before and the model after; undo and redo put back what the step keeps.
