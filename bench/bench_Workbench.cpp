@@ -101,7 +101,7 @@ long residentKiB() {
 }
 
 // side x side nodes.
-int sideOf(int nodes) { return nodes >= 1000000 ? 1000 : nodes >= 100000 ? 317 : 100; }
+int sideOf(int nodes) { return nodes >= 1000000 ? 1000 : nodes >= 500000 ? 708 : nodes >= 100000 ? 317 : 100; }
 
 // The mesh file of about that many nodes, made once per run.
 const std::string& meshFile(int nodes) {
@@ -175,18 +175,50 @@ void BM_OpenAgainstGmsh(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAgainstGmsh)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The Edit Nodes summary (minimum and maximum in a cylindrical system) of every node.
+// The Edit Nodes summary (minimum and maximum of each coordinate) of every node, in the
+// global, a cylindrical and a spherical system (second argument: the kind); beside it the
+// same summary node by node (each node into the system, then its minimum and maximum), as
+// it was worked out before.
+zorK_NodeGeometry::System systemOfKind(int kind) {
+  zorK_NodeGeometry::System system;
+  system.kind = kind;
+  return system;
+}
+
 void BM_SummaryOfAllNodes(benchmark::State& state) {
   const M::Part& part = model((int)state.range(0)).parts[0];
   std::vector<int> labels;
   for (const M::Node& n : part.nodes) labels.push_back(n.label);
-  zorK_NodeGeometry::System cylindrical;
-  cylindrical.kind = 2;
+  const zorK_NodeGeometry::System system = systemOfKind((int)state.range(1));
   const double shift[3] = {0, 0, 0};
-  for (auto _ : state) benchmark::DoNotOptimize(zorK_NodeGeometry::summarize(part, labels, cylindrical, shift));
+  for (auto _ : state) benchmark::DoNotOptimize(zorK_NodeGeometry::summarize(part, labels, system, shift));
   state.counters["nodes"] = (double)part.nodes.size();
 }
-BENCHMARK(BM_SummaryOfAllNodes)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryOfAllNodes)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SummaryNodeByNode(benchmark::State& state) {
+  const M::Part& part = model((int)state.range(0)).parts[0];
+  const zorK_NodeGeometry::System system = systemOfKind((int)state.range(1));
+  for (auto _ : state) {
+    double low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+    bool first = true;
+    for (const M::Node& n : part.nodes) {
+      double xyz[3] = {n.x, n.y, n.z}, c[3];
+      zorK_NodeGeometry::toSystem(system, xyz, c);
+      for (int i = 0; i < 3; ++i) {
+        if (first || c[i] < low[i]) low[i] = c[i];
+        if (first || c[i] > high[i]) high[i] = c[i];
+      }
+      first = false;
+    }
+    benchmark::DoNotOptimize(low);
+    benchmark::DoNotOptimize(high);
+  }
+  state.counters["nodes"] = (double)part.nodes.size();
+}
+BENCHMARK(BM_SummaryNodeByNode)->Args({1000000, 0})->Args({1000000, 2})->Args({1000000, 3})->Unit(benchmark::kMillisecond);
 
 // A kernel with the model, shown in a 3D view of 600 x 450 pixels.
 struct ViewBench {
@@ -234,14 +266,15 @@ void BM_RectanglePick(benchmark::State& state) {
 }
 BENCHMARK(BM_RectanglePick)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// One frame of the view, finished (glFinish through the read-back of its pixels).
+// One frame of the view, finished (glFinish through the read-back of its pixels); 500k nodes
+// are the million triangles of the target.
 void BM_Frame(benchmark::State& state) {
   ViewBench bench((int)state.range(0));
   std::vector<unsigned char> pixels;
   for (auto _ : state) bench.view->renderFrame(&pixels);
   state.counters["triangles"] = (double)bench.view->meshScene()->triangles().size() / 3;
 }
-BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A move of every node by 1 in z as one step, then its undo and redo: the step is made
 // from a copy before and the model after; undo and redo put back what the step keeps.

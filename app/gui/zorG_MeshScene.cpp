@@ -82,6 +82,7 @@ void zorG_MeshScene::rebuild(const zorK_SampleModel::Part* part, const std::vect
   arrowColours.clear();
   shaftVertices = 0;
   box = FXRangef(0, 0, 0, 0, 0, 0);
+  meanEdge = 0.0;
   if (part) {
     const size_t n = part->nodes.size();
     xyz.resize(3 * n);
@@ -144,6 +145,13 @@ void zorG_MeshScene::rebuild(const zorK_SampleModel::Part* part, const std::vect
         }
       }
     }
+    double total = 0.0;
+    for (size_t k = 0; k < lines.size(); k += 2) {
+      const float *a = &xyz[3 * lines[k]], *b = &xyz[3 * lines[k + 1]];
+      total += std::sqrt((double)(a[0] - b[0]) * (a[0] - b[0]) + (double)(a[1] - b[1]) * (a[1] - b[1]) +
+                         (double)(a[2] - b[2]) * (a[2] - b[2]));
+    }
+    meanEdge = lines.empty() ? 0.0 : total / (double)(lines.size() / 2);
     for (size_t i = 0; i < n; ++i) {
       float* m = &normals[3 * i];
       float len = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
@@ -224,8 +232,11 @@ void zorG_MeshScene::bounds(FXRangef& out) {
     }
 }
 
-void zorG_MeshScene::draw(FXGLViewer*) {
+bool zorG_MeshScene::denserThanPixels(double edge, double pixelSize) { return edge < pixelSize; }
+
+void zorG_MeshScene::draw(FXGLViewer* viewer) {
   if (labelOf.empty()) return;
+  const bool dense = !faces.empty() && viewer && denserThanPixels(meanEdge, viewer->worldPix());
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT |
                GL_DEPTH_BUFFER_BIT | GL_LIST_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
@@ -246,7 +257,7 @@ void zorG_MeshScene::draw(FXGLViewer*) {
     glDisable(GL_LIGHTING);
   }
   glDisable(GL_LIGHTING);
-  if (!lines.empty()) {
+  if (!lines.empty() && !dense) {
     glColor3f(0.1f, 0.1f, 0.15f);
     glLineWidth(1.0f);
     glDrawElements(GL_LINES, (GLsizei)lines.size(), GL_UNSIGNED_INT, lines.data());
@@ -256,7 +267,7 @@ void zorG_MeshScene::draw(FXGLViewer*) {
   glPointSize(3.0f);
   glEnableClientState(GL_COLOR_ARRAY);
   glColorPointer(3, GL_UNSIGNED_BYTE, 0, colours.data());
-  glDrawArrays(GL_POINTS, 0, (GLsizei)labelOf.size());
+  if (!dense) glDrawArrays(GL_POINTS, 0, (GLsizei)labelOf.size());
   glDisableClientState(GL_COLOR_ARRAY);
   if (!chosenIndex.empty()) {
     glPointSize(7.0f);

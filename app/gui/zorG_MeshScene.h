@@ -51,6 +51,11 @@ public:
   const std::vector<unsigned>& markedEdges() const { return sharp; }
   const std::vector<float>& arrowVertices() const { return arrowXyz; }
 
+  // Whether edges of this mean length (in the world) lie closer than the pixels of size
+  // pixelSize (in the world): then the edges and the nodes are not drawn, only the faces
+  // and the chosen nodes, since they would cover everything with their colour.
+  static bool denserThanPixels(double meanEdge, double pixelSize);
+
   // The index of a node label, or -1 (a flat table by label, or a sorted one when the labels
   // are far apart).
   int indexOf(int label) const;
@@ -67,6 +72,7 @@ private:
   std::vector<std::pair<int, int>> sparseIndex;  // (label, index) sorted, otherwise
   bool allLabels = false;
   unsigned fontList = 0;
+  double meanEdge = 0.0;
   FXRangef box{0, 0, 0, 0, 0, 0};
 };
 

@@ -279,4 +279,48 @@ TEST_F(MeshView3D, TheOffsetMarksAreDrawnInTheirColoursAndTheLayersAsTheyAreBuil
   EXPECT_EQ(view->meshScene()->nodeCount(), 36u);  // three planes of new nodes over the base
   EXPECT_EQ(view->meshScene()->triangles().size(), triangles + 3 * 8 * 12);
 }
+
+// A mesh whose edges lie closer than the pixels is drawn by its shaded faces alone (its
+// edges and nodes would paint it over in their colours); zoomed in until they are apart,
+// the edges are there again. The chosen node stays red either way.
+TEST_F(MeshView3D, EdgesCloserThanThePixelsAreLeftOutTheFacesStay) {
+  M::Part& plate = kernel->model().findModel("Bracket")->parts[0];
+  const int side = 300;  // 299 x 299 quadrilaterals in about 216 pixels
+  plate.nodes.clear();
+  plate.elements.clear();
+  for (int j = 0; j < side; ++j)
+    for (int i = 0; i < side; ++i) plate.nodes.push_back({j * side + i + 1, (double)i, (double)j, 0.0});
+  for (int j = 0; j + 1 < side; ++j)
+    for (int i = 0; i + 1 < side; ++i) {
+      int a = j * side + i + 1;
+      plate.elements.push_back({(int)plate.elements.size() + 1, "Shell4", {a, a + 1, a + side + 1, a + side}});
+    }
+  const int middle = side / 2 * side + side / 2 + 1;
+  kernel->nodeSelection().setNodes({middle});
+  kernel->modelChanged();
+  view->fit();
+  std::vector<unsigned char> pixels;
+  auto darkAndLight = [&](int& dark, int& shaded) {
+    view->renderFrame(&pixels);
+    dark = shaded = 0;
+    for (size_t k = 0; k + 2 < pixels.size(); k += 3) {
+      if (pixels[k] < 70 && pixels[k + 1] < 70 && pixels[k + 2] < 90) ++dark;
+      if (pixels[k + 2] > pixels[k] + 20) ++shaded;  // the faces' blue, lit
+    }
+  };
+  int dark = 0, shaded = 0;
+  darkAndLight(dark, shaded);
+  EXPECT_EQ(dark, 0);
+  EXPECT_GT(shaded, view->getWidth() * view->getHeight() / 4);
+  int x = -1, y = -1;
+  ASSERT_TRUE(view->screenOf(middle, x, y));
+  size_t at = ((size_t)y * view->getWidth() + x) * 3;
+  EXPECT_GT(pixels[at], 150);
+  EXPECT_LT(pixels[at + 1], 80);
+
+  view->setZoom(view->getZoom() * 8);
+  darkAndLight(dark, shaded);
+  EXPECT_GT(dark, view->getWidth() * view->getHeight() / 20);
+  EXPECT_GT(shaded, view->getWidth() * view->getHeight() / 4);
+}
 }

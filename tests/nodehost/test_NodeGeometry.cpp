@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -199,3 +202,144 @@ TEST(NodeGeometry, ShiftPlacesThePartInTheAssembly) {
 }
 
 }  // namespace
+
+// The summary over many nodes against each node put through toSystem and its minimum and
+// maximum taken one by one (the first of equal values staying): the same to the last bit,
+// signed zeros included, in every kind of system. The meshes are the hard ones for ranges
+// found without an angle per node: both sides of the cut at 180 degrees, rays whose angles
+// differ only by rounding, a flat mesh seen from a spherical system, angles that fall node
+// after node over several thousand nodes, places too large or not finite.
+namespace {
+zorK_SampleModel::Part partOf(const std::vector<zorK_SampleModel::Node>& nodes) {
+  zorK_SampleModel::Part p{"Many", true, 3, {}, {}, {}, {}, {}};
+  p.nodes = nodes;
+  return p;
+}
+
+G::Summary oneByOne(const zorK_SampleModel::Part& p, const std::vector<int>& labels, const G::System& system,
+                    const double shift[3]) {
+  G::Summary s;
+  for (const zorK_SampleModel::Node& n : p.nodes) {
+    if (std::find(labels.begin(), labels.end(), n.label) == labels.end()) continue;
+    double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
+    G::toSystem(system, xyz, c);
+    for (int i = 0; i < 3; ++i) {
+      if (s.nodes == 0 || c[i] < s.minCoord[i]) s.minCoord[i] = c[i];
+      if (s.nodes == 0 || c[i] > s.maxCoord[i]) s.maxCoord[i] = c[i];
+    }
+    ++s.nodes;
+  }
+  return s;
+}
+
+std::vector<zorK_SampleModel::Node> cloud(int count, double size) {
+  std::vector<zorK_SampleModel::Node> nodes;
+  unsigned long long state = 12345;
+  auto next = [&] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return ((double)(state >> 11) / 9007199254740992.0 - 0.5) * size;
+  };
+  for (int i = 0; i < count; ++i) nodes.push_back({i + 1, next(), next(), next()});
+  return nodes;
+}
+
+std::vector<zorK_SampleModel::Node> ray(int count, double dx, double dy, double dz) {
+  std::vector<zorK_SampleModel::Node> nodes;
+  for (int i = 0; i < count; ++i) nodes.push_back({i + 1, dx * (i + 1) / 7.0, dy * (i + 1) / 7.0, dz * (i + 1) / 7.0});
+  return nodes;
+}
+
+// Nodes on a circle, the angle falling from node to node (each a new least one).
+std::vector<zorK_SampleModel::Node> fallingAngles(int count) {
+  std::vector<zorK_SampleModel::Node> nodes;
+  for (int i = 0; i < count; ++i) {
+    double a = 3.0 - 6.0 * i / count;
+    nodes.push_back({i + 1, std::cos(a) * 2, std::sin(a) * 2, 0.5 * (i % 3)});
+  }
+  return nodes;
+}
+
+std::vector<zorK_SampleModel::Node> grid(int side, double z) {
+  std::vector<zorK_SampleModel::Node> nodes;
+  for (int j = 0; j < side; ++j)
+    for (int i = 0; i < side; ++i) nodes.push_back({j * side + i + 1, i / (side - 1.0), j / (side - 1.0), z});
+  return nodes;
+}
+
+std::vector<int> labelsOf(const std::vector<zorK_SampleModel::Node>& nodes, int every) {
+  std::vector<int> labels;
+  for (size_t i = 0; i < nodes.size(); i += every) labels.push_back(nodes[i].label);
+  return labels;
+}
+}
+
+TEST(NodeGeometry, SummaryOfManyNodesIsTheNodeByNodeOneToTheBit) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  zorK_SampleModel::Csys tiltedCsys{"T", zorK_SampleModel::CYLINDRICAL, {0.25, -0.5, 1.0}};
+  const double axis1[3] = {1, 1, 0.2}, plane12[3] = {-1, 2, 0.5};
+  std::copy(axis1, axis1 + 3, tiltedCsys.axis1);
+  std::copy(plane12, plane12 + 3, tiltedCsys.plane12);
+  const G::System tilted = G::systemOf(tiltedCsys);
+  std::vector<zorK_SampleModel::Node> cut = {
+      {1, -1, 0.0, 1},     {2, -1, -0.0, 1},     {3, -2, 1e-300, 0},  {4, -2, -1e-300, 0},   {5, 0.0, 0.0, -0.0},
+      {6, -0.0, 0.0, 0.0}, {7, -0.0, -0.0, 0.0}, {8, 0.0, -0.0, 0.0}, {9, -3, 4e-320, -0.0}, {10, -3, -4e-320, 2}};
+  std::vector<zorK_SampleModel::Node> zeros = {{1, -0.0, -0.0, 0.0}, {2, 0.0, 0.0, -0.0}, {3, 0.0, 0.0, -0.0}};
+  std::vector<zorK_SampleModel::Node> poles = grid(40, 0.0);
+  for (int i = 0; i < 30; ++i) poles.push_back({5000 + i, 0.0, 1e-9 * i, i - 15.0});
+  std::vector<zorK_SampleModel::Node> huge = cloud(50, 2.0);
+  huge[20].x = 3e300;
+  std::vector<zorK_SampleModel::Node> notANumber = cloud(50, 2.0);
+  notANumber[0].y = nan;
+  std::vector<zorK_SampleModel::Node> infinite = cloud(50, 2.0);
+  infinite[7].z = -inf;
+  struct Case {
+    const char* what;
+    std::vector<zorK_SampleModel::Node> nodes;
+    int every;  // every how many nodes is chosen
+  } cases[] = {
+      {"a cloud about the origin", cloud(5000, 2.0), 1},
+      {"every third node of it", cloud(5000, 2.0), 3},
+      {"both sides of the cut at 180 degrees, and the origin", cut, 1},
+      {"signed zeros in a plain coordinate", zeros, 1},
+      {"a ray of nodes", ray(3000, 3, 7, 1), 1},
+      {"rays whose stand-ins and angles round apart", ray(3000, -2, 9, 0), 1},
+      {"... the other way", ray(3000, -2, -9, 1), 1},
+      {"... all with one stand-in", ray(3000, -1, 3, 0), 1},
+      {"a ray on the negative x axis", ray(3000, -1, 0, 0), 1},
+      {"a ray just below it", ray(3000, -1, -1e-17, 0), 1},
+      {"a flat grid, and nodes along the z axis", poles, 1},
+      {"angles falling node after node", fallingAngles(9000), 1},
+      {"a place too large for squares", huge, 1},
+      {"a coordinate not a number", notANumber, 1},
+      {"an infinite coordinate", infinite, 1},
+  };
+  const G::System systems[] = {systemOf(0, 0, 0, 0),
+                               systemOf(1, 0.5, -0.5, 0),
+                               systemOf(2, 0, 0, 0),
+                               systemOf(2, 0.5, 0.5, 0),
+                               systemOf(3, 0, 0, 0),
+                               systemOf(3, 0.5, 0.5, 0.0),
+                               tilted};
+  // The instance's place: none, negative zeros (which keep a node's own negative zeros), and
+  // one off the origin.
+  const double negativeZeros[3] = {-0.0, -0.0, -0.0}, aside[3] = {1.0, -2.0, 0.5};
+  const double* const shifts[] = {NO_SHIFT, negativeZeros, aside};
+  for (const Case& c : cases) {
+    zorK_SampleModel::Part p = partOf(c.nodes);
+    std::vector<int> labels = labelsOf(c.nodes, c.every);
+    for (const G::System& system : systems)
+      for (const double* shift : shifts) {
+        SCOPED_TRACE(std::string(c.what) + ", system of kind " + std::to_string(system.kind) + ", shift " +
+                     std::to_string(shift[0]));
+        G::Summary want = oneByOne(p, labels, system, shift);
+        G::Summary got = G::summarize(p, labels, system, shift);
+        EXPECT_EQ(got.nodes, want.nodes);
+        for (int i = 0; i < 3; ++i) {
+          EXPECT_EQ(std::memcmp(&got.minCoord[i], &want.minCoord[i], sizeof(double)), 0)
+              << "least " << i << ": " << got.minCoord[i] << " against " << want.minCoord[i];
+          EXPECT_EQ(std::memcmp(&got.maxCoord[i], &want.maxCoord[i], sizeof(double)), 0)
+              << "greatest " << i << ": " << got.maxCoord[i] << " against " << want.maxCoord[i];
+        }
+      }
+  }
+}
