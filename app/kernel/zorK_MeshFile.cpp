@@ -209,8 +209,18 @@ void readRegionViews(M::Part& part) {
     gmsh::view::getHomogeneousModelData(view, 0, dataType, tags, data, time, components);
     M::Region region{regionName, {}, ""};
     region.labels.reserve(tags.size());
-    for (std::size_t t : tags)
-      if (fitsLabel(t)) region.labels.push_back((int)t);
+    // A surface's value is the face of each element (0: the whole element).
+    const bool surface = into == &part.surfaces;
+    bool faces = false;
+    for (size_t i = 0; i < tags.size(); ++i) {
+      if (!fitsLabel(tags[i])) continue;
+      region.labels.push_back((int)tags[i]);
+      const double face = i < data.size() ? data[i] : 0.0;
+      const int number = face >= 1 && face <= 64 ? (int)face : 0;
+      if (surface) region.faces.push_back(number);
+      faces = faces || number > 0;
+    }
+    if (!faces) region.faces.clear();
     into->push_back(std::move(region));
   }
 }
@@ -299,8 +309,12 @@ bool fillGmshModel(const std::string& modelName, const M::Part& part, std::vecto
       if (r.labels.empty()) continue;  // Gmsh has no empty data view
       int view = gmsh::view::add(kind.prefix + r.name);
       std::vector<std::size_t> tags(r.labels.begin(), r.labels.end());
-      gmsh::view::addHomogeneousModelData(view, 0, modelName, kind.dataType, tags, std::vector<double>(tags.size(), 1.0),
-                                          0.0, 1);
+      // A set's elements or nodes carry 1; a surface's elements the number of their face, or
+      // 0 for a whole element.
+      std::vector<double> values(tags.size(), 1.0);
+      if (kind.regions == &part.surfaces)
+        for (size_t i = 0; i < values.size(); ++i) values[i] = r.faces.size() == tags.size() ? r.faces[i] : 0.0;
+      gmsh::view::addHomogeneousModelData(view, 0, modelName, kind.dataType, tags, values, 0.0, 1);
       views.push_back(view);
     }
   return true;

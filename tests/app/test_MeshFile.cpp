@@ -310,6 +310,10 @@ TEST(MeshFile, SetsAndSurfacesSurviveSavingAndReopeningInOurReaderAndGmshs) {
   std::vector<int> some;
   for (size_t i = 0; i < part.elements.size(); i += 3) some.push_back(part.elements[i].label);
   part.surfaces.push_back({"Outer-Faces", some, ""});
+  // ... and one of faces: the second face of a few elements, the first of the others.
+  std::vector<int> faceNumbers;
+  for (size_t i = 0; i < some.size(); ++i) faceNumbers.push_back(i % 4 == 0 ? 2 : 1);
+  part.surfaces.push_back({"Top-Faces", some, "", faceNumbers});
   part.nodeSets.push_back({"Picked", {part.nodes[0].label, part.nodes[2].label}, ""});
   part.elementSets.push_back({"Every-Third", some, ""});
   part.nodes[1].x += 0.25;
@@ -337,6 +341,17 @@ TEST(MeshFile, SetsAndSurfacesSurviveSavingAndReopeningInOurReaderAndGmshs) {
   EXPECT_EQ(asSets(part.nodeSets), asSets(back.nodeSets));
   EXPECT_EQ(asSets(part.elementSets), asSets(back.elementSets));
   EXPECT_EQ(asSets(part.surfaces), asSets(back.surfaces));
+  // Each surface's faces as they were: by element, the face (none for a whole element).
+  auto asFaces = [](const std::vector<M::Region>& regions) {
+    std::map<std::string, std::map<int, int>> out;
+    for (const M::Region& r : regions)
+      for (size_t i = 0; i < r.labels.size(); ++i) out[r.name][r.labels[i]] = r.faces.empty() ? 0 : r.faces[i];
+    return out;
+  };
+  EXPECT_EQ(asFaces(part.surfaces), asFaces(back.surfaces));
+  const M::Region* outer = regionNamed(back.surfaces, "Outer-Faces");
+  ASSERT_NE(outer, nullptr);
+  EXPECT_TRUE(outer->faces.empty()) << "a surface of whole elements stays one";
 
   // Gmsh's own reading of the saved file.
   zorK_GmshSession::ensure();
