@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <unordered_set>
 #include <utility>
@@ -326,6 +327,27 @@ void clearGmsh() {
   } catch (...) {
   }
 }
+
+// Runs work against Gmsh; what it throws (Gmsh throws strings) or leaves as its reason in
+// thrown comes back as the reason. Gmsh is cleared after work that went well and restarted
+// after work that failed, so the next call finds it as new.
+std::string gmshCall(const std::function<void(std::string& thrown)>& work) {
+  std::string thrown;
+  try {
+    work(thrown);
+  } catch (const std::string& e) {
+    thrown = gmshReason(e);
+  } catch (const std::exception& e) {
+    thrown = e.what();
+  } catch (...) {
+    thrown = gmshReason(std::string());
+  }
+  if (thrown.empty())
+    clearGmsh();
+  else
+    zorK_GmshSession::restart();
+  return thrown;
+}
 }
 
 std::string zorK_MeshFile::modelNameOf(const std::string& path) {
@@ -348,10 +370,10 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
   zorK_GmshSession::ensure();
   clearGmsh();
   clearGmshErrors();
-  std::string thrown, problem;
+  std::string problem;
   M::Part part{modelNameOf(path), true, 3, {}, {}, {}, {}, {}};
   bool solid = false;
-  try {
+  std::string thrown = gmshCall([&](std::string& thrown) {
     gmsh::open(path);
     // A geometry is meshed in its highest dimension, as Gmsh's own "gmsh -3" would.
     std::string logged = lastLoggedError();
@@ -362,17 +384,7 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
     if (thrown.empty() && problem.empty()) readElements(part, solid, problem);
     if (thrown.empty() && problem.empty()) readPhysicalGroups(part);
     if (thrown.empty() && problem.empty()) readRegionViews(part);
-  } catch (const std::string& e) {
-    thrown = gmshReason(e);
-  } catch (const std::exception& e) {
-    thrown = e.what();
-  } catch (...) {
-    thrown = gmshReason(std::string());
-  }
-  if (thrown.empty())
-    clearGmsh();
-  else
-    zorK_GmshSession::restart();
+  });
   if (thrown.empty() && problem.empty() && part.nodes.empty()) problem = "Gmsh finds no mesh in it";
   if (!thrown.empty() || !problem.empty()) {
     error = "Cannot open " + path + ": " + (thrown.empty() ? problem : thrown);
@@ -402,8 +414,8 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
                           extensionOf(path);
   clearGmsh();
   clearGmshErrors();
-  std::string thrown, problem;
-  try {
+  std::string problem;
+  std::string thrown = gmshCall([&](std::string& thrown) {
     std::vector<int> views;
     if (fillGmshModel(model.name, model.parts.front(), views, problem)) {
       gmsh::option::setNumber("Mesh.SaveAll", 1);
@@ -413,17 +425,7 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
         for (int view : views) gmsh::view::write(view, temporary, true);
       thrown = lastLoggedError();
     }
-  } catch (const std::string& e) {
-    thrown = gmshReason(e);
-  } catch (const std::exception& e) {
-    thrown = e.what();
-  } catch (...) {
-    thrown = gmshReason(std::string());
-  }
-  if (thrown.empty())
-    clearGmsh();
-  else
-    zorK_GmshSession::restart();
+  });
   struct stat info;
   if (thrown.empty() && problem.empty() && ::stat(temporary.c_str(), &info) != 0)
     problem = "Gmsh wrote nothing (" + std::string(std::strerror(errno)) + ")";
