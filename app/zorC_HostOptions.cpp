@@ -1,5 +1,6 @@
 #include "zorC_HostOptions.h"
 #include "zorC_ScriptLine.h"
+#include "zorC_Words.h"
 
 #include <CLI/CLI.hpp>
 
@@ -96,7 +97,7 @@ std::string nearestOption(const CLI::App& app, int argc, const char* const* argv
     if (word.compare(0, 2, "--") != 0) continue;
     word = word.substr(0, word.find('='));
     if (std::find(names.begin(), names.end(), word) != names.end()) continue;
-    const std::string near = zorC_ScriptLine::closest(word, names);
+    const std::string near = zorC_Words::closest(word, names);
     return near.empty() ? std::string() : "; did you mean " + near + "?";
   }
   return std::string();

@@ -155,7 +155,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
   lostDisplayName = std::getenv("DISPLAY");
   XSetIOErrorHandler(displayLost);
 
-  zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard());
+  zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard());
   kernel.install();
   logMessageDialogs(log);
 

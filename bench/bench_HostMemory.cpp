@@ -86,7 +86,7 @@ void residentMemory(benchmark::State& state, const std::string& only) {
   zorC_TrafficLog log;
   long logBytes = 0, logBytesAfterFirst = 0;
   log.addSink([&logBytes](const std::string& line) { logBytes += static_cast<long>(line.size()) + 1; });
-  zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard());
+  zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard());
   kernel.install();
   auto* window = new zorG_HostWindow(app, log, kernel);
   app->setMainWindow(window);

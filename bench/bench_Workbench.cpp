@@ -34,7 +34,7 @@
 #include <string>
 
 namespace {
-typedef zorK_SampleModel M;
+typedef zorK_ModelDatabase M;
 
 // Instructions retired in user space by this process, where the kernel lets us count them.
 class Instructions {

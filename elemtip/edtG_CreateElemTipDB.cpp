@@ -7,9 +7,6 @@
 
 FXIMPLEMENT(edtG_CreateElemTipDB, KUIDataDialog, nullptr, 0)
 
-namespace {
-}
-
 edtG_CreateElemTipDB::edtG_CreateElemTipDB(KUIGuiMode* form, int n)
     : KUIDataDialog(form, atr_String::Format("%s", "Create Element Tip"), KUIDialog::BUTTON_DISMISS,
                     KUIDialog::OPTION_FIXED_SIZE | KUIDialog::OPTION_NO_CLOSE, 0, 0, 0, 0),

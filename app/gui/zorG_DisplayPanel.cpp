@@ -1,7 +1,7 @@
 #include "zorG_DisplayPanel.h"
-#include "zorC_ScriptLine.h"
 #include "zorC_TrafficLog.h"
-#include "zorK_SampleModel.h"
+#include "zorC_Words.h"
+#include "zorK_ModelDatabase.h"
 
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIDataDialog.h"
@@ -23,14 +23,18 @@ FXIMPLEMENT(zorG_DisplayPanel, FXGroupBox, zorG_DisplayPanelMap, ARRAYNUMBER(zor
 const char* const zorG_DisplayPanel::ORPHAN_MESH_ALIAS = "Orphan Mesh";
 const char* const zorG_DisplayPanel::MODEL_ALIAS = "Model";
 
+const std::vector<std::string>& zorG_DisplayPanel::displayTypes() {
+  static const std::vector<std::string> types = {"Part", "Assembly", "Sketch", "Results", "Plot", "None"};
+  return types;
+}
+
 namespace {
-const std::vector<std::string>& displayTypes() { return zorC_ScriptLine::displayTypes(); }
 
 // Radio button n (from 1) stands for display type n - 1.
 FXint displayValueOf(const std::string& type) {
-  for (size_t i = 0; i < displayTypes().size(); ++i)
-    if (displayTypes()[i] == type) return static_cast<FXint>(i) + 1;
-  return static_cast<FXint>(displayTypes().size());  // anything else displays nothing
+  for (size_t i = 0; i < zorG_DisplayPanel::displayTypes().size(); ++i)
+    if (zorG_DisplayPanel::displayTypes()[i] == type) return static_cast<FXint>(i) + 1;
+  return static_cast<FXint>(zorG_DisplayPanel::displayTypes().size());  // anything else displays nothing
 }
 
 std::string currentModelName() {
@@ -40,7 +44,7 @@ std::string currentModelName() {
 }
 }
 
-zorG_DisplayPanel::zorG_DisplayPanel(FXComposite* parent, zorC_TrafficLog& l, const zorK_SampleModel& m)
+zorG_DisplayPanel::zorG_DisplayPanel(FXComposite* parent, zorC_TrafficLog& l, const zorK_ModelDatabase& m)
     : FXGroupBox(parent, "Current viewport", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X, 0, 0, 0, 0, 6, 6, 4, 6, 4,
                  2),
       log(&l),
@@ -104,7 +108,7 @@ long zorG_DisplayPanel::onCmdModel(FXObject*, FXSelector, void*) {
     // A long entry is cut in the message: X cannot draw a label of a megabyte.
     KUIMessageDialog::error(getShell(),
                             atr_String::Format("There is no model \"%s\" in this session.",
-                                               zorC_ScriptLine::shortened(wanted).c_str()),
+                                               zorC_Words::shortened(wanted).c_str()),
                             this, ID_MODEL_REJECTED);
     return 1;
   }

@@ -3,9 +3,12 @@
 
 #include <fx.h>
 
+#include <string>
+#include <vector>
+
 class KUIIntTarget;
 class zorC_TrafficLog;
-class zorK_SampleModel;
+class zorK_ModelDatabase;
 
 // What the session's current viewport shows: the type of object it displays, whether the
 // current part is an orphan mesh, and the model. Each change goes into the session state
@@ -18,10 +21,12 @@ class zorG_DisplayPanel : public FXGroupBox {
 public:
   enum { ID_DISPLAY = FXGroupBox::ID_LAST, ID_ORPHAN_MESH, ID_MODEL, ID_MODEL_REJECTED, ID_LAST };
 
+  // What the current viewport may display, in the order of the panel's buttons.
+  static const std::vector<std::string>& displayTypes();
   static const char* const ORPHAN_MESH_ALIAS;
   static const char* const MODEL_ALIAS;
 
-  zorG_DisplayPanel(FXComposite* parent, zorC_TrafficLog& log, const zorK_SampleModel& model);
+  zorG_DisplayPanel(FXComposite* parent, zorC_TrafficLog& log, const zorK_ModelDatabase& model);
   ~zorG_DisplayPanel() override;
 
   long onCmdDisplay(FXObject*, FXSelector, void*);
@@ -42,7 +47,7 @@ private:
   void sessionChanged();
 
   zorC_TrafficLog* log = nullptr;
-  const zorK_SampleModel* model = nullptr;
+  const zorK_ModelDatabase* model = nullptr;
   KUIIntTarget* displayTarget = nullptr;
   FXCheckButton* orphanMeshButton = nullptr;
   FXTextField* modelField = nullptr;

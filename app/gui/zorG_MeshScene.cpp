@@ -69,7 +69,7 @@ int zorG_MeshScene::indexOf(int label) const {
   return it != sparseIndex.end() && it->first == label ? it->second : -1;
 }
 
-void zorG_MeshScene::rebuild(const zorK_SampleModel::Part* part, const std::vector<int>& chosen) {
+void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::vector<int>& chosen) {
   xyz.clear();
   normals.clear();
   faces.clear();
@@ -89,7 +89,7 @@ void zorG_MeshScene::rebuild(const zorK_SampleModel::Part* part, const std::vect
     labelOf.resize(n);
     int top = 0;
     for (size_t i = 0; i < n; ++i) {
-      const zorK_SampleModel::Node& node = part->nodes[i];
+      const zorK_ModelDatabase::Node& node = part->nodes[i];
       xyz[3 * i] = (float)node.x;
       xyz[3 * i + 1] = (float)node.y;
       xyz[3 * i + 2] = (float)node.z;
@@ -111,7 +111,7 @@ void zorG_MeshScene::rebuild(const zorK_SampleModel::Part* part, const std::vect
     }
     normals.assign(3 * n, 0.0f);
     std::vector<int> corner;
-    for (const zorK_SampleModel::Element& e : part->elements) {
+    for (const zorK_ModelDatabase::Element& e : part->elements) {
       const zorK_ElementShape::Shape* shape = zorK_ElementShape::ofName(e.type);
       const Topology* t = shape ? topologyOf(*shape) : nullptr;
       corner.resize(e.nodes.size());
@@ -178,7 +178,7 @@ void zorG_MeshScene::choose(const std::vector<int>& chosen) {
   }
 }
 
-void zorG_MeshScene::mark(const std::vector<int>& edgeLabels, const std::vector<zorK_OffsetSettings::Arrow>& arrows) {
+void zorG_MeshScene::mark(const std::vector<int>& edgeLabels, const std::vector<zorK_OffsetMarks::Arrow>& arrows) {
   sharp.clear();
   for (size_t i = 0; i + 1 < edgeLabels.size(); i += 2) {
     const int a = indexOf(edgeLabels[i]), b = indexOf(edgeLabels[i + 1]);
@@ -193,7 +193,7 @@ void zorG_MeshScene::mark(const std::vector<int>& edgeLabels, const std::vector<
   };
   std::vector<FXVec3f> tips, bases;
   std::vector<int> sides;
-  for (const zorK_OffsetSettings::Arrow& a : arrows) {
+  for (const zorK_OffsetMarks::Arrow& a : arrows) {
     const FXVec3f from((float)a.from[0], (float)a.from[1], (float)a.from[2]);
     const FXVec3f to((float)a.to[0], (float)a.to[1], (float)a.to[2]);
     const float length = (to - from).length();

@@ -4,8 +4,8 @@
 #include <fx.h>
 #include <fx3d.h>
 
-#include "zorK_OffsetSettings.h"
-#include "zorK_SampleModel.h"
+#include "zorK_OffsetMarks.h"
+#include "zorK_ModelDatabase.h"
 
 #include <string>
 #include <vector>
@@ -23,12 +23,12 @@ public:
   zorG_MeshScene() = default;
 
   // Takes the part's mesh (null: nothing to draw) and the chosen labels.
-  void rebuild(const zorK_SampleModel::Part* part, const std::vector<int>& chosen);
+  void rebuild(const zorK_ModelDatabase::Part* part, const std::vector<int>& chosen);
   // Only the chosen labels changed.
   void choose(const std::vector<int>& chosen);
   // The marks to draw over the mesh taken last: edges by node label pairs (an edge with a
   // label the mesh lacks is left out) and arrows.
-  void mark(const std::vector<int>& edgeLabels, const std::vector<zorK_OffsetSettings::Arrow>& arrows);
+  void mark(const std::vector<int>& edgeLabels, const std::vector<zorK_OffsetMarks::Arrow>& arrows);
 
   static const unsigned char SHARP_EDGE_COLOUR[3];
   static const unsigned char SIDE_COLOURS[2][3];

@@ -90,11 +90,11 @@ long zorG_MeshView3D::onUpdate(FXObject* sender, FXSelector sel, void* ptr) {
 void zorG_MeshView3D::follow() {
   std::string model = currentModelName();
   std::string partName = kernel->nodeSelection().partIn(kernel->model(), model);
-  const zorK_SampleModel::Part* part = kernel->model().findPart(model, partName);
+  const zorK_ModelDatabase::Part* part = kernel->model().findPart(model, partName);
   scene->rebuild(part, kernel->nodeSelection().nodes());
   const zorK_OffsetSettings& offset = kernel->offsetSettings();
   if (part && offset.model == model && offset.part == partName)
-    scene->mark(offset.highlighted, offset.arrows);
+    scene->mark(kernel->offsetMarks().highlighted, kernel->offsetMarks().arrows);
   std::string now = model + "/" + partName;
   if (now != drawnPart) {
     drawnPart = now;

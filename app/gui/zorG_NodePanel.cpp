@@ -75,8 +75,8 @@ void zorG_NodePanel::fillCsysList() {
   csysList->clearItems();
   csysList->appendItem(GLOBAL_ITEM);
   FXint current = 0;
-  if (const zorK_SampleModel::Model* m = kernel->model().findModel(listedModel))
-    for (const zorK_SampleModel::Csys& c : m->rootAssembly.csys) {
+  if (const zorK_ModelDatabase::Model* m = kernel->model().findModel(listedModel))
+    for (const zorK_ModelDatabase::Csys& c : m->rootAssembly.csys) {
       FXint index = csysList->appendItem(c.name.c_str());
       if (c.name == kernel->nodeSelection().csys()) current = index;
     }
@@ -184,23 +184,23 @@ long zorG_NodePanel::onCmdMove(FXObject*, FXSelector, void*) {
   int label = 0, count = 0;
   double xyz[3];
   std::string model = currentModelName();
-  zorK_SampleModel::Model* m = kernel->model().findModel(model);
+  zorK_ModelDatabase::Model* m = kernel->model().findModel(model);
   std::string partName = kernel->nodeSelection().partIn(kernel->model(), model);
-  zorK_SampleModel::Part* part = nullptr;
+  zorK_ModelDatabase::Part* part = nullptr;
   if (m)
-    for (zorK_SampleModel::Part& p : m->parts)
+    for (zorK_ModelDatabase::Part& p : m->parts)
       if (p.name == partName) part = &p;
   if (!part || !parseMove(text, label, xyz, count)) {
     refuse("A node is moved with its label and its new x, y and z, not \"" + text + "\".");
     return 1;
   }
   for (int i = 0; i < count; ++i)
-    if (!zorK_SampleModel::validCoordinate(xyz[i])) {
+    if (!zorK_ModelDatabase::validCoordinate(xyz[i])) {
       refuse("Node " + std::to_string(label) + " cannot be moved to " + number(xyz[i]) + ". " +
-             zorK_SampleModel::coordinateRule());
+             zorK_ModelDatabase::coordinateRule());
       return 1;
     }
-  for (zorK_SampleModel::Node& n : part->nodes) {
+  for (zorK_ModelDatabase::Node& n : part->nodes) {
     if (n.label != label) continue;
     n.x = xyz[0];
     n.y = xyz[1];
@@ -220,7 +220,7 @@ void zorG_NodePanel::followSelection() {
   fillCsysList();
 }
 
-bool zorG_NodePanel::parseCsys(const std::string& text, zorK_SampleModel::Csys& out) {
+bool zorG_NodePanel::parseCsys(const std::string& text, zorK_ModelDatabase::Csys& out) {
   std::istringstream in(text);
   std::string name, kind, rest;
   double origin[3], axes[6] = {1, 0, 0, 0, 1, 0};
@@ -234,10 +234,10 @@ bool zorG_NodePanel::parseCsys(const std::string& text, zorK_SampleModel::Csys& 
   if (!zorK_NodeGeometry::axesOf(axes, axes + 3, unit)) return false;
   const struct {
     const char* word;
-    zorK_SampleModel::CsysKind kind;
-  } kinds[] = {{"cartesian", zorK_SampleModel::CARTESIAN},
-               {"cylindrical", zorK_SampleModel::CYLINDRICAL},
-               {"spherical", zorK_SampleModel::SPHERICAL}};
+    zorK_ModelDatabase::CsysKind kind;
+  } kinds[] = {{"cartesian", zorK_ModelDatabase::CARTESIAN},
+               {"cylindrical", zorK_ModelDatabase::CYLINDRICAL},
+               {"spherical", zorK_ModelDatabase::SPHERICAL}};
   for (const auto& k : kinds) {
     if (kind != k.word) continue;
     for (double v : origin)
@@ -256,22 +256,22 @@ bool zorG_NodePanel::parseCsys(const std::string& text, zorK_SampleModel::Csys& 
 
 long zorG_NodePanel::onCmdDefineCsys(FXObject*, FXSelector, void*) {
   std::string text = defineField->getText().text();
-  zorK_SampleModel::Csys csys;
-  zorK_SampleModel::Model* m = kernel->model().findModel(currentModelName());
+  zorK_ModelDatabase::Csys csys;
+  zorK_ModelDatabase::Model* m = kernel->model().findModel(currentModelName());
   if (!m || !parseCsys(text, csys)) {
     refuse("A coordinate system is defined by its name, its kind (cartesian, cylindrical or spherical), its "
            "origin x y z and, if its axes are not the global ones, its 1-axis and a direction in its 1-2 plane, "
            "not \"" + text + "\".");
     return 1;
   }
-  for (const zorK_SampleModel::Csys& c : m->rootAssembly.csys)
+  for (const zorK_ModelDatabase::Csys& c : m->rootAssembly.csys)
     if (c.name == csys.name) {
       refuse("The model \"" + m->name + "\" has a coordinate system \"" + csys.name + "\" already.");
       return 1;
     }
   m->rootAssembly.csys.push_back(csys);
-  const char* kind = csys.kind == zorK_SampleModel::CARTESIAN ? "cartesian"
-                     : csys.kind == zorK_SampleModel::CYLINDRICAL ? "cylindrical" : "spherical";
+  const char* kind = csys.kind == zorK_ModelDatabase::CARTESIAN ? "cartesian"
+                     : csys.kind == zorK_ModelDatabase::CYLINDRICAL ? "cylindrical" : "spherical";
   auto triple = [](const double v[3]) { return "(" + number(v[0]) + ", " + number(v[1]) + ", " + number(v[2]) + ")"; };
   std::string axes;
   const double globalX[3] = {1, 0, 0}, globalY[3] = {0, 1, 0};

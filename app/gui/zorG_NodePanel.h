@@ -3,7 +3,7 @@
 
 #include <fx.h>
 
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 
 #include <string>
 
@@ -49,7 +49,7 @@ public:
   static bool parseMove(const std::string& text, int& label, double xyz[3], int& count);
   // Reads "name cartesian|cylindrical|spherical x y z [a1 a2 a3 b1 b2 b3]"; false for anything
   // else, axes that are zero or parallel among it.
-  static bool parseCsys(const std::string& text, zorK_SampleModel::Csys& out);
+  static bool parseCsys(const std::string& text, zorK_ModelDatabase::Csys& out);
 
   // The part the kernel edits (the chosen one, or the current model's first), which the Part
   // field and the mesh view show.

@@ -32,7 +32,7 @@ const FXint REGION_ROWS = 6;
 
 std::string onOff(bool on) { return on ? "on" : "off"; }
 
-std::string countOf(const zorK_SampleModel::Region& r) { return " (" + std::to_string(r.labels.size()) + ")"; }
+std::string countOf(const zorK_ModelDatabase::Region& r) { return " (" + std::to_string(r.labels.size()) + ")"; }
 
 std::string degreesText(double degrees) {
   std::ostringstream out;
@@ -109,25 +109,25 @@ long zorG_OffsetPanel::onCmdSharpAngle(FXObject*, FXSelector, void*) {
 }
 
 long zorG_OffsetPanel::onUpdRegions(FXObject*, FXSelector, void*) {
-  zorK_SampleModel::Model* model = kernel->currentModel();
+  zorK_ModelDatabase::Model* model = kernel->currentModel();
   if ((model ? model->name : std::string()) != shownModel) refresh();
   return 1;
 }
 
 void zorG_OffsetPanel::refresh() {
   regionList->clearItems();
-  zorK_SampleModel::Model* model = kernel->currentModel();
+  zorK_ModelDatabase::Model* model = kernel->currentModel();
   shownModel = model ? model->name : std::string();
-  const zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  const zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
   if (!part) {
     partLabel->setText("Sets and surfaces:");
     regionList->appendItem("(no part with shell or solid elements)");
     return;
   }
   partLabel->setText(("Sets and surfaces of " + part->name + ":").c_str());
-  for (const zorK_SampleModel::Region& r : part->nodeSets) regionList->appendItem(("node set " + r.name + countOf(r)).c_str());
-  for (const zorK_SampleModel::Region& r : part->elementSets) regionList->appendItem(("set " + r.name + countOf(r)).c_str());
-  for (const zorK_SampleModel::Region& r : part->surfaces) regionList->appendItem(("surface " + r.name + countOf(r)).c_str());
+  for (const zorK_ModelDatabase::Region& r : part->nodeSets) regionList->appendItem(("node set " + r.name + countOf(r)).c_str());
+  for (const zorK_ModelDatabase::Region& r : part->elementSets) regionList->appendItem(("set " + r.name + countOf(r)).c_str());
+  for (const zorK_ModelDatabase::Region& r : part->surfaces) regionList->appendItem(("surface " + r.name + countOf(r)).c_str());
   // The newest at the bottom is the one to see.
   if (regionList->getNumItems() > 0) regionList->makeItemVisible(regionList->getNumItems() - 1);
 }

@@ -15,7 +15,7 @@ const char* const zorK_EditNodeProcedure::QUERY_MEMBER = "_getEditNodeCoords";
 // Where the edited nodes are: their part and the shift of its first instance when the
 // viewport shows the assembly.
 struct zorK_EditNodeProcedure::Place {
-  zorK_SampleModel::Part* part = nullptr;
+  zorK_ModelDatabase::Part* part = nullptr;
   double shift[3] = {0.0, 0.0, 0.0};
   bool assembly = false;
   std::string instance;  // the part's first instance, when the assembly is shown
@@ -35,9 +35,9 @@ std::string currentModel() {
 
 bool assemblyShown() { return sesG_SessionState::Instance().DisplayedType().Str() == "Assembly"; }
 
-const zorK_SampleModel::Csys* findCsys(const zorK_SampleModel::Model* model, const std::string& name) {
+const zorK_ModelDatabase::Csys* findCsys(const zorK_ModelDatabase::Model* model, const std::string& name) {
   if (!model) return nullptr;
-  for (const zorK_SampleModel::Csys& c : model->rootAssembly.csys)
+  for (const zorK_ModelDatabase::Csys& c : model->rootAssembly.csys)
     if (c.name == name) return &c;
   return nullptr;
 }
@@ -93,14 +93,14 @@ bool zorK_EditNodeProcedure::readMove(const omu_PrimTuple& reply, zorK_NodeGeome
 }
 
 bool zorK_EditNodeProcedure::place(zorK_Kernel& kernel, Place& where) const {
-  zorK_SampleModel::Model* m = kernel.model().findModel(model);
+  zorK_ModelDatabase::Model* m = kernel.model().findModel(model);
   if (!m) return false;
-  for (zorK_SampleModel::Part& p : m->parts)
+  for (zorK_ModelDatabase::Part& p : m->parts)
     if (p.name == part) where.part = &p;
   if (!where.part) return false;
   where.assembly = assemblyShown();
   if (where.assembly)
-    for (const zorK_SampleModel::Instance& i : m->rootAssembly.instances)
+    for (const zorK_ModelDatabase::Instance& i : m->rootAssembly.instances)
       if (i.part == part) {
         for (int k = 0; k < 3; ++k) where.shift[k] = i.offset[k];
         where.instance = i.name;
@@ -115,7 +115,7 @@ bool zorK_EditNodeProcedure::useCsys(zorK_Kernel& kernel, const std::string& nam
     system = zorK_NodeGeometry::System();
     return true;
   }
-  const zorK_SampleModel::Csys* c = findCsys(kernel.model().findModel(model), name);
+  const zorK_ModelDatabase::Csys* c = findCsys(kernel.model().findModel(model), name);
   if (!c) return false;
   csys = name;
   system = zorK_NodeGeometry::systemOf(*c);
@@ -129,7 +129,7 @@ void zorK_EditNodeProcedure::start(zorK_Kernel& kernel) {
   Place where;
   if (place(kernel, where)) {
     std::unordered_set<int> present;
-    for (const zorK_SampleModel::Node& n : where.part->nodes) present.insert(n.label);
+    for (const zorK_ModelDatabase::Node& n : where.part->nodes) present.insert(n.label);
     for (int label : chosen.nodes())
       if (present.count(label)) labels.push_back(label);
   }
@@ -150,7 +150,7 @@ void zorK_EditNodeProcedure::handData(zorK_Kernel& kernel) {
   Place where;
   if (!place(kernel, where)) return;
   zorK_NodeGeometry::Summary s = zorK_NodeGeometry::summarize(*where.part, labels, system, where.shift);
-  const zorK_SampleModel::Model* m = kernel.model().findModel(model);
+  const zorK_ModelDatabase::Model* m = kernel.model().findModel(model);
   bool available = m && !m->rootAssembly.csys.empty();
   kernel.handData(FORM_NAME, dataTuple(s, system.kind, available, where.assembly, where.part->orphanMesh));
 }
@@ -207,26 +207,26 @@ bool zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
   // A kept coordinate's value is not applied (the third of a planar part is always kept).
   const int keep = move.keepMask | (where.part->dimensions == 2 ? 1 : 0);
   for (int i = 0; i < 3; ++i)
-    if (!(keep & (4 >> i)) && !zorK_SampleModel::validCoordinate(move.values[i])) {
+    if (!(keep & (4 >> i)) && !zorK_ModelDatabase::validCoordinate(move.values[i])) {
       why = "The nodes cannot be moved by or to " + number(move.values[i]) + ". " +
-            zorK_SampleModel::coordinateRule();
+            zorK_ModelDatabase::coordinateRule();
       return false;
     }
-  const std::vector<zorK_SampleModel::Node> before = where.part->nodes;
+  const std::vector<zorK_ModelDatabase::Node> before = where.part->nodes;
   const std::vector<int> moved = zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
   const std::unordered_set<int> edited(moved.begin(), moved.end());
-  for (const zorK_SampleModel::Node& n : where.part->nodes) {
+  for (const zorK_ModelDatabase::Node& n : where.part->nodes) {
     if (!edited.count(n.label)) continue;
     // Both where the node is in its part and where the dialog shows it.
     const double at[6] = {n.x, n.y, n.z, n.x + where.shift[0], n.y + where.shift[1], n.z + where.shift[2]};
     bool valid = true;
-    for (double v : at) valid = valid && zorK_SampleModel::validCoordinate(v);
+    for (double v : at) valid = valid && zorK_ModelDatabase::validCoordinate(v);
     if (valid) continue;
     where.part->nodes = before;
-    why = "Node " + std::to_string(n.label) + " cannot be moved there. " + zorK_SampleModel::coordinateRule();
+    why = "Node " + std::to_string(n.label) + " cannot be moved there. " + zorK_ModelDatabase::coordinateRule();
     return false;
   }
-  for (const zorK_SampleModel::Node& n : where.part->nodes) {
+  for (const zorK_ModelDatabase::Node& n : where.part->nodes) {
     if (!edited.count(n.label)) continue;
     // In the coordinates the dialog showed: the instance's when the assembly is shown.
     double x = n.x + where.shift[0], y = n.y + where.shift[1], z = n.z + where.shift[2];

@@ -19,7 +19,7 @@ struct Busy {
 };
 }
 
-zorK_Kernel::zorK_Kernel(zorC_TrafficLog& l, zorK_ProcedureRegistry r, zorK_SampleModel m)
+zorK_Kernel::zorK_Kernel(zorC_TrafficLog& l, zorK_ProcedureRegistry r, zorK_ModelDatabase m)
     : log(l), registry(std::move(r)), sampleModel(std::move(m)) {}
 
 zorK_Kernel::~zorK_Kernel() { shutdown(); }
@@ -54,13 +54,13 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
   for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
     if (it->done || !it->procedure->ownsForm(form)) continue;
     zorK_Procedure* receiver = it->procedure.get();
-    if (zorK_SampleModel::Model* shown = currentModel()) undoHistory.begin(*shown);
+    if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.begin(*shown);
     std::string name = receiver->name();
     {
       Busy guard(busy);
       receiver->receive(*this, form, code, data);
     }
-    if (zorK_SampleModel::Model* shown = currentModel()) undoHistory.commit(*shown, name);
+    if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.commit(*shown, name);
     sweep();
     return;
   }
@@ -142,7 +142,7 @@ void zorK_Kernel::shutdown() {
   mmgG_ModeStack::Instance().Clear();
 }
 
-zorK_SampleModel::Model* zorK_Kernel::currentModel() {
+zorK_ModelDatabase::Model* zorK_Kernel::currentModel() {
   const sesG_SessionState& session = sesG_SessionState::Instance();
   if (!session.VpContexts().Contains(session.CurrentViewportName())) return nullptr;
   return sampleModel.findModel(session.VpContexts().ConstGet(session.CurrentViewportName()).ModelName().Str());

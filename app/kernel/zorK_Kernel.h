@@ -2,9 +2,10 @@
 #define ZORK_KERNEL_H
 
 #include "zorK_NodeSelection.h"
+#include "zorK_OffsetMarks.h"
 #include "zorK_OffsetSettings.h"
 #include "zorK_ProcedureRegistry.h"
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 #include "zorK_UndoHistory.h"
 
 #include "modes/kerC_Kernel.h"
@@ -25,7 +26,7 @@ class zorC_TrafficLog;
 // no running procedure owns is logged as refused and goes nowhere.
 class zorK_Kernel : public kerC_Kernel {
 public:
-  zorK_Kernel(zorC_TrafficLog& log, zorK_ProcedureRegistry registry, zorK_SampleModel model);
+  zorK_Kernel(zorC_TrafficLog& log, zorK_ProcedureRegistry registry, zorK_ModelDatabase model);
   ~zorK_Kernel() override;
 
   // Installs this kernel behind the seam (the destructor takes it out again).
@@ -49,8 +50,8 @@ public:
   // A procedure refuses what it was sent: the user is told in an error message.
   void refuse(const std::string& text);
 
-  const zorK_SampleModel& model() const { return sampleModel; }
-  zorK_SampleModel& model() { return sampleModel; }
+  const zorK_ModelDatabase& model() const { return sampleModel; }
+  zorK_ModelDatabase& model() { return sampleModel; }
   // The element shape (1 to 12) chosen in the host, for edtK_CreateElement.
   int elementShape() const { return shape; }
   void setElementShape(int n) { shape = n; }
@@ -65,8 +66,10 @@ public:
   void publishQueryMember(const std::string& model, const char* member, const omu_PrimTuple& value);
   // The offset procedures' view of the selection, set in the host's window.
   zorK_OffsetSettings& offsetSettings() { return offset; }
+  // What the 3D view draws of the offset procedure running.
+  zorK_OffsetMarks& offsetMarks() { return marks; }
   // The model the session's current viewport shows, or null.
-  zorK_SampleModel::Model* currentModel();
+  zorK_ModelDatabase::Model* currentModel();
   // A line of the kernel's own for the log (what a procedure did to the model).
   void note(const std::string& line);
   // A procedure changed the model: the listeners (the window's panes) follow.
@@ -96,7 +99,7 @@ private:
 
   zorC_TrafficLog& log;
   zorK_ProcedureRegistry registry;
-  zorK_SampleModel sampleModel;
+  zorK_ModelDatabase sampleModel;
   int shape = 1;
   zorK_NodeSelection selection;
   struct Member {
@@ -106,6 +109,7 @@ private:
   };
   std::vector<Member> members;
   zorK_OffsetSettings offset;
+  zorK_OffsetMarks marks;
   std::vector<std::function<void()>> modelListeners;
   std::vector<Run> runs;  // the newest last
   zorK_UndoHistory undoHistory;

@@ -17,14 +17,14 @@ std::string fileName(const std::string& path) {
 zorK_MeshDocument::zorK_MeshDocument(zorK_Kernel& k) : kernel(k) {}
 
 bool zorK_MeshDocument::open(const std::string& path, std::string& error) {
-  zorK_SampleModel::Model read;
+  zorK_ModelDatabase::Model read;
   if (!zorK_MeshFile::read(path, read, error)) return false;
   mmgG_ModeStack& stack = mmgG_ModeStack::Instance();
   while (stack.Depth() > 0)
     if (!stack.CancelTopMode()) break;
   size_t nodes = read.parts[0].nodes.size(), elements = read.parts[0].elements.size();
   std::string name = read.name, part = read.parts[0].name;
-  zorK_SampleModel models;
+  zorK_ModelDatabase models;
   models.addModel(std::move(read));
   kernel.model() = std::move(models);
   kernel.history().clear();
@@ -47,7 +47,7 @@ bool zorK_MeshDocument::save(std::string& error) {
 }
 
 bool zorK_MeshDocument::saveAs(const std::string& path, std::string& error) {
-  const zorK_SampleModel::Model* shown = kernel.currentModel();
+  const zorK_ModelDatabase::Model* shown = kernel.currentModel();
   if (!shown) {
     error = "Cannot save " + path + ": the current viewport shows no model";
     return false;

@@ -23,7 +23,7 @@ const char* const zorK_MeshFile::ELEMENT_SET_VIEW = "element set ";
 const char* const zorK_MeshFile::SURFACE_VIEW = "surface ";
 
 namespace {
-typedef zorK_SampleModel M;
+typedef zorK_ModelDatabase M;
 
 // What Gmsh threw, or the last error it logged.
 std::string gmshReason(const std::string& thrown) {

@@ -1,7 +1,7 @@
 #ifndef ZORK_MESHFILE_H
 #define ZORK_MESHFILE_H
 
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 
 #include <string>
 
@@ -18,7 +18,8 @@
 //
 // Saving writes the part's nodes and elements, and its node sets, element sets and surfaces
 // as data views named "node set NAME", "element set NAME" and "surface NAME" (value 1 on each
-// member), which Gmsh writes into .msh files and reads back as views; reading takes such
+// member of a set; on each element of a surface the number of its face, 0 for the whole
+// element), which Gmsh writes into .msh files and reads back as views; reading takes such
 // views back as sets and surfaces. Other formats keep the nodes and elements only.
 class zorK_MeshFile {
 public:
@@ -27,12 +28,12 @@ public:
 
   // Reads the file into model. False when it cannot: error then holds one message naming
   // the file and the reason (Gmsh's own when Gmsh refuses it), and model is untouched.
-  static bool read(const std::string& path, zorK_SampleModel::Model& model, std::string& error);
+  static bool read(const std::string& path, zorK_ModelDatabase::Model& model, std::string& error);
 
   // Writes the model, which must have one part, to path: first to a new file in the same
   // folder, which then takes the place of path. False, with a message as read gives, when it
   // cannot; a file at path is then as it was.
-  static bool write(const zorK_SampleModel::Model& model, const std::string& path, std::string& error);
+  static bool write(const zorK_ModelDatabase::Model& model, const std::string& path, std::string& error);
 
   static const char* const NODE_SET_VIEW;     // "node set "
   static const char* const ELEMENT_SET_VIEW;  // "element set "

@@ -92,7 +92,7 @@ bool zorK_NodeGeometry::axesOf(const double a[3], const double b[3], double axes
   return true;
 }
 
-zorK_NodeGeometry::System zorK_NodeGeometry::systemOf(const zorK_SampleModel::Csys& csys) {
+zorK_NodeGeometry::System zorK_NodeGeometry::systemOf(const zorK_ModelDatabase::Csys& csys) {
   System s;
   s.kind = csys.kind;
   for (int i = 0; i < 3; ++i) s.origin[i] = csys.origin[i];
@@ -240,7 +240,7 @@ private:
 template <int KIND>
 struct Place {
   double d[3], c[3];  // in the system's axes; the coordinates, an angle by its stand-in
-  Place(const zorK_NodeGeometry::System& system, const double shift[3], const zorK_SampleModel::Node& n) {
+  Place(const zorK_NodeGeometry::System& system, const double shift[3], const zorK_ModelDatabase::Node& n) {
     const double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]};
     along(system, xyz, d);
     if (KIND == 1) {
@@ -261,7 +261,7 @@ struct Place {
 };
 
 template <int KIND, class Picked>
-bool flatSummary(const zorK_SampleModel::Part& part, const Picked& picked, const zorK_NodeGeometry::System& placed,
+bool flatSummary(const zorK_ModelDatabase::Part& part, const Picked& picked, const zorK_NodeGeometry::System& placed,
                  const double shifted[3], zorK_NodeGeometry::Summary& s) {
   const zorK_NodeGeometry::System system = placed;  // a copy nothing in the loop can write to
   const double shift[3] = {shifted[0], shifted[1], shifted[2]};
@@ -277,7 +277,7 @@ bool flatSummary(const zorK_SampleModel::Part& part, const Picked& picked, const
     const size_t end = std::min(count, start + BLOCK);
     size_t nearCount = 0;
     for (size_t i = start; i < end; ++i) {
-      const zorK_SampleModel::Node& n = part.nodes[i];
+      const zorK_ModelDatabase::Node& n = part.nodes[i];
       if (!picked(n.label)) continue;
       const Place<KIND> at(system, shift, n);
       fits &= (std::fabs(at.d[0]) < 1e300) & (std::fabs(at.d[1]) < 1e300) & (std::fabs(at.d[2]) < 1e300);
@@ -332,7 +332,7 @@ bool flatSummary(const zorK_SampleModel::Part& part, const Picked& picked, const
 }
 }
 
-zorK_NodeGeometry::Summary zorK_NodeGeometry::summarize(const zorK_SampleModel::Part& part,
+zorK_NodeGeometry::Summary zorK_NodeGeometry::summarize(const zorK_ModelDatabase::Part& part,
                                                         const std::vector<int>& labels, const System& system,
                                                         const double shift[3]) {
   Summary s;
@@ -344,7 +344,7 @@ zorK_NodeGeometry::Summary zorK_NodeGeometry::summarize(const zorK_SampleModel::
   if (!flat) {
     s = Summary();
     s.coordinates = part.dimensions == 2 ? 2 : 3;
-    for (const zorK_SampleModel::Node& n : part.nodes) {
+    for (const zorK_ModelDatabase::Node& n : part.nodes) {
       if (!picked(n.label)) continue;
       double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
       toSystem(system, xyz, c);
@@ -360,12 +360,12 @@ zorK_NodeGeometry::Summary zorK_NodeGeometry::summarize(const zorK_SampleModel::
   return s;
 }
 
-std::vector<int> zorK_NodeGeometry::move(zorK_SampleModel::Part& part, const std::vector<int>& labels,
+std::vector<int> zorK_NodeGeometry::move(zorK_ModelDatabase::Part& part, const std::vector<int>& labels,
                                          const System& system, const double shift[3], const Move& m) {
   std::vector<int> moved;
   int keep = m.keepMask | (part.dimensions == 2 ? 1 : 0);
   const Chosen picked(labels, part.nodes.size());
-  for (zorK_SampleModel::Node& n : part.nodes) {
+  for (zorK_ModelDatabase::Node& n : part.nodes) {
     if (!picked(n.label)) continue;
     double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
     toSystem(system, xyz, c);

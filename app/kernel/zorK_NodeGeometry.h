@@ -1,7 +1,7 @@
 #ifndef ZORK_NODEGEOMETRY_H
 #define ZORK_NODEGEOMETRY_H
 
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 
 #include <string>
 #include <vector>
@@ -35,7 +35,7 @@ public:
     bool offsets = true;
   };
 
-  static System systemOf(const zorK_SampleModel::Csys& csys);
+  static System systemOf(const zorK_ModelDatabase::Csys& csys);
   // The right-handed unit axes of a 1-axis and a direction in the 1-2 plane; false when either
   // is zero or they are parallel.
   static bool axesOf(const double axis1[3], const double plane12[3], double axes[3][3]);
@@ -45,10 +45,10 @@ public:
 
   // The nodes of part with these labels (labels the part lacks are left out), in the
   // order of the part. shift is added to every node (an instance's place in the assembly).
-  static Summary summarize(const zorK_SampleModel::Part& part, const std::vector<int>& labels, const System& system,
+  static Summary summarize(const zorK_ModelDatabase::Part& part, const std::vector<int>& labels, const System& system,
                            const double shift[3]);
   // Moves the nodes; returns the labels moved.
-  static std::vector<int> move(zorK_SampleModel::Part& part, const std::vector<int>& labels, const System& system,
+  static std::vector<int> move(zorK_ModelDatabase::Part& part, const std::vector<int>& labels, const System& system,
                                const double shift[3], const Move& move);
 
   // Two coordinates count as one when they differ by no more than this, relative to their size.

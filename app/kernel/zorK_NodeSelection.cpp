@@ -1,5 +1,5 @@
 #include "zorK_NodeSelection.h"
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -69,13 +69,13 @@ bool zorK_NodeSelection::parseLabels(const std::string& text, std::vector<int>& 
   return true;
 }
 
-bool zorK_NodeSelection::parseNodes(const std::string& text, const zorK_SampleModel& sample, const std::string& model,
+bool zorK_NodeSelection::parseNodes(const std::string& text, const zorK_ModelDatabase& sample, const std::string& model,
                                     const std::string& part, std::vector<int>& out, std::string& error) {
-  const zorK_SampleModel::Part* p = sample.findPart(model, part);
+  const zorK_ModelDatabase::Part* p = sample.findPart(model, part);
   LabelList list;
   std::function<bool(const std::string&)> setNamed = [&](const std::string& word) {
     if (p)
-      for (const zorK_SampleModel::Region& r : p->nodeSets) {
+      for (const zorK_ModelDatabase::Region& r : p->nodeSets) {
         if (r.name != word) continue;
         for (int label : r.labels)
           if (!list.add(label)) return false;
@@ -97,10 +97,10 @@ std::string zorK_NodeSelection::labelsText(const std::vector<int>& labels) {
   return out;
 }
 
-std::string zorK_NodeSelection::partIn(const zorK_SampleModel& sample, const std::string& model) const {
-  const zorK_SampleModel::Model* m = sample.findModel(model);
+std::string zorK_NodeSelection::partIn(const zorK_ModelDatabase& sample, const std::string& model) const {
+  const zorK_ModelDatabase::Model* m = sample.findModel(model);
   if (!m || m->parts.empty()) return std::string();
-  for (const zorK_SampleModel::Part& p : m->parts)
+  for (const zorK_ModelDatabase::Part& p : m->parts)
     if (p.name == partName) return partName;
   return m->parts.front().name;
 }

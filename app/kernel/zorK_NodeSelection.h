@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class zorK_SampleModel;
+class zorK_ModelDatabase;
 
 // What the person has chosen in the host window for node editing: the part whose mesh is
 // shown and edited, the labels of the chosen nodes and the coordinate system in use (empty
@@ -21,7 +21,7 @@ public:
 
   // The chosen part if the model has it, else the model's first part; empty when the model
   // is unknown or has no parts.
-  std::string partIn(const zorK_SampleModel& sample, const std::string& model) const;
+  std::string partIn(const zorK_ModelDatabase& sample, const std::string& model) const;
 
   // Reads node labels written as whole numbers and ranges ("1-500") separated by blanks or
   // commas ("3 4 7 10-12"); false, and out untouched, for anything else (a range that runs
@@ -31,7 +31,7 @@ public:
   // As parseLabels, and a word that is no number is the name of one of part's node sets,
   // which stands for its nodes. False with the message in error, and out untouched, for a
   // word that is neither.
-  static bool parseNodes(const std::string& text, const zorK_SampleModel& sample, const std::string& model,
+  static bool parseNodes(const std::string& text, const zorK_ModelDatabase& sample, const std::string& model,
                          const std::string& part, std::vector<int>& out, std::string& error);
   static const size_t MAX_LABELS;
   // The labels as parseLabels reads them ("3 4 7").

@@ -11,10 +11,10 @@
 #include <utility>
 
 namespace {
-typedef zorK_SampleModel::Part Part;
-typedef zorK_SampleModel::Element Element;
-typedef zorK_SampleModel::Node Node;
-typedef zorK_SampleModel::Region Region;
+typedef zorK_ModelDatabase::Part Part;
+typedef zorK_ModelDatabase::Element Element;
+typedef zorK_ModelDatabase::Node Node;
+typedef zorK_ModelDatabase::Region Region;
 
 int nextLabel(const std::vector<Node>& nodes) {
   int top = 0;
@@ -161,7 +161,7 @@ std::vector<int> zorK_OffsetMesher::sharpEdgeLabels(const Selection& selection) 
 }
 
 
-zorK_SampleModel::Part* zorK_OffsetMesher::basePart(zorK_SampleModel::Model& model) {
+zorK_ModelDatabase::Part* zorK_OffsetMesher::basePart(zorK_ModelDatabase::Model& model) {
   for (Part& p : model.parts)
     if (!baseShells(p).empty()) return &p;
   for (Part& p : model.parts)

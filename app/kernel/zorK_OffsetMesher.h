@@ -3,7 +3,7 @@
 
 #include "zorK_LayerBuilder.h"
 #include "zorK_OffsetRequest.h"
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 #include "zorK_SurfaceMesh.h"
 #include "zorK_SurfaceNormals.h"
 
@@ -34,14 +34,14 @@ public:
   static constexpr double ZERO_OFFSET = zorK_LayerBuilder::ZERO_OFFSET;
 
   // The first part of the model with shell elements, else the first with solid elements, or null.
-  static zorK_SampleModel::Part* basePart(zorK_SampleModel::Model& model);
-  static std::vector<const zorK_SampleModel::Element*> baseShells(const zorK_SampleModel::Part& part);
+  static zorK_ModelDatabase::Part* basePart(zorK_ModelDatabase::Model& model);
+  static std::vector<const zorK_ModelDatabase::Element*> baseShells(const zorK_ModelDatabase::Part& part);
   // The labels of the part's shells, in the part's order.
-  static std::vector<int> shellLabels(const zorK_SampleModel::Part& part);
+  static std::vector<int> shellLabels(const zorK_ModelDatabase::Part& part);
   // What the procedures select in a part: its shells, or, without any, its solid elements.
-  static std::vector<int> selectionLabels(const zorK_SampleModel::Part& part);
-  static bool isShell(const zorK_SampleModel::Element& e);
-  static bool isSolid(const zorK_SampleModel::Element& e);
+  static std::vector<int> selectionLabels(const zorK_ModelDatabase::Part& part);
+  static bool isShell(const zorK_ModelDatabase::Element& e);
+  static bool isSolid(const zorK_ModelDatabase::Element& e);
 
   // A selection as the builder takes it: the faces (the shells with these labels, or the outer
   // faces of the solids with these labels when none of them is a shell), the node labels
@@ -54,22 +54,22 @@ public:
   };
   // False, with the reason, when the labels select no face or the faces cannot be offset
   // (they cannot be oriented, an edge of more than two faces, solids inside out, ...).
-  static bool select(const zorK_SampleModel::Part& part, const std::vector<int>& labels, double sharpAngle,
+  static bool select(const zorK_ModelDatabase::Part& part, const std::vector<int>& labels, double sharpAngle,
                      Selection& out, std::string& why);
 
   // Builds solid (true) or shell layers on part from the shells with the given labels (the
   // selection; labels that are no shells of the part are left out); one line per thing made,
   // for the log. Without labels, from every shell of the part.
-  static std::vector<std::string> apply(zorK_SampleModel::Part& part, const std::vector<int>& shells,
+  static std::vector<std::string> apply(zorK_ModelDatabase::Part& part, const std::vector<int>& shells,
                                         const zorK_OffsetRequest& request, bool solid);
-  static std::vector<std::string> apply(zorK_SampleModel::Part& part, const zorK_OffsetRequest& request, bool solid);
+  static std::vector<std::string> apply(zorK_ModelDatabase::Part& part, const zorK_OffsetRequest& request, bool solid);
 
   // The edges the procedure highlights as sharp: those two selected faces share whose normals
   // differ by more than sharpAngle degrees ("a-b", node labels, the smaller first, in order).
   // None for a selection that cannot be offset. Without labels, of the part's selection.
-  static std::vector<std::string> sharpEdges(const zorK_SampleModel::Part& part, const std::vector<int>& labels,
+  static std::vector<std::string> sharpEdges(const zorK_ModelDatabase::Part& part, const std::vector<int>& labels,
                                              double sharpAngle = zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE);
-  static std::vector<std::string> sharpEdges(const zorK_SampleModel::Part& part);
+  static std::vector<std::string> sharpEdges(const zorK_ModelDatabase::Part& part);
   // The same as node label pairs (two labels per edge).
   static std::vector<int> sharpEdgeLabels(const Selection& selection);
 
@@ -77,8 +77,8 @@ public:
   static double reach(const zorK_OffsetRequest& request, bool solid);
 
   // The names of the part's sets (node and element) and of its surfaces.
-  static std::vector<std::string> setNames(const zorK_SampleModel::Part& part);
-  static std::vector<std::string> surfaceNames(const zorK_SampleModel::Part& part);
+  static std::vector<std::string> setNames(const zorK_ModelDatabase::Part& part);
+  static std::vector<std::string> surfaceNames(const zorK_ModelDatabase::Part& part);
 };
 
 #endif

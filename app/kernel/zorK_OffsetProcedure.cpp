@@ -27,7 +27,7 @@ zorK_OffsetProcedure::zorK_OffsetProcedure(const std::string& name)
 namespace {
 // The region toolset and the window's panes show the names of the part offset from.
 void selectionChanged(zorK_Kernel& kernel) {
-  zorK_SampleModel::Model* model = kernel.currentModel();
+  zorK_ModelDatabase::Model* model = kernel.currentModel();
   if (model) zorK_RegionNames::publish(*model, zorK_OffsetMesher::basePart(*model));
   kernel.modelChanged();
 }
@@ -35,8 +35,8 @@ void selectionChanged(zorK_Kernel& kernel) {
 
 void zorK_OffsetProcedure::select(zorK_Kernel& kernel) {
   shells.clear();
-  zorK_SampleModel::Model* model = kernel.currentModel();
-  zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  zorK_ModelDatabase::Model* model = kernel.currentModel();
+  zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
   if (!part) return;
   zorK_OffsetSettings& kept = kernel.offsetSettings();
   const std::vector<int> now = zorK_OffsetMesher::selectionLabels(*part);
@@ -54,8 +54,8 @@ void zorK_OffsetProcedure::select(zorK_Kernel& kernel) {
 namespace {
 // An arrow for each side the dialog offers, from the middle of the face nearest the middle of
 // the selection, a fifth of the selection's size long.
-std::vector<zorK_OffsetSettings::Arrow> arrowsOf(const zorK_OffsetMesher::Selection& s, bool oneSide) {
-  std::vector<zorK_OffsetSettings::Arrow> arrows;
+std::vector<zorK_OffsetMarks::Arrow> arrowsOf(const zorK_OffsetMesher::Selection& s, bool oneSide) {
+  std::vector<zorK_OffsetMarks::Arrow> arrows;
   const zorK_SurfaceMesh& mesh = s.mesh;
   const int n = mesh.nodeCount();
   if (n == 0 || mesh.faceCount() == 0) return arrows;
@@ -85,7 +85,7 @@ std::vector<zorK_OffsetSettings::Arrow> arrowsOf(const zorK_OffsetMesher::Select
   const double length = 0.2 * size;
   const double* normal = &s.normals.faceNormals[3 * static_cast<size_t>(best)];
   for (int side = 0; side < (oneSide ? 1 : 2); ++side) {
-    zorK_OffsetSettings::Arrow arrow{{centre[0], centre[1], centre[2]}, {0, 0, 0}, side};
+    zorK_OffsetMarks::Arrow arrow{{centre[0], centre[1], centre[2]}, {0, 0, 0}, side};
     const double sign = side == 0 ? 1.0 : -1.0;
     for (int k = 0; k < 3; ++k) arrow.to[k] = centre[k] + sign * length * normal[k];
     arrows.push_back(arrow);
@@ -97,10 +97,10 @@ std::vector<zorK_OffsetSettings::Arrow> arrowsOf(const zorK_OffsetMesher::Select
 void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
   select(kernel);
   zorK_OffsetSettings& settings = kernel.offsetSettings();
-  settings.clearDrawing();
+  kernel.offsetMarks().clear();
   bool noDirection = settings.noDirection, sharpEdges = settings.sharpEdges;
-  zorK_SampleModel::Model* model = kernel.currentModel();
-  const zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  zorK_ModelDatabase::Model* model = kernel.currentModel();
+  const zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
   if (part && !shells.empty()) {
     zorK_OffsetMesher::Selection selection;
     std::string why;
@@ -112,7 +112,7 @@ void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
     }
     noDirection = noDirection || selection.normals.noDirection;
     sharpEdges = sharpEdges || selection.normals.hasSharpEdges();
-    settings.arrows = arrowsOf(selection, noDirection);
+    kernel.offsetMarks().arrows = arrowsOf(selection, noDirection);
   }
   selectionChanged(kernel);
   omu_PrimTuple flags('(', 3);
@@ -143,8 +143,8 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
     kernel.refuse(name() + " cannot read the request " + data.ToText() + ".");
     return;
   }
-  zorK_SampleModel::Model* model = kernel.currentModel();
-  zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  zorK_ModelDatabase::Model* model = kernel.currentModel();
+  zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
   if (!part) {
     kernel.note("highlight no edges (no shell elements)");
     return;
@@ -159,12 +159,12 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
     edges.push_back(std::to_string(pairs[i]) + "-" + std::to_string(pairs[i + 1]));
   kernel.note("highlight " + part->name + " edges " + (edges.empty() ? std::string("(none)") : joined(edges)) +
               " in yellow");
-  kernel.offsetSettings().highlighted = pairs;
+  kernel.offsetMarks().highlighted = pairs;
   kernel.modelChanged();
 }
 
 void zorK_OffsetProcedure::refuseCommit(zorK_Kernel& kernel, const std::string& why) {
-  kernel.offsetSettings().clearDrawing();
+  kernel.offsetMarks().clear();
   kernel.modelChanged();
   kernel.refuse(why);
   kernel.finish(*this);
@@ -183,8 +183,8 @@ void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data
                              " layers, not " + std::to_string(request.layers) + ".");
     return;
   }
-  zorK_SampleModel::Model* model = kernel.currentModel();
-  zorK_SampleModel::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  zorK_ModelDatabase::Model* model = kernel.currentModel();
+  zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
   if (!part || shells.empty()) {
     refuseCommit(kernel, "There are no shell elements to offset.");
     return;
@@ -194,23 +194,23 @@ void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data
   bool fits = std::isfinite(request.thickness) && std::isfinite(request.initialOffset) && std::isfinite(reach);
   const std::unordered_set<int> selected(shells.begin(), shells.end());
   std::unordered_set<int> corners;
-  for (const zorK_SampleModel::Element& e : part->elements)
+  for (const zorK_ModelDatabase::Element& e : part->elements)
     if (selected.count(e.label)) corners.insert(e.nodes.begin(), e.nodes.end());
-  for (const zorK_SampleModel::Node& n : part->nodes)
-    if (corners.count(n.label)) fits = fits && zorK_SampleModel::validCoordinate(std::fabs(n.z) + reach);
+  for (const zorK_ModelDatabase::Node& n : part->nodes)
+    if (corners.count(n.label)) fits = fits && zorK_ModelDatabase::validCoordinate(std::fabs(n.z) + reach);
   if (!fits) {
     refuseCommit(kernel, "The layers would put nodes beyond the coordinate limit. " +
-                             zorK_SampleModel::coordinateRule());
+                             zorK_ModelDatabase::coordinateRule());
     return;
   }
   for (const std::string& line : zorK_OffsetMesher::apply(*part, shells, request, solidLayers)) kernel.note(line);
-  kernel.offsetSettings().clearDrawing();
+  kernel.offsetMarks().clear();
   selectionChanged(kernel);
   kernel.finish(*this);
 }
 
 void zorK_OffsetProcedure::cancelled(zorK_Kernel& kernel) {
-  kernel.offsetSettings().clearDrawing();
+  kernel.offsetMarks().clear();
   kernel.modelChanged();
   kernel.deactivateForm(FORM_NAME);
 }

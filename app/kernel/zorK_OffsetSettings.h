@@ -1,6 +1,8 @@
 #ifndef ZORK_OFFSETSETTINGS_H
 #define ZORK_OFFSETSETTINGS_H
 
+#include "zorK_SurfaceNormals.h"
+
 #include <string>
 #include <vector>
 
@@ -13,32 +15,14 @@
 // kept, so what a commit made is not offset again by the next one; once none of its shells
 // is left (the base deleted), the next start takes the part's shells anew. In a part without
 // shells the selection is its solid elements, whose outer faces are offset from.
-//
-// What the 3D view draws of a running procedure, on the selection's part: the arrows of the
-// directions the dialog offers (side 0 along the normals, side 1 against them) while it is up,
-// and the sharp edges once the procedure was asked to highlight them.
 struct zorK_OffsetSettings {
-  static constexpr double DEFAULT_SHARP_ANGLE = 30.0;  // degrees
-
   bool noDirection = false;
   bool sharpEdges = false;
   // An edge of two selected faces whose normals differ by more than this is sharp.
-  double sharpAngle = DEFAULT_SHARP_ANGLE;
+  double sharpAngle = zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE;
   std::string model;
   std::string part;
   std::vector<int> shells;
-
-  struct Arrow {
-    double from[3];
-    double to[3];
-    int side;
-  };
-  std::vector<Arrow> arrows;
-  std::vector<int> highlighted;  // node label pairs
-  void clearDrawing() {
-    arrows.clear();
-    highlighted.clear();
-  }
 };
 
 #endif

@@ -3,7 +3,7 @@
 
 #include "regions/rgnG_RegionToolsetGui.h"
 
-void zorK_RegionNames::publish(const zorK_SampleModel::Model& model, const zorK_SampleModel::Part* part) {
+void zorK_RegionNames::publish(const zorK_ModelDatabase::Model& model, const zorK_ModelDatabase::Part* part) {
   rgnG_RegionToolsetGui& regions = omi_Singleton<rgnG_RegionToolsetGui>::Instance();
   rgnG_NameList& sets = regions.SetNamesOf(model.name);
   rgnG_NameList& surfaces = regions.SurfaceNamesOf(model.name);

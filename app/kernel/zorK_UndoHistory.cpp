@@ -5,7 +5,7 @@
 #include <utility>
 
 namespace {
-typedef zorK_SampleModel M;
+typedef zorK_ModelDatabase M;
 
 bool same(const M::Node& a, const M::Node& b) { return a.label == b.label && a.x == b.x && a.y == b.y && a.z == b.z; }
 bool same(const M::Element& a, const M::Element& b) {
@@ -127,7 +127,7 @@ bool zorK_UndoHistory::commit(const M::Model& model, const std::string& name) {
   return true;
 }
 
-bool zorK_UndoHistory::apply(zorK_SampleModel& models, bool forward, std::string& summary) {
+bool zorK_UndoHistory::apply(zorK_ModelDatabase& models, bool forward, std::string& summary) {
   Step& step = steps[forward ? done : done - 1];
   M::Model* model = models.findModel(step.model);
   if (!model) return false;
@@ -156,11 +156,11 @@ bool zorK_UndoHistory::apply(zorK_SampleModel& models, bool forward, std::string
   return true;
 }
 
-bool zorK_UndoHistory::undo(zorK_SampleModel& models, std::string& summary) {
+bool zorK_UndoHistory::undo(zorK_ModelDatabase& models, std::string& summary) {
   return canUndo() && apply(models, false, summary);
 }
 
-bool zorK_UndoHistory::redo(zorK_SampleModel& models, std::string& summary) {
+bool zorK_UndoHistory::redo(zorK_ModelDatabase& models, std::string& summary) {
   return canRedo() && apply(models, true, summary);
 }
 

@@ -1,7 +1,7 @@
 #ifndef ZORK_UNDOHISTORY_H
 #define ZORK_UNDOHISTORY_H
 
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +14,9 @@
 class zorK_UndoHistory {
 public:
   // The model as it is before a procedure acts on it (a passing copy, dropped by commit).
-  void begin(const zorK_SampleModel::Model& model);
+  void begin(const zorK_ModelDatabase::Model& model);
   // What changed since begin becomes a step named name; false (and no step) when nothing did.
-  bool commit(const zorK_SampleModel::Model& model, const std::string& name);
+  bool commit(const zorK_ModelDatabase::Model& model, const std::string& name);
 
   bool canUndo() const { return done > 0; }
   bool canRedo() const { return done < steps.size(); }
@@ -25,8 +25,8 @@ public:
   std::string redoName() const { return canRedo() ? steps[done].name : std::string(); }
   // Undoes or redoes a step on models (the one it was made on, found by name); false when
   // there is none or its model is gone. summary says what it did ("3 nodes, 2 elements").
-  bool undo(zorK_SampleModel& models, std::string& summary);
-  bool redo(zorK_SampleModel& models, std::string& summary);
+  bool undo(zorK_ModelDatabase& models, std::string& summary);
+  bool redo(zorK_ModelDatabase& models, std::string& summary);
   // Another file opened: the steps are of a model that is gone.
   void clear();
 
@@ -40,12 +40,12 @@ public:
   struct RegionChange {
     int kind;  // 0 node sets, 1 element sets, 2 surfaces; 3, 4 the assembly's sets, surfaces
     std::string part;  // empty for the assembly's
-    std::vector<zorK_SampleModel::Region> before, after;
+    std::vector<zorK_ModelDatabase::Region> before, after;
   };
   struct PartChange {
     std::string part;
-    ListChange<zorK_SampleModel::Node> nodes;
-    ListChange<zorK_SampleModel::Element> elements;
+    ListChange<zorK_ModelDatabase::Node> nodes;
+    ListChange<zorK_ModelDatabase::Element> elements;
   };
   struct Step {
     std::string name, model;
@@ -55,12 +55,12 @@ public:
   const std::vector<Step>& history() const { return steps; }
 
 private:
-  bool apply(zorK_SampleModel& models, bool forward, std::string& summary);
+  bool apply(zorK_ModelDatabase& models, bool forward, std::string& summary);
 
   std::vector<Step> steps;
   size_t done = 0;  // steps[0, done) are done
   bool begun = false;
-  zorK_SampleModel::Model before;
+  zorK_ModelDatabase::Model before;
 };
 
 #endif

@@ -55,18 +55,6 @@ public:
 
   // Splits a line into words, quotes removed; throws zorC_ScriptError for a bad quote.
   static std::vector<std::string> split(const std::string& text);
-  // A word as it is written: quoted when it must be.
-  static std::string quote(const std::string& word);
-  // A word in quotes, with \" \\ \n \t escaped as the parser reads them.
-  static std::string inQuotes(const std::string& word);
-  // A word for a message: as quote (or, when always, inQuotes) writes it, other control bytes
-  // as \xNN, and a word longer than SHOWN_LIMIT bytes cut to its first SHOWN_HEAD bytes and
-  // its length in bytes.
-  static std::string shown(const std::string& word, bool always = false);
-  // A text for a message, cut in the same way but neither quoted nor escaped.
-  static std::string shortened(const std::string& text);
-  static constexpr size_t SHOWN_LIMIT = 80;
-  static constexpr size_t SHOWN_HEAD = 40;
   // The longest text "type" takes: a FOX text field with much more cannot be drawn (X refuses
   // the request).
   static constexpr size_t TYPE_LIMIT = 65536;
@@ -75,12 +63,6 @@ public:
   // The action words, and how each is written ("choose PATH [ITEM]"), in the order above.
   static std::vector<std::string> verbNames();
   static std::vector<std::string> usages();
-  // Of names, the one word most likely stands for: the nearest by edit distance, case
-  // ignored, when it is at most a third of the length of word's last part (after its last
-  // slash), one at least and six at most; "" when none is that near or word is one of them.
-  static std::string closest(const std::string& word, const std::vector<std::string>& names);
-  // The display types "display" takes, in the order of the display panel.
-  static const std::vector<std::string>& displayTypes();
 
   Verb verb() const { return action; }
   const std::vector<std::string>& args() const { return words; }

@@ -1,5 +1,6 @@
 #include "zorG_ScriptPlayer.h"
 #include "zorC_ScriptError.h"
+#include "zorC_Words.h"
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
@@ -24,7 +25,7 @@
 namespace {
 const char* const MESSAGE_PREFIX = "KUIMessageDialog";
 
-std::string inQuotes(const std::string& text) { return zorC_ScriptLine::shown(text, true); }
+std::string inQuotes(const std::string& text) { return zorC_Words::shown(text, true); }
 
 std::string describe(FXWindow* w) {
   const char* kind = "a widget";
@@ -47,7 +48,7 @@ std::string describe(FXWindow* w) {
 
 // The live path path most likely stands for, for a message.
 std::string didYouMean(const std::string& path) {
-  const std::string near = zorC_ScriptLine::closest(path, KUIAliasMap::instance()->paths());
+  const std::string near = zorC_Words::closest(path, KUIAliasMap::instance()->paths());
   return near.empty() ? std::string() : "; did you mean " + inQuotes(near) + "?";
 }
 
@@ -229,12 +230,12 @@ void zorG_ScriptPlayer::choose(const std::string& path, const std::string* item)
       std::vector<std::string> texts;
       for (FXint i = 0; i < combo->getComboBox()->getNumItems(); ++i)
         texts.push_back(combo->getComboBox()->getItemText(i).text());
-      const std::string near = zorC_ScriptLine::closest(*item, texts);
-      throw zorC_ScriptError("the combo box " + inQuotes(path) + " has no item " + zorC_ScriptLine::shown(*item) +
-                             (near.empty() ? std::string() : "; did you mean " + zorC_ScriptLine::quote(near) + "?"));
+      const std::string near = zorC_Words::closest(*item, texts);
+      throw zorC_ScriptError("the combo box " + inQuotes(path) + " has no item " + zorC_Words::shown(*item) +
+                             (near.empty() ? std::string() : "; did you mean " + zorC_Words::quote(near) + "?"));
     }
     if (!KUIInputDriver::chooseItem(combo, index))
-      throw zorC_ScriptError("the item " + zorC_ScriptLine::quote(*item) + " of " + inQuotes(path) + " cannot be reached");
+      throw zorC_ScriptError("the item " + zorC_Words::quote(*item) + " of " + inQuotes(path) + " cannot be reached");
     return;
   }
   auto* radio = dynamic_cast<FXRadioButton*>(w);
@@ -253,19 +254,19 @@ void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const 
   for (FXint i = 0; i < list->getNumItems(); ++i) {
     std::string text = list->getItemText(i).text();
     if (text == item && index < 0) index = i;
-    items += (items.empty() ? "" : ", ") + zorC_ScriptLine::quote(text);
+    items += (items.empty() ? "" : ", ") + zorC_Words::quote(text);
     texts.push_back(text);
   }
   if (index < 0) {
-    const std::string near = zorC_ScriptLine::closest(item, texts);
-    throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_ScriptLine::shown(item) +
-                           (near.empty() ? std::string() : "; did you mean " + zorC_ScriptLine::quote(near) + "?") +
+    const std::string near = zorC_Words::closest(item, texts);
+    throw zorC_ScriptError("the list " + inQuotes(path) + " has no item " + zorC_Words::shown(item) +
+                           (near.empty() ? std::string() : "; did you mean " + zorC_Words::quote(near) + "?") +
                            " (items: " + items + ")");
   }
   if (!list->isItemEnabled(index))
-    throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " is disabled");
+    throw zorC_ScriptError("the item " + zorC_Words::shown(item) + " of " + inQuotes(path) + " is disabled");
   if (!KUIInputDriver::clickItem(list, index))
-    throw zorC_ScriptError("the item " + zorC_ScriptLine::shown(item) + " of " + inQuotes(path) + " cannot be reached");
+    throw zorC_ScriptError("the item " + zorC_Words::shown(item) + " of " + inQuotes(path) + " cannot be reached");
 }
 
 void zorG_ScriptPlayer::nodePanelAction(const zorC_ScriptLine& action) {
@@ -340,8 +341,8 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
       FXWindow* b = KUIAliasMap::instance()->resolve(p);
       if (b && b->shown() && b->getShell()->shown()) buttons.push_back(p.substr(prefix.size()));
     }
-    const std::string near = zorC_ScriptLine::closest(name, buttons);
-    throw zorC_ScriptError("the message dialog has no button " + zorC_ScriptLine::shown(name) +
+    const std::string near = zorC_Words::closest(name, buttons);
+    throw zorC_ScriptError("the message dialog has no button " + zorC_Words::shown(name) +
                            (near.empty() ? std::string() : "; did you mean " + near + "?"));
   }
   requireEnabled(button, path);

@@ -26,7 +26,7 @@ std::string line(zorC_ScriptLine::Verb verb, std::vector<std::string> args) {
 }
 
 bool isDisplayType(const std::string& name) {
-  for (const std::string& t : zorC_ScriptLine::displayTypes())
+  for (const std::string& t : zorG_DisplayPanel::displayTypes())
     if (t == name) return true;
   return false;
 }

@@ -37,7 +37,7 @@ typedef std::vector<std::string> Lines;
 
 class HostPanes : public ::testing::Test {
 protected:
-  HostPanes() : kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard()) {}
+  HostPanes() : kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard()) {}
   void SetUp() override {
     mmgG_ModeStack::Instance().Clear();
     sesG_SessionState::Instance().Reset();
@@ -74,10 +74,10 @@ protected:
     panel->handle(panel->getMoveField(), FXSEL(SEL_COMMAND, zorG_NodePanel::ID_MOVE), nullptr);
     settle();
   }
-  zorK_SampleModel::Node& plateNode(int label) {
-    for (zorK_SampleModel::Node& n : kernel.model().findModel("Bracket")->parts.front().nodes)
+  zorK_ModelDatabase::Node& plateNode(int label) {
+    for (zorK_ModelDatabase::Node& n : kernel.model().findModel("Bracket")->parts.front().nodes)
       if (n.label == label) return n;
-    static zorK_SampleModel::Node none{0, 0, 0, 0};
+    static zorK_ModelDatabase::Node none{0, 0, 0, 0};
     return none;
   }
 
@@ -123,7 +123,7 @@ TEST_F(HostPanes, TheNodePanelRefusesCoordinatesBeyondTheLimit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     messages.clear();
-    const zorK_SampleModel::Node before = plateNode(1);
+    const zorK_ModelDatabase::Node before = plateNode(1);
     size_t at = log.lines().size();
     moveNode(c.entry);
     if (c.message) {

@@ -23,7 +23,7 @@ FXRectangle placeOf(FXWindow* w, FXWindow* top) {
 
 TEST(HostWindowLayout, EveryPanelIsWholeFrom800x600AndTheViewAndLogTakeTheRest) {
   zorC_TrafficLog log;
-  zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard());
+  zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard());
   zorG_HostWindow* window = new zorG_HostWindow(&zorTestApp(), log, kernel);
   window->create();
   window->show(PLACEMENT_SCREEN);

@@ -41,7 +41,7 @@ Lines ListeningProcedure::heard;
 class Kernel : public ::testing::Test {
 protected:
   explicit Kernel(zorK_ProcedureRegistry registry = zorK_ProcedureRegistry::standard())
-      : kernel(log, std::move(registry), zorK_SampleModel::standard()) {}
+      : kernel(log, std::move(registry), zorK_ModelDatabase::standard()) {}
 
   void SetUp() override {
     mmgG_ModeStack::Instance().Clear();

@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 namespace {
-typedef zorK_SampleModel M;
+typedef zorK_ModelDatabase M;
 
 std::string scratchFolder() {
   static std::string folder;

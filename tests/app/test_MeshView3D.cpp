@@ -19,7 +19,7 @@
 
 namespace {
 typedef zorG_NodePick P;
-typedef zorK_SampleModel M;
+typedef zorK_ModelDatabase M;
 
 TEST(NodePick, NearestNodeWithinReach) {
   // Three nodes: (10, 10), (20, 10), (10, 10) again (a node behind another on the screen).
@@ -117,7 +117,7 @@ class MeshView3D : public ::testing::Test {
 protected:
   void SetUp() override {
     sesG_SessionState::Instance().SetModelName(cow_String("Bracket"));
-    kernel.reset(new zorK_Kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard()));
+    kernel.reset(new zorK_Kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard()));
     kernel->nodeSelection().setPart("Plate");
     window = new FXMainWindow(&zorTestApp(), "view", nullptr, nullptr, DECOR_ALL, 0, 0, 320, 240);
     visual = new FXGLVisual(&zorTestApp(), VISUAL_DOUBLEBUFFER);
@@ -244,8 +244,8 @@ TEST_F(MeshView3D, TheOffsetMarksAreDrawnInTheirColoursAndTheLayersAsTheyAreBuil
   zorK_OffsetSettings& offset = kernel->offsetSettings();
   offset.model = "Bracket";
   offset.part = "Plate";
-  offset.highlighted = {2, 5, 5, 8, 5, 99};  // node 99 is not there
-  offset.arrows = {{{5, 5, 0}, {9, 5, 0}, 0}, {{5, 5, 0}, {1, 5, 0}, 1}};
+  kernel->offsetMarks().highlighted = {2, 5, 5, 8, 5, 99};  // node 99 is not there
+  kernel->offsetMarks().arrows = {{{5, 5, 0}, {9, 5, 0}, 0}, {{5, 5, 0}, {1, 5, 0}, 1}};
   kernel->modelChanged();
   EXPECT_EQ(view->meshScene()->markedEdges().size(), 4u);
   view->renderFrame(&pixels);
@@ -262,7 +262,7 @@ TEST_F(MeshView3D, TheOffsetMarksAreDrawnInTheirColoursAndTheLayersAsTheyAreBuil
   EXPECT_FALSE(near(pixel(at(2), at(5)), yellow));
   EXPECT_FALSE(near(pixel(at(5), at(6)), brown));
   offset.part = "Plate";
-  offset.clearDrawing();
+  kernel->offsetMarks().clear();
   kernel->modelChanged();
   view->renderFrame(&pixels);
   EXPECT_FALSE(near(pixel(at(2), at(5)), yellow));

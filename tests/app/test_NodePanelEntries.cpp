@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-typedef zorK_SampleModel M;
+typedef zorK_ModelDatabase M;
 
 TEST(NodePanelEntries, CoordinateSystems) {
   struct Case {

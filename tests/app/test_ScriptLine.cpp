@@ -2,6 +2,7 @@
 #include "zorC_Script.h"
 #include "zorC_ScriptError.h"
 #include "zorC_ScriptLine.h"
+#include "zorC_Words.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ TEST(ScriptLine, EchoesAWordInAMessageWithinBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    EXPECT_EQ(L::shown(c.word, c.always), c.shown);
+    EXPECT_EQ(zorC_Words::shown(c.word, c.always), c.shown);
   }
   L line;
   try {
@@ -263,13 +264,13 @@ TEST(ScriptLine, SuggestsTheNearestNameForAWordThatIsNone) {
       {"Q", ""},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(L::closest(c.word, paths), c.suggestion) << c.word;
-  EXPECT_EQ(L::closest("Quit", {}), "");
+  for (const Case& c : cases) EXPECT_EQ(zorC_Words::closest(c.word, paths), c.suggestion) << c.word;
+  EXPECT_EQ(zorC_Words::closest("Quit", {}), "");
   // Of two names as near, the first; a nearer one wins wherever it stands.
-  EXPECT_EQ(L::closest("ab", {"ax", "ay"}), "ax");
-  EXPECT_EQ(L::closest("abcdef", {"abcxyz", "abcdex"}), "abcdex");
+  EXPECT_EQ(zorC_Words::closest("ab", {"ax", "ay"}), "ax");
+  EXPECT_EQ(zorC_Words::closest("abcdef", {"abcxyz", "abcdex"}), "abcdex");
   // A long word is not compared letter by letter with names far shorter.
-  EXPECT_EQ(L::closest(std::string(1 << 20, 'q') + "/Quit", paths), "");
+  EXPECT_EQ(zorC_Words::closest(std::string(1 << 20, 'q') + "/Quit", paths), "");
 }
 
 }  // namespace

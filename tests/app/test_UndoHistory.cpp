@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace {
-typedef zorK_SampleModel M;
+typedef zorK_ModelDatabase M;
 
 bool equal(const M::Model& a, const M::Model& b) {
   if (a.parts.size() != b.parts.size()) return false;

@@ -27,7 +27,7 @@ typedef std::vector<std::string> Lines;
 
 class EditNodeProcedure : public ::testing::Test {
 protected:
-  EditNodeProcedure() : kernel(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard()) {}
+  EditNodeProcedure() : kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard()) {}
 
   void SetUp() override {
     mmgG_ModeStack::Instance().Clear();
@@ -67,11 +67,11 @@ protected:
     qryG_Proxy::DeliverPending();
     settle();
   }
-  const zorK_SampleModel::Node& node(int label) const {
-    const zorK_SampleModel::Part* part = kernel.model().findPart(kernel.model().models().at(0).name, "Plate");
-    for (const zorK_SampleModel::Node& n : part->nodes)
+  const zorK_ModelDatabase::Node& node(int label) const {
+    const zorK_ModelDatabase::Part* part = kernel.model().findPart(kernel.model().models().at(0).name, "Plate");
+    for (const zorK_ModelDatabase::Node& n : part->nodes)
       if (n.label == label) return n;
-    static zorK_SampleModel::Node none{0, 0, 0, 0};
+    static zorK_ModelDatabase::Node none{0, 0, 0, 0};
     return none;
   }
   bool dialogUp() const { return form->getDialog() && form->getDialog()->shown(); }
@@ -157,7 +157,7 @@ TEST_F(EditNodeProcedure, CoordinatesInEachKindOfSystemMoveTheNodeThere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(*c.csys ? c.csys : "global");
-    zorK_SampleModel::Node& n = kernel.model().findModel(kernel.model().models().at(0).name)->parts[0].nodes[4];
+    zorK_ModelDatabase::Node& n = kernel.model().findModel(kernel.model().models().at(0).name)->parts[0].nodes[4];
     n.x = 5;
     n.y = 5;
     n.z = 0;

@@ -50,25 +50,25 @@ TEST(NodeGeometry, CoordinatesInEachKindOfSystem) {
 // Systems with axes of their own: the 1-axis along global y, the 1-2 plane towards -x (so the
 // 3-axis is global z); and a system tilted about x.
 TEST(NodeGeometry, SystemsWithTheirOwnAxes) {
-  zorK_SampleModel::Csys turned{"T", zorK_SampleModel::CARTESIAN, {1, 0, 0}};
+  zorK_ModelDatabase::Csys turned{"T", zorK_ModelDatabase::CARTESIAN, {1, 0, 0}};
   const double y[3] = {0, 2, 0}, minusX[3] = {-1, 0.5, 0};
   std::copy(y, y + 3, turned.axis1);
   std::copy(minusX, minusX + 3, turned.plane12);
-  zorK_SampleModel::Csys tilted{"U", zorK_SampleModel::CYLINDRICAL, {0, 0, 0}};
+  zorK_ModelDatabase::Csys tilted{"U", zorK_ModelDatabase::CYLINDRICAL, {0, 0, 0}};
   const double x[3] = {1, 0, 0}, z[3] = {0, 0, 1};
   std::copy(x, x + 3, tilted.axis1);
   std::copy(z, z + 3, tilted.plane12);  // the 2-axis is global z, the 3-axis global -y
   struct Case {
     const char* what;
-    zorK_SampleModel::Csys csys;
-    zorK_SampleModel::CsysKind kind;
+    zorK_ModelDatabase::Csys csys;
+    zorK_ModelDatabase::CsysKind kind;
     double xyz[3];
     double coords[3];
   } cases[] = {
-      {"cartesian turned a quarter about z", turned, zorK_SampleModel::CARTESIAN, {1, 3, 4}, {3, 0, 4}},
-      {"... a point on its 2-axis", turned, zorK_SampleModel::CARTESIAN, {-1, 0, 0}, {0, 2, 0}},
-      {"cylindrical about global -y", tilted, zorK_SampleModel::CYLINDRICAL, {0, -5, 2}, {2, 90, 5}},
-      {"spherical turned", turned, zorK_SampleModel::SPHERICAL, {1, 2, 0}, {2, 90, 0}},
+      {"cartesian turned a quarter about z", turned, zorK_ModelDatabase::CARTESIAN, {1, 3, 4}, {3, 0, 4}},
+      {"... a point on its 2-axis", turned, zorK_ModelDatabase::CARTESIAN, {-1, 0, 0}, {0, 2, 0}},
+      {"cylindrical about global -y", tilted, zorK_ModelDatabase::CYLINDRICAL, {0, -5, 2}, {2, 90, 5}},
+      {"spherical turned", turned, zorK_ModelDatabase::SPHERICAL, {1, 2, 0}, {2, 90, 0}},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,8 +88,8 @@ TEST(NodeGeometry, SystemsWithTheirOwnAxes) {
   EXPECT_TRUE(G::axesOf(x, minusX, axes));
 }
 
-zorK_SampleModel::Part square(int dimensions) {
-  zorK_SampleModel::Part p{"Square", true, dimensions, {}, {}, {}, {}, {}};
+zorK_ModelDatabase::Part square(int dimensions) {
+  zorK_ModelDatabase::Part p{"Square", true, dimensions, {}, {}, {}, {}, {}};
   p.nodes = {{1, 0, 0, 0}, {2, 2, 0, 0}, {3, 2, 2, 0}, {4, 0, 2, 0}};
   p.elements = {{1, "quad", {1, 2, 3, 4}}};
   return p;
@@ -127,7 +127,7 @@ TEST(NodeGeometry, SummaryRangesMaskAndCount) {
 // Labels far apart (beyond what a mask by label holds), negative or missing, and repeated,
 // whether the part's labels are dense or sparse.
 TEST(NodeGeometry, SummaryAndMoveFindTheLabelsHoweverTheyAreSpread) {
-  zorK_SampleModel::Part sparse{"Sparse", true, 3, {}, {}, {}, {}, {}};
+  zorK_ModelDatabase::Part sparse{"Sparse", true, 3, {}, {}, {}, {}, {}};
   sparse.nodes = {{5, 0, 0, 0}, {2000000000, 4, 0, 0}, {77, 2, 0, 0}, {1, 9, 9, 9}};
   struct Case {
     const char* what;
@@ -146,7 +146,7 @@ TEST(NodeGeometry, SummaryAndMoveFindTheLabelsHoweverTheyAreSpread) {
     EXPECT_EQ(s.nodes, c.nodes);
     EXPECT_EQ(s.minCoord[0], c.min1);
     EXPECT_EQ(s.maxCoord[0], c.max1);
-    zorK_SampleModel::Part moved = sparse;
+    zorK_ModelDatabase::Part moved = sparse;
     G::Move m;
     m.values[2] = 1.0;
     std::vector<int> done = G::move(moved, c.labels, G::System(), NO_SHIFT, m);
@@ -177,7 +177,7 @@ TEST(NodeGeometry, MovesHonourTheKeepMaskAndTheSystem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    zorK_SampleModel::Part p = square(c.dimensions);
+    zorK_ModelDatabase::Part p = square(c.dimensions);
     std::vector<int> moved = G::move(p, {3}, c.system, NO_SHIFT, c.move);
     ASSERT_EQ(moved, std::vector<int>{3});
     EXPECT_NEAR(p.nodes[2].x, c.node3[0], 1e-12);
@@ -189,7 +189,7 @@ TEST(NodeGeometry, MovesHonourTheKeepMaskAndTheSystem) {
 }
 
 TEST(NodeGeometry, ShiftPlacesThePartInTheAssembly) {
-  zorK_SampleModel::Part p = square(3);
+  zorK_ModelDatabase::Part p = square(3);
   const double shift[3] = {0, 0, 10};
   G::Summary s = G::summarize(p, {1}, G::System(), shift);
   EXPECT_EQ(s.minCoord[2], 10);
@@ -210,16 +210,16 @@ TEST(NodeGeometry, ShiftPlacesThePartInTheAssembly) {
 // differ only by rounding, a flat mesh seen from a spherical system, angles that fall node
 // after node over several thousand nodes, places too large or not finite.
 namespace {
-zorK_SampleModel::Part partOf(const std::vector<zorK_SampleModel::Node>& nodes) {
-  zorK_SampleModel::Part p{"Many", true, 3, {}, {}, {}, {}, {}};
+zorK_ModelDatabase::Part partOf(const std::vector<zorK_ModelDatabase::Node>& nodes) {
+  zorK_ModelDatabase::Part p{"Many", true, 3, {}, {}, {}, {}, {}};
   p.nodes = nodes;
   return p;
 }
 
-G::Summary oneByOne(const zorK_SampleModel::Part& p, const std::vector<int>& labels, const G::System& system,
+G::Summary oneByOne(const zorK_ModelDatabase::Part& p, const std::vector<int>& labels, const G::System& system,
                     const double shift[3]) {
   G::Summary s;
-  for (const zorK_SampleModel::Node& n : p.nodes) {
+  for (const zorK_ModelDatabase::Node& n : p.nodes) {
     if (std::find(labels.begin(), labels.end(), n.label) == labels.end()) continue;
     double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
     G::toSystem(system, xyz, c);
@@ -232,8 +232,8 @@ G::Summary oneByOne(const zorK_SampleModel::Part& p, const std::vector<int>& lab
   return s;
 }
 
-std::vector<zorK_SampleModel::Node> cloud(int count, double size) {
-  std::vector<zorK_SampleModel::Node> nodes;
+std::vector<zorK_ModelDatabase::Node> cloud(int count, double size) {
+  std::vector<zorK_ModelDatabase::Node> nodes;
   unsigned long long state = 12345;
   auto next = [&] {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -243,15 +243,15 @@ std::vector<zorK_SampleModel::Node> cloud(int count, double size) {
   return nodes;
 }
 
-std::vector<zorK_SampleModel::Node> ray(int count, double dx, double dy, double dz) {
-  std::vector<zorK_SampleModel::Node> nodes;
+std::vector<zorK_ModelDatabase::Node> ray(int count, double dx, double dy, double dz) {
+  std::vector<zorK_ModelDatabase::Node> nodes;
   for (int i = 0; i < count; ++i) nodes.push_back({i + 1, dx * (i + 1) / 7.0, dy * (i + 1) / 7.0, dz * (i + 1) / 7.0});
   return nodes;
 }
 
 // Nodes on a circle, the angle falling from node to node (each a new least one).
-std::vector<zorK_SampleModel::Node> fallingAngles(int count) {
-  std::vector<zorK_SampleModel::Node> nodes;
+std::vector<zorK_ModelDatabase::Node> fallingAngles(int count) {
+  std::vector<zorK_ModelDatabase::Node> nodes;
   for (int i = 0; i < count; ++i) {
     double a = 3.0 - 6.0 * i / count;
     nodes.push_back({i + 1, std::cos(a) * 2, std::sin(a) * 2, 0.5 * (i % 3)});
@@ -259,14 +259,14 @@ std::vector<zorK_SampleModel::Node> fallingAngles(int count) {
   return nodes;
 }
 
-std::vector<zorK_SampleModel::Node> grid(int side, double z) {
-  std::vector<zorK_SampleModel::Node> nodes;
+std::vector<zorK_ModelDatabase::Node> grid(int side, double z) {
+  std::vector<zorK_ModelDatabase::Node> nodes;
   for (int j = 0; j < side; ++j)
     for (int i = 0; i < side; ++i) nodes.push_back({j * side + i + 1, i / (side - 1.0), j / (side - 1.0), z});
   return nodes;
 }
 
-std::vector<int> labelsOf(const std::vector<zorK_SampleModel::Node>& nodes, int every) {
+std::vector<int> labelsOf(const std::vector<zorK_ModelDatabase::Node>& nodes, int every) {
   std::vector<int> labels;
   for (size_t i = 0; i < nodes.size(); i += every) labels.push_back(nodes[i].label);
   return labels;
@@ -275,26 +275,26 @@ std::vector<int> labelsOf(const std::vector<zorK_SampleModel::Node>& nodes, int 
 
 TEST(NodeGeometry, SummaryOfManyNodesIsTheNodeByNodeOneToTheBit) {
   const double nan = std::nan(""), inf = HUGE_VAL;
-  zorK_SampleModel::Csys tiltedCsys{"T", zorK_SampleModel::CYLINDRICAL, {0.25, -0.5, 1.0}};
+  zorK_ModelDatabase::Csys tiltedCsys{"T", zorK_ModelDatabase::CYLINDRICAL, {0.25, -0.5, 1.0}};
   const double axis1[3] = {1, 1, 0.2}, plane12[3] = {-1, 2, 0.5};
   std::copy(axis1, axis1 + 3, tiltedCsys.axis1);
   std::copy(plane12, plane12 + 3, tiltedCsys.plane12);
   const G::System tilted = G::systemOf(tiltedCsys);
-  std::vector<zorK_SampleModel::Node> cut = {
+  std::vector<zorK_ModelDatabase::Node> cut = {
       {1, -1, 0.0, 1},     {2, -1, -0.0, 1},     {3, -2, 1e-300, 0},  {4, -2, -1e-300, 0},   {5, 0.0, 0.0, -0.0},
       {6, -0.0, 0.0, 0.0}, {7, -0.0, -0.0, 0.0}, {8, 0.0, -0.0, 0.0}, {9, -3, 4e-320, -0.0}, {10, -3, -4e-320, 2}};
-  std::vector<zorK_SampleModel::Node> zeros = {{1, -0.0, -0.0, 0.0}, {2, 0.0, 0.0, -0.0}, {3, 0.0, 0.0, -0.0}};
-  std::vector<zorK_SampleModel::Node> poles = grid(40, 0.0);
+  std::vector<zorK_ModelDatabase::Node> zeros = {{1, -0.0, -0.0, 0.0}, {2, 0.0, 0.0, -0.0}, {3, 0.0, 0.0, -0.0}};
+  std::vector<zorK_ModelDatabase::Node> poles = grid(40, 0.0);
   for (int i = 0; i < 30; ++i) poles.push_back({5000 + i, 0.0, 1e-9 * i, i - 15.0});
-  std::vector<zorK_SampleModel::Node> huge = cloud(50, 2.0);
+  std::vector<zorK_ModelDatabase::Node> huge = cloud(50, 2.0);
   huge[20].x = 3e300;
-  std::vector<zorK_SampleModel::Node> notANumber = cloud(50, 2.0);
+  std::vector<zorK_ModelDatabase::Node> notANumber = cloud(50, 2.0);
   notANumber[0].y = nan;
-  std::vector<zorK_SampleModel::Node> infinite = cloud(50, 2.0);
+  std::vector<zorK_ModelDatabase::Node> infinite = cloud(50, 2.0);
   infinite[7].z = -inf;
   struct Case {
     const char* what;
-    std::vector<zorK_SampleModel::Node> nodes;
+    std::vector<zorK_ModelDatabase::Node> nodes;
     int every;  // every how many nodes is chosen
   } cases[] = {
       {"a cloud about the origin", cloud(5000, 2.0), 1},
@@ -325,7 +325,7 @@ TEST(NodeGeometry, SummaryOfManyNodesIsTheNodeByNodeOneToTheBit) {
   const double negativeZeros[3] = {-0.0, -0.0, -0.0}, aside[3] = {1.0, -2.0, 0.5};
   const double* const shifts[] = {NO_SHIFT, negativeZeros, aside};
   for (const Case& c : cases) {
-    zorK_SampleModel::Part p = partOf(c.nodes);
+    zorK_ModelDatabase::Part p = partOf(c.nodes);
     std::vector<int> labels = labelsOf(c.nodes, c.every);
     for (const G::System& system : systems)
       for (const double* shift : shifts) {

@@ -1,6 +1,6 @@
 // The node choice of the host window: label lists and the part they belong to.
 #include "zorK_NodeSelection.h"
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(NodeSelection, Labels) {
 }
 
 TEST(NodeSelection, NodeSetNamesStandForTheirNodes) {
-  zorK_SampleModel sample = zorK_SampleModel::standard();
+  zorK_ModelDatabase sample = zorK_ModelDatabase::standard();
   // Bracket/Plate: "Corners" = 1 3 7 9, "Left-Edge" = 1 4 7.
   struct Case {
     const char* text;
@@ -56,15 +56,15 @@ TEST(NodeSelection, NodeSetNamesStandForTheirNodes) {
 }
 
 TEST(NodeSelection, PartFallsBackToTheModelsFirst) {
-  zorK_SampleModel sample = zorK_SampleModel::standard();
-  const zorK_SampleModel::Model& first = sample.models().at(0);
+  zorK_ModelDatabase sample = zorK_ModelDatabase::standard();
+  const zorK_ModelDatabase::Model& first = sample.models().at(0);
   ASSERT_GE(first.parts.size(), 2u);
   zorK_NodeSelection s;
   EXPECT_EQ(s.partIn(sample, first.name), first.parts[0].name);
   s.setPart(first.parts[1].name);
   EXPECT_EQ(s.partIn(sample, first.name), first.parts[1].name);
   EXPECT_EQ(s.partIn(sample, "no such model"), "");
-  const zorK_SampleModel::Model& second = sample.models().at(1);
+  const zorK_ModelDatabase::Model& second = sample.models().at(1);
   EXPECT_EQ(s.partIn(sample, second.name), second.parts[0].name);
 }
 

@@ -24,14 +24,14 @@ zorK_OffsetRequest request(int direction, double thickness, int layers) {
   return r;
 }
 
-zorK_SampleModel::Part plate() {
-  zorK_SampleModel sample = zorK_SampleModel::standard();
-  zorK_SampleModel::Model* model = sample.findModel(sample.modelNames().front());
+zorK_ModelDatabase::Part plate() {
+  zorK_ModelDatabase sample = zorK_ModelDatabase::standard();
+  zorK_ModelDatabase::Model* model = sample.findModel(sample.modelNames().front());
   return *zorK_OffsetMesher::basePart(*model);
 }
 
 TEST(OffsetMesher, BuildsLayersOfTheBaseShellsAndTheRegionsAskedFor) {
-  const zorK_SampleModel::Part base = plate();
+  const zorK_ModelDatabase::Part base = plate();
   const size_t shells = zorK_OffsetMesher::baseShells(base).size();
   ASSERT_GT(shells, 0u);
   const std::string n = std::to_string(shells);
@@ -62,7 +62,7 @@ TEST(OffsetMesher, BuildsLayersOfTheBaseShellsAndTheRegionsAskedFor) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    zorK_SampleModel::Part part = base;
+    zorK_ModelDatabase::Part part = base;
     Lines lines = zorK_OffsetMesher::apply(part, row.r, row.solid);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().find("offset " + base.name + ": " + std::to_string(row.r.layers)), 0u) << lines.front();
@@ -73,24 +73,24 @@ TEST(OffsetMesher, BuildsLayersOfTheBaseShellsAndTheRegionsAskedFor) {
 }
 
 TEST(OffsetMesher, SolidLayersStandOnNewNodesUnlessTheyShareTheBase) {
-  const zorK_SampleModel::Part base = plate();
+  const zorK_ModelDatabase::Part base = plate();
   zorK_OffsetRequest r = request(0, 3, 3);
-  zorK_SampleModel::Part separate = base, shared = base;
+  zorK_ModelDatabase::Part separate = base, shared = base;
   zorK_OffsetMesher::apply(separate, r, true);
   r.shareNodes = true;
   zorK_OffsetMesher::apply(shared, r, true);
   EXPECT_EQ(separate.nodes.size() - shared.nodes.size(), base.nodes.size());
   // The top plane stands at the thickness above the base.
   double top = 0;
-  for (const zorK_SampleModel::Node& node : shared.nodes) top = std::max(top, node.z);
+  for (const zorK_ModelDatabase::Node& node : shared.nodes) top = std::max(top, node.z);
   EXPECT_DOUBLE_EQ(top, 3.0);
 }
 
 // The sample plate (3 x 3 nodes, 5 apart, labelled row by row) with its right column of
 // shells turned up about the line x = 5 (nodes 2, 5, 8) by the given angle.
-void bend(zorK_SampleModel::Part& part, double degrees) {
+void bend(zorK_ModelDatabase::Part& part, double degrees) {
   const double a = degrees * std::acos(-1.0) / 180.0;
-  for (zorK_SampleModel::Node& n : part.nodes)
+  for (zorK_ModelDatabase::Node& n : part.nodes)
     if (n.x > 7.5) {
       n.x = 5 + 5 * std::cos(a);
       n.z = 5 * std::sin(a);
@@ -113,25 +113,25 @@ TEST(OffsetMesher, TheSharpEdgesAreWhereTheFacesMeetAtMoreThanTheAngle) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.bent) + " degrees, threshold " + std::to_string(row.threshold));
-    zorK_SampleModel::Part part = plate();
+    zorK_ModelDatabase::Part part = plate();
     bend(part, row.bent);
     EXPECT_EQ(zorK_OffsetMesher::sharpEdges(part, zorK_OffsetMesher::shellLabels(part), row.threshold), row.edges);
   }
   // The edges of the selection only: the bent column left out, nothing is sharp.
-  zorK_SampleModel::Part part = plate();
+  zorK_ModelDatabase::Part part = plate();
   bend(part, 90);
   EXPECT_EQ(zorK_OffsetMesher::sharpEdges(part, {1, 3}), std::vector<std::string>{});
 }
 
-zorK_SampleModel::Part block() {
-  zorK_SampleModel sample = zorK_SampleModel::standard();
+zorK_ModelDatabase::Part block() {
+  zorK_ModelDatabase sample = zorK_ModelDatabase::standard();
   return *sample.findPart("Bracket", "Block");
 }
 
 // A part without shells: its solids are the selection, their outer faces the surface offset
 // from, away from the solid.
 TEST(OffsetMesher, APartOfSolidsIsOffsetFromItsOuterFaces) {
-  const zorK_SampleModel::Part base = block();
+  const zorK_ModelDatabase::Part base = block();
   EXPECT_EQ(zorK_OffsetMesher::selectionLabels(base), std::vector<int>{1});
   zorK_OffsetMesher::Selection selection;
   std::string why;
@@ -143,7 +143,7 @@ TEST(OffsetMesher, APartOfSolidsIsOffsetFromItsOuterFaces) {
   EXPECT_EQ(zorK_OffsetMesher::sharpEdges(base),
             (std::vector<std::string>{"1-2", "1-4", "1-5", "2-3", "2-6", "3-4", "3-7", "4-8", "5-6", "5-8", "6-7",
                                       "7-8"}));
-  zorK_SampleModel::Part part = base;
+  zorK_ModelDatabase::Part part = base;
   zorK_OffsetRequest r = request(-1, 1, 1);
   r.shareNodes = true;
   zorK_OffsetMesher::apply(part, r, true);
@@ -151,13 +151,13 @@ TEST(OffsetMesher, APartOfSolidsIsOffsetFromItsOuterFaces) {
   // Grown out of the box on every side: the new nodes lie 1 further from its centre (5, 5, 2)
   // along each axis where the box's corner lies.
   for (size_t i = 8; i < part.nodes.size(); ++i) {
-    const zorK_SampleModel::Node& n = part.nodes[i];
+    const zorK_ModelDatabase::Node& n = part.nodes[i];
     EXPECT_TRUE(n.x < 0 || n.x > 10) << n.label;
     EXPECT_TRUE(n.y < 0 || n.y > 10) << n.label;
     EXPECT_TRUE(n.z < 0 || n.z > 4) << n.label;
   }
   for (size_t e = 1; e < part.elements.size(); ++e) EXPECT_EQ(part.elements[e].type, "Brick8");
-  zorK_SampleModel::Part shells = base;
+  zorK_ModelDatabase::Part shells = base;
   zorK_OffsetMesher::apply(shells, request(-1, 1, 2), false);
   ASSERT_EQ(shells.elements.size(), 13u);
   EXPECT_EQ(shells.elements.back().type, "Shell4");
@@ -178,7 +178,7 @@ TEST(OffsetMesher, ShellsAndSolidsByTheirTypes) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.type);
-    zorK_SampleModel::Element e{1, row.type, std::vector<int>(static_cast<size_t>(row.nodes), 1)};
+    zorK_ModelDatabase::Element e{1, row.type, std::vector<int>(static_cast<size_t>(row.nodes), 1)};
     EXPECT_EQ(zorK_OffsetMesher::isShell(e), row.shell);
     EXPECT_EQ(zorK_OffsetMesher::isSolid(e), row.solid);
   }
@@ -212,7 +212,7 @@ TEST(OffsetRequest, ReadsThirteenValuesOrSaysWhyNot) {
 // The procedures in the sample kernel, with the real form and dialogs.
 class OffsetProcedure : public OffsetDialogFixture {
 protected:
-  OffsetProcedure() : kernelUnderTest(log, zorK_ProcedureRegistry::standard(), zorK_SampleModel::standard()) {}
+  OffsetProcedure() : kernelUnderTest(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard()) {}
   void SetUp() override {
     OffsetDialogFixture::SetUp();
     kernelUnderTest.install();
@@ -251,10 +251,10 @@ TEST_F(OffsetProcedure, HandsTheFormTheSettingsOfTheSelection) {
       {"edtK_OffsetSolidMesh", false, false, 0, true, "data edtG_OffsetMeshForm (true, true, true)"},
       {"edtK_OffsetShellMesh", true, false, 0, true, "data edtG_OffsetMeshForm (false, true, true)"},
   };
-  const zorK_SampleModel::Model standard = *kernelUnderTest.currentModel();
+  const zorK_ModelDatabase::Model standard = *kernelUnderTest.currentModel();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.data);
-    zorK_SampleModel::Model& model = *kernelUnderTest.currentModel();
+    zorK_ModelDatabase::Model& model = *kernelUnderTest.currentModel();
     model = standard;
     bend(model.parts.front(), row.bent);
     if (row.solids) model.parts.erase(model.parts.begin());
@@ -268,7 +268,7 @@ TEST_F(OffsetProcedure, HandsTheFormTheSettingsOfTheSelection) {
     EXPECT_TRUE(form->currentDialog()->shown());
     EXPECT_EQ(form->showsSolidLayers(), std::string(row.procedure) == "edtK_OffsetSolidMesh");
     // An arrow for each side the dialog offers.
-    const std::vector<zorK_OffsetSettings::Arrow>& arrows = kernelUnderTest.offsetSettings().arrows;
+    const std::vector<zorK_OffsetMarks::Arrow>& arrows = kernelUnderTest.offsetMarks().arrows;
     const bool oneSide = row.noDirection || row.solids;
     ASSERT_EQ(arrows.size(), oneSide ? 1u : 2u);
     EXPECT_EQ(arrows[0].side, 0);
@@ -316,7 +316,7 @@ TEST_F(OffsetProcedure, TheSharpAngleOfTheSettingsDecides) {
 
 // A selection the layers cannot be built on is refused before the form comes up.
 TEST_F(OffsetProcedure, ASelectionThatCannotBeOffsetIsRefusedAtTheStart) {
-  zorK_SampleModel::Part& part = kernelUnderTest.currentModel()->parts.front();
+  zorK_ModelDatabase::Part& part = kernelUnderTest.currentModel()->parts.front();
   part.nodes.push_back({10, 0, 5, 5});
   part.nodes.push_back({11, 5, 5, 5});
   part.elements.push_back({5, "Shell4", {4, 5, 11, 10}});  // a third face on the edge 4-5
@@ -328,7 +328,7 @@ TEST_F(OffsetProcedure, ASelectionThatCannotBeOffsetIsRefusedAtTheStart) {
   EXPECT_TRUE(kernelUnderTest.running().empty());
   Lines lines = logSince(from);
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "activate edtG_OffsetMeshForm"), lines.end());
-  EXPECT_TRUE(kernelUnderTest.offsetSettings().arrows.empty());
+  EXPECT_TRUE(kernelUnderTest.offsetMarks().arrows.empty());
   closeMessages();
 }
 
@@ -363,30 +363,30 @@ TEST_F(OffsetProcedure, ACommitCreatesTheSetsAndSurfacesAndTheDefaultNameMovesOn
 TEST_F(OffsetProcedure, TheSharpEdgeRequestIsAnsweredInTheLogAndDrawn) {
   bend(kernelUnderTest.currentModel()->parts.front(), 90);
   startProcedure("edtK_OffsetSolidMesh");
-  EXPECT_EQ(kernelUnderTest.offsetSettings().arrows.size(), 2u);
-  EXPECT_TRUE(kernelUnderTest.offsetSettings().highlighted.empty());
+  EXPECT_EQ(kernelUnderTest.offsetMarks().arrows.size(), 2u);
+  EXPECT_TRUE(kernelUnderTest.offsetMarks().highlighted.empty());
   type("edtG_OffsetMeshDB/Total thickness", "2");
   size_t from = log.lines().size();
   press("edtG_OffsetMeshDB/OK");
   EXPECT_EQ(logSince(from), (Lines{"reply edtG_OffsetMeshForm 61 (7)", "highlight " + partName() + " edges 2-5 5-8 in yellow"}));
   EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetSolidMesh"});
-  EXPECT_EQ(kernelUnderTest.offsetSettings().highlighted, (std::vector<int>{2, 5, 5, 8}));
+  EXPECT_EQ(kernelUnderTest.offsetMarks().highlighted, (std::vector<int>{2, 5, 5, 8}));
   EXPECT_EQ(kernelUnderTest.offsetSettings().part, "Plate");
   // The warning's Continue commits: the marks go with the dialog.
   press("edtG_OffsetMeshDBedtG_WarningWithBackupDB/Continue");
   EXPECT_TRUE(kernelUnderTest.running().empty());
-  EXPECT_TRUE(kernelUnderTest.offsetSettings().highlighted.empty());
-  EXPECT_TRUE(kernelUnderTest.offsetSettings().arrows.empty());
+  EXPECT_TRUE(kernelUnderTest.offsetMarks().highlighted.empty());
+  EXPECT_TRUE(kernelUnderTest.offsetMarks().arrows.empty());
   // A cancelled run takes its marks away too.
   startProcedure("edtK_OffsetSolidMesh");
   form->showSharpEdges();
   settle();
-  EXPECT_FALSE(kernelUnderTest.offsetSettings().highlighted.empty());
+  EXPECT_FALSE(kernelUnderTest.offsetMarks().highlighted.empty());
   form->cancel(nullptr, 0);
   settle();
   EXPECT_TRUE(kernelUnderTest.running().empty());
-  EXPECT_TRUE(kernelUnderTest.offsetSettings().highlighted.empty());
-  EXPECT_TRUE(kernelUnderTest.offsetSettings().arrows.empty());
+  EXPECT_TRUE(kernelUnderTest.offsetMarks().highlighted.empty());
+  EXPECT_TRUE(kernelUnderTest.offsetMarks().arrows.empty());
 }
 
 // The top and bottom surfaces are faces of the new elements: the far face (2) of the last
@@ -399,15 +399,15 @@ TEST_F(OffsetProcedure, TheSurfacesKeepTheirFacesThroughUndoAndRedo) {
   tick("edtG_OffsetMeshDB/Create surfs btn", true);
   press("edtG_OffsetMeshDB/OK");
   ASSERT_TRUE(kernelUnderTest.running().empty());
-  auto surface = [this](const std::string& name) -> const zorK_SampleModel::Region* {
-    for (const zorK_SampleModel::Region& r : kernelUnderTest.currentModel()->parts.front().surfaces)
+  auto surface = [this](const std::string& name) -> const zorK_ModelDatabase::Region* {
+    for (const zorK_ModelDatabase::Region& r : kernelUnderTest.currentModel()->parts.front().surfaces)
       if (r.name == name) return &r;
     return nullptr;
   };
   auto check = [&](const char* when) {
     SCOPED_TRACE(when);
-    const zorK_SampleModel::Region* top = surface("OffsetElements-1-TopSurf");
-    const zorK_SampleModel::Region* bottom = surface("OffsetElements-1-BottomSurf");
+    const zorK_ModelDatabase::Region* top = surface("OffsetElements-1-TopSurf");
+    const zorK_ModelDatabase::Region* bottom = surface("OffsetElements-1-BottomSurf");
     ASSERT_NE(top, nullptr);
     ASSERT_NE(bottom, nullptr);
     EXPECT_EQ(top->faces, std::vector<int>(top->labels.size(), 2));
@@ -428,13 +428,13 @@ TEST_F(OffsetProcedure, TheSurfacesKeepTheirFacesThroughUndoAndRedo) {
 
 // Deleting the base shells takes them out of the surfaces with their face numbers.
 TEST(OffsetMesher, DeletedBaseShellsLeaveTheSurfacesWithTheirFaces) {
-  zorK_SampleModel::Part part = plate();
+  zorK_ModelDatabase::Part part = plate();
   part.surfaces.push_back({"Sides", {1, 2, 3, 4}, "", {1, 2, 1, 2}});
   zorK_OffsetRequest r = request(0, 1, 1);
   r.deleteBase = true;
   r.surfaces = true;
   zorK_OffsetMesher::apply(part, {2, 3}, r, true);
-  const zorK_SampleModel::Region& sides = part.surfaces[1];
+  const zorK_ModelDatabase::Region& sides = part.surfaces[1];
   ASSERT_EQ(sides.name, "Sides");
   EXPECT_EQ(sides.labels, (std::vector<int>{1, 4}));
   EXPECT_EQ(sides.faces, (std::vector<int>{1, 2}));
@@ -559,7 +559,7 @@ TEST_F(OffsetProcedure, RepeatedCommitsOffsetTheSelectionOnly) {
 
 // An initial offset the dialogs take for zero lets the layers share the base's nodes.
 TEST(OffsetMesher, AnOffsetWithinTheDialogsToleranceSharesTheBaseNodes) {
-  const zorK_SampleModel::Part base = plate();
+  const zorK_ModelDatabase::Part base = plate();
   const struct {
     double initial;
     bool shares;
@@ -570,7 +570,7 @@ TEST(OffsetMesher, AnOffsetWithinTheDialogsToleranceSharesTheBaseNodes) {
     r.shareNodes = true;
     r.initialOffsetGiven = true;
     r.initialOffset = row.initial;
-    zorK_SampleModel::Part part = base;
+    zorK_ModelDatabase::Part part = base;
     zorK_OffsetMesher::apply(part, r, true);
     EXPECT_EQ(part.nodes.size(), base.nodes.size() * (row.shares ? 3 : 4));
   }

@@ -9,14 +9,14 @@
 #include <unordered_map>
 
 namespace {
-typedef zorK_SampleModel::Part Part;
+typedef zorK_ModelDatabase::Part Part;
 
 // A part of shells on a mesh: node labels from 101, element labels from 11.
 Part partOf(const zorK_SurfaceMesh& m) {
   Part p{"Skin", true, 3, {}, {}, {}, {}, {}};
   for (int i = 0; i < m.nodeCount(); ++i) p.nodes.push_back({101 + i, m.xyz[3 * i], m.xyz[3 * i + 1], m.xyz[3 * i + 2]});
   for (int f = 0; f < m.faceCount(); ++f) {
-    zorK_SampleModel::Element e{11 + f, m.faceSize(f) == 4 ? "Shell4" : "Shell3", {}};
+    zorK_ModelDatabase::Element e{11 + f, m.faceSize(f) == 4 ? "Shell4" : "Shell3", {}};
     for (int i = 0; i < m.faceSize(f); ++i) e.nodes.push_back(101 + m.face(f)[i]);
     p.elements.push_back(e);
   }
@@ -42,8 +42,8 @@ TEST(OffsetMesher, GrowsTheLayersOfAPartAlongItsNormals) {
   EXPECT_EQ(lines[1], "delete " + std::to_string(shells) + " base shell elements");
   ASSERT_EQ(part.elements.size(), 2 * shells);  // the shells gone
   EXPECT_TRUE(part.elementSets[0].labels.empty());
-  std::unordered_map<int, const zorK_SampleModel::Node*> byLabel;
-  for (const zorK_SampleModel::Node& n : part.nodes) byLabel[n.label] = &n;
+  std::unordered_map<int, const zorK_ModelDatabase::Node*> byLabel;
+  for (const zorK_ModelDatabase::Node& n : part.nodes) byLabel[n.label] = &n;
   // Every new node on a cylinder of radius R, R + t / 2 or R + t, or all of them inside by the
   // same amounts (whichever side the first shell's numbering makes the first).
   std::vector<double> radii;
@@ -51,11 +51,11 @@ TEST(OffsetMesher, GrowsTheLayersOfAPartAlongItsNormals) {
   const double step = (radii.back() - 1.0) / 2;
   EXPECT_NEAR(std::fabs(step), t / 2, 1e-12);
   for (size_t i = 0; i < radii.size(); ++i) EXPECT_NEAR(radii[i], 1.0 + step * static_cast<double>(i / nodes), 1e-12) << i;
-  for (const zorK_SampleModel::Element& e : part.elements) {
+  for (const zorK_ModelDatabase::Element& e : part.elements) {
     ASSERT_EQ(e.type, "Brick8");
     double x[24];
     for (int c = 0; c < 8; ++c) {
-      const zorK_SampleModel::Node* n = byLabel.at(e.nodes[static_cast<size_t>(c)]);
+      const zorK_ModelDatabase::Node* n = byLabel.at(e.nodes[static_cast<size_t>(c)]);
       x[3 * c] = n->x, x[3 * c + 1] = n->y, x[3 * c + 2] = n->z;
     }
     EXPECT_GT(zorK_LayerGeometry::smallestCornerJacobian(x, 8), 0) << e.label;

@@ -1,5 +1,5 @@
-#ifndef ZORK_SAMPLEMODEL_H
-#define ZORK_SAMPLEMODEL_H
+#ifndef ZORK_MODELDATABASE_H
+#define ZORK_MODELDATABASE_H
 
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 // The small model database the simulated kernel's procedures act on: models with parts
 // (nodes, elements, node and element sets, surfaces), a root assembly of part instances
 // with its own sets and surfaces, and coordinate systems.
-class zorK_SampleModel {
+class zorK_ModelDatabase {
 public:
   struct Node {
     int label;
@@ -73,7 +73,7 @@ public:
 
   // The model the host starts with: "Bracket" (three-dimensional: an orphan-mesh plate and a
   // meshed block) and "Profile" (a planar orphan-mesh section).
-  static zorK_SampleModel standard();
+  static zorK_ModelDatabase standard();
 
   const std::vector<Model>& models() const { return modelList; }
   const Model* findModel(const std::string& name) const;

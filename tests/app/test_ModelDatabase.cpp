@@ -1,5 +1,5 @@
 // The sample model hangs together: what sets, surfaces, elements and instances name exists.
-#include "zorK_SampleModel.h"
+#include "zorK_ModelDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-typedef zorK_SampleModel M;
+typedef zorK_ModelDatabase M;
 
 std::set<int> labelsOf(const std::vector<M::Node>& nodes) {
   std::set<int> labels;

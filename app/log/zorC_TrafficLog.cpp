@@ -1,5 +1,5 @@
 #include "zorC_TrafficLog.h"
-#include "zorC_ScriptLine.h"
+#include "zorC_Words.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +46,7 @@ std::string zorC_TrafficLog::replyLine(const std::string& form, int code, const 
 std::string zorC_TrafficLog::cancelLine(const std::string& mode) { return "cancel " + mode; }
 
 std::string zorC_TrafficLog::messageLine(const std::string& kind, const std::string& text) {
-  return "message " + kind + " " + zorC_ScriptLine::inQuotes(text);
+  return "message " + kind + " " + zorC_Words::inQuotes(text);
 }
 
 std::string zorC_TrafficLog::answerLine(const std::string& button) { return "message answer " + button; }
