@@ -104,6 +104,12 @@ const Shape* zorK_ElementShape::ofName(const std::string& name) {
   return it == asked().byName.end() ? nullptr : ofGmshType(it->second);
 }
 
+const Shape* zorK_ElementShape::ofTip(int n) {
+  for (const Shape& s : TIP_SHAPES)
+    if (s.tip == n) return &s;
+  return nullptr;
+}
+
 int zorK_ElementShape::tipOf(const std::string& name) {
   const Shape* s = ofName(name);
   return s ? s->tip : 0;

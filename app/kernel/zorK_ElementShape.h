@@ -23,6 +23,8 @@ public:
   // The shape of a model element type, or null. The sample models' own names ("Shell4",
   // "Plane4", "Brick8", ...) are their four- and eight-node shapes.
   static const Shape* ofName(const std::string& name);
+  // The shape of tip picture n (1 to 12), or null for another number.
+  static const Shape* ofTip(int n);
   // The tip picture of a model element type: 1 to 12, or 0 for any other shape.
   static int tipOf(const std::string& name);
   // Whether the procedures are offered elements of this type.

@@ -20,7 +20,8 @@ public:
 
   // Reads the file. False when it cannot be read: error names the file and the reason, and
   // the kernel's models are as they were. On success the running procedures are cancelled
-  // first, the node choice is emptied and the model's part is the one edited.
+  // first, the node choice is emptied and the model's part is the one edited; the current
+  // viewport displays that part, and it is the current part, an orphan mesh.
   bool open(const std::string& path, std::string& error);
   // Writes the model shown to the file last opened or saved (false, with a message, when
   // there is none yet: Save As gives one).
