@@ -569,3 +569,43 @@ TEST_F(MeshView3D, APictureOfTheWindowShowsTheViewAsItDraws) {
   delete fresh;
 }
 }  // namespace
+
+namespace {
+// While edtK_CreateElement runs, a click hands the procedure the node it hits (ctrl and a
+// click takes it back) and a rectangle still chooses nodes; "pick node" does what a click on
+// that node does. Each is recorded as the line that replays it.
+TEST_F(MeshView3D, WhileElementsAreBuiltAClickHandsTheProcedureItsNode) {
+  std::vector<std::string> recorded;
+  KUIActionRecorder::setObserver([&](FXWindow*, KUIActionRecorder::Action, const FXString& value) {
+    recorded.push_back(value.text());
+  });
+  kernel->setElementShape(3);
+  kernel->procedureStarted(cow_String("edtK_CreateElement"), cow_String("Mesh Editor"), true);
+  ASSERT_TRUE(kernel->takesPickedNodes());
+  M::Part& plate = kernel->model().findModel("Bracket")->parts[0];
+  const size_t elements = plate.elements.size();
+  EXPECT_TRUE(view->pickAt(at(1).first + 1, at(1).second, at(1).first + 1, at(1).second, P::REPLACE));
+  EXPECT_TRUE(view->pickAt(at(2).first, at(2).second, at(2).first, at(2).second, P::ADD));
+  EXPECT_TRUE(view->pickAt(at(2).first, at(2).second, at(2).first, at(2).second, P::REMOVE));
+  EXPECT_EQ(kernel->nodeSelection().nodes(), (std::vector<int>{1}));
+  EXPECT_TRUE(view->pickNode(3));
+  EXPECT_FALSE(view->pickNode(77)) << "a node the view does not draw";
+  EXPECT_TRUE(view->pickNode(9));
+  ASSERT_EQ(plate.elements.size(), elements + 1);
+  EXPECT_EQ(plate.elements.back().type, "Tri3");
+  EXPECT_EQ(plate.elements.back().nodes, (std::vector<int>{1, 3, 9}));
+  EXPECT_EQ(lines.back(), "element 5 of Plate: Tri3 on nodes 1 3 9");
+  EXPECT_EQ(view->meshScene()->triangles().size() % 3, 0u);
+  EXPECT_EQ(view->meshScene()->chosenIndices().size(), 3u) << "the new element's nodes are the chosen ones";
+  // A rectangle chooses nodes as ever, without building.
+  EXPECT_TRUE(view->pickAt(at(4).first - 3, at(4).second + 3, at(5).first + 3, at(5).second - 3, P::REPLACE));
+  EXPECT_EQ(kernel->nodeSelection().nodes(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(plate.elements.size(), elements + 1);
+  KUIActionRecorder::setObserver(nullptr);
+  ASSERT_EQ(recorded.size(), 6u) << "a label the view does not draw is no pick";
+  EXPECT_EQ(recorded[2].substr(recorded[2].size() - 7), " remove");
+  EXPECT_EQ(recorded[3], "pick node 3");
+  EXPECT_EQ(recorded[4], "pick node 9");
+  kernel->shutdown();
+}
+}  // namespace
