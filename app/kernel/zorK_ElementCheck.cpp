@@ -160,6 +160,6 @@ std::string zorK_ElementCheck::refusalOfSolid(const std::vector<int>& labels, in
   for (int label : labels) nodes += (nodes.empty() ? "" : " ") + std::to_string(label);
   const std::string where = at >= 0 && (size_t)at < labels.size() ? "at node " + std::to_string(labels[at])
                                                                   : std::string("at its centre");
-  return "The element on the nodes " + nodes + " would be inside out or flat: its Jacobian is not positive " + where +
-         ". Pick its nodes again, in the order the tip shows.";
+  return "The element on the nodes " + nodes + " would be inside out or flat:\nits Jacobian is not positive " + where +
+         ".\nPick its nodes again, in the order the tip shows.";
 }

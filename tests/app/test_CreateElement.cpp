@@ -101,11 +101,11 @@ TEST(ElementCheck, ASolidInsideOutOrFlatIsRefusedAtTheNodeWhereItFails) {
   };
   for (const Case& c : cases) EXPECT_EQ(C::nonPositiveJacobianAt(c.tip, c.xyz), c.at) << c.what;
   EXPECT_EQ(C::refusalOfSolid({5, 6, 8, 7}, 2),
-            "The element on the nodes 5 6 8 7 would be inside out or flat: its Jacobian is not positive at node 8. "
+            "The element on the nodes 5 6 8 7 would be inside out or flat:\nits Jacobian is not positive at node 8.\n"
             "Pick its nodes again, in the order the tip shows.");
   EXPECT_EQ(C::refusalOfSolid({1, 2, 3, 4}, 4),
-            "The element on the nodes 1 2 3 4 would be inside out or flat: its Jacobian is not positive at its "
-            "centre. Pick its nodes again, in the order the tip shows.");
+            "The element on the nodes 1 2 3 4 would be inside out or flat:\nits Jacobian is not positive at its "
+            "centre.\nPick its nodes again, in the order the tip shows.");
 }
 
 class CreateElement : public ::testing::Test {
@@ -244,8 +244,8 @@ TEST_F(CreateElement, ASolidInsideOutIsRefusedNamingItsNodesAndTheRightOrderIsTa
   start(7);
   pick({1, 4, 2, 5});  // the base turned the wrong way round
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "The element on the nodes 1 4 2 5 would be inside out or flat: its Jacobian is not positive "
-                         "at node 1. Pick its nodes again, in the order the tip shows.");
+  EXPECT_EQ(messages[0], "The element on the nodes 1 4 2 5 would be inside out or flat:\nits Jacobian is not positive "
+                         "at node 1.\nPick its nodes again, in the order the tip shows.");
   closeMessages();
   EXPECT_EQ(part("Block").elements.size(), 1u);
   EXPECT_TRUE(kernel.nodeSelection().nodes().empty()) << "its nodes are to be picked again";
