@@ -1,6 +1,5 @@
 #include "offset/edtG_WarningWithBackupDB.h"
 
-#include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIMessageDialog.h"
 #include "toolkit/KUIText.h"
@@ -63,8 +62,7 @@ void edtG_WarningWithBackupDB::showMessage(const atr_String& message) {
   show();
 }
 
-long edtG_WarningWithBackupDB::onButton(FXObject* sender, FXSelector sel, void*) {
-  KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
+long edtG_WarningWithBackupDB::onButton(FXObject*, FXSelector sel, void*) {
   FXuint id = FXSELID(sel);
   hide();
   // The window goes before the callback, which may create and show it again.

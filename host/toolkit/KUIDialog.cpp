@@ -1,8 +1,9 @@
 #include "toolkit/KUIDialog.h"
-#include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIActionRelay.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUIObserver.h"
 #include "toolkit/KUIText.h"
 
 FXDEFMAP(KUIDialog) KUIDialogMap[] = {
@@ -65,10 +66,18 @@ KUIDialog::~KUIDialog() {
   --live;
   KUIMessageDialog::forgetTarget(this);
   KUIAliasMap::instance()->forgetTree(this);
+  // The buttons go after this, with the window: none may reach its relay any more.
+  for (KUIActionRelay* relay : relays) {
+    relay->getButton()->setTarget(nullptr);
+    delete relay;
+  }
 }
 
 FXButton* KUIDialog::appendActionButton(const atr_String& label, FXObject* target, FXSelector id) {
-  return addButton(label, target, id, 0);
+  FXButton* b = addButton(label, nullptr, id, 0);
+  relays.push_back(new KUIActionRelay(b, target));
+  b->setTarget(relays.back());
+  return b;
 }
 
 // The row of action buttons along the bottom, above it a separator; made with the first button.
@@ -112,7 +121,7 @@ FXuint KUIDialog::buttonOfSelector(FXSelector sel) {
 }
 
 long KUIDialog::onCmdActionButton(FXObject* sender, FXSelector sel, void*) {
-  KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
+  KUIObserver::tellButtonPressed(sender);
   actionPressed(buttonOfSelector(sel));
   return 1;
 }
@@ -120,7 +129,7 @@ long KUIDialog::onCmdActionButton(FXObject* sender, FXSelector sel, void*) {
 long KUIDialog::onCmdEscape(FXObject*, FXSelector, void*) {
   for (FXuint bit : {BUTTON_CANCEL, BUTTON_NO, BUTTON_DISMISS}) {
     if (getActionButton(bit)) {
-      KUIActionRecorder::notify(getActionButton(bit), KUIActionRecorder::PRESS);
+      KUIObserver::tellButtonPressed(getActionButton(bit));
       actionPressed(bit);
       return 1;
     }
@@ -150,6 +159,7 @@ void KUIDialog::show() {
   FXDialogBox::show(placed ? PLACEMENT_DEFAULT : PLACEMENT_OWNER);
   placed = true;
   shownChanged(true);
+  KUIObserver::tellDialogShown(*this);
 }
 
 void KUIDialog::hide() {

@@ -1,6 +1,7 @@
 // QC step forms and their dialogs: the hooks the action buttons reach, what reaches the kernel
 // (codes 57 and 61), and the mode stack a cancel loop walks down.
 #include "zor_test_support.h"
+#include "MessageWatch.h"
 
 #include "RecordingKernel.h"
 #include "automation/KUIInputDriver.h"
@@ -142,8 +143,9 @@ TEST_F(QCStep, OkRunsTheHooksAndACommitReachesTheKernelWith57) {
       {"4", 0, BASE, {"CheckValid"}, {}, true, {}},
   };
   std::vector<std::string> errors;
-  KUIMessageDialog::setObserver([&errors](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-    if (e == KUIMessageDialog::SHOWN && d.getKind() == KUIMessageDialog::KIND_ERROR) errors.push_back(d.getText().text());
+  MessageWatch messageWatch;
+  messageWatch.start([&errors](const KUIMessageDialog& d) {
+    if (d.getKind() == KUIMessageDialog::KIND_ERROR) errors.push_back(d.getText().text());
   });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry + std::string(" ok=") + std::to_string(c.ok) + " valid=" + std::to_string(c.valid));
@@ -170,7 +172,7 @@ TEST_F(QCStep, OkRunsTheHooksAndACommitReachesTheKernelWith57) {
     EXPECT_EQ(form.isActive(), c.stillShown);
     EXPECT_STREQ(form.dialog->field->getText().text(), c.entry) << "the entries stay as they were";
   }
-  KUIMessageDialog::setObserver(nullptr);
+  messageWatch.stop();
 }
 
 TEST_F(QCStep, ApplySendsWith61AndKeepsTheDialog) {
