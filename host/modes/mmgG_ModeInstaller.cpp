@@ -1,14 +1,11 @@
 #include "modes/mmgG_ModeInstaller.h"
 #include "modes/kerC_Kernel.h"
 #include "modes/mmgG_ModeStack.h"
+#include "toolkit/KUIToolsetGui.h"
 
 #include <utility>
 
 namespace {
-cow_String& registeringOwner() {
-  static cow_String owner;
-  return owner;
-}
 mmgG_ModeInstaller::Observer& observer() {
   static mmgG_ModeInstaller::Observer fn;
   return fn;
@@ -20,7 +17,7 @@ mmgG_ModeInstaller::mmgG_ModeInstaller(const char* n, ModeTypeEnm t, Callback sc
 
 mmgG_ModeInstaller::mmgG_ModeInstaller(bool isRemote, const char* n, ModeTypeEnm t, Callback sc, void* sd, Callback ec,
                                        void* ed)
-    : name(n), owner(registeringOwner()), type(t), startCallback(sc), startData(sd), endCallback(ec), endData(ed),
+    : name(n), owner(KUIToolsetGui::NameBeingBuilt().text()), type(t), startCallback(sc), startData(sd), endCallback(ec), endData(ed),
       remote(isRemote) {
   notify(Constructed);
 }
@@ -50,8 +47,6 @@ void mmgG_ModeInstaller::deactivate() {
   notify(Deactivated);
   if (endCallback) endCallback(endData);
 }
-
-void mmgG_ModeInstaller::SetRegisteringOwner(const cow_String& toolsetName) { registeringOwner() = toolsetName; }
 
 void mmgG_ModeInstaller::SetObserver(Observer fn) { observer() = std::move(fn); }
 

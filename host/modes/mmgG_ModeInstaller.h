@@ -38,11 +38,10 @@ public:
   ModeTypeEnm Type() const { return type; }
   bool IsActive() const { return active; }
   bool IsRemote() const { return remote; }
-  // Name of the toolset that was being built when this installer was made (empty if none).
+  // Name of the toolset that was being built when this installer was made
+  // (KUIToolsetGui::NameBeingBuilt; empty if none).
   const cow_String& Owner() const { return owner; }
 
-  // The toolkit names the toolset whose members are being constructed.
-  static void SetRegisteringOwner(const cow_String& toolsetName);
   static void SetObserver(Observer observer);
 
 protected:
