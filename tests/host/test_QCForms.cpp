@@ -6,11 +6,13 @@
 #include "RecordingKernel.h"
 #include "automation/KUIInputDriver.h"
 #include "modes/mmgG_ModeStack.h"
+#include "modes/mmgG_RemoteModeInstaller.h"
 #include "modes/modG_QCDialog.h"
 #include "modes/modG_QCStepForm.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIMessageDialog.h"
 #include "toolkit/KUITextField.h"
+#include "toolkit/KUIToolsetGui.h"
 #include "values/nex_Exception.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +317,36 @@ TEST(ModeStack, AnActionThatPopsItsOwnModeOrPushesAnotherLeavesTheStackRight) {
   EXPECT_EQ(stack.Depth(), 2);
   EXPECT_EQ(stack.TopModeName(), cow_String("replacement"));
   stack.Clear();
+}
+
+// The mode manager knows each installer by its mode's name and its toolset (the one being
+// built when it was made) for as long as it lives; of two alike, the one made last.
+TEST(ModeInstallers, AreFoundByModeNameAndToolsetWhileTheyLive) {
+  const auto PROC = mmgG_ModeInstaller::ModeType_Procedure;
+  auto make = [PROC](const char* name) { return new mmgG_RemoteModeInstaller(name, PROC, nullptr, nullptr, nullptr, nullptr); };
+  KUIToolsetGui alpha("Alpha");
+  mmgG_ModeInstaller* alphaProc = make("proc");
+  mmgG_ModeInstaller* alphaOther = make("other");
+  KUIToolsetGui beta("Beta");
+  mmgG_ModeInstaller* betaProc = make("proc");
+  EXPECT_EQ(alphaProc->Owner(), cow_String("Alpha"));
+  EXPECT_EQ(betaProc->Owner(), cow_String("Beta"));
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Alpha"), alphaProc);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Beta"), betaProc);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("other", "Alpha"), alphaOther);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("other", "Beta"), nullptr);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Gamma"), nullptr);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("", "Alpha"), nullptr);
+  mmgG_ModeInstaller* again = make("proc");
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Beta"), again);
+  delete again;
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Beta"), betaProc);
+  delete betaProc;
+  delete alphaProc;
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Beta"), nullptr);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Alpha"), nullptr);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("other", "Alpha"), alphaOther);
+  delete alphaOther;
 }
 
 }  // namespace
