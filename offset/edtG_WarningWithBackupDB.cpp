@@ -62,6 +62,12 @@ void edtG_WarningWithBackupDB::showMessage(const atr_String& message) {
   show();
 }
 
+const char* edtG_WarningWithBackupDB::getMessageKind() const { return "warning"; }
+
+FXString edtG_WarningWithBackupDB::getMessageText() const {
+  return messageLabel ? messageLabel->getText() : FXString::null;
+}
+
 long edtG_WarningWithBackupDB::onButton(FXObject*, FXSelector sel, void*) {
   FXuint id = FXSELID(sel);
   hide();

@@ -140,6 +140,10 @@ long KUIDialog::onCmdEscape(FXObject*, FXSelector, void*) {
 
 void KUIDialog::actionPressed(FXuint) { hide(); }
 
+const char* KUIDialog::getMessageKind() const { return nullptr; }
+
+FXString KUIDialog::getMessageText() const { return FXString::null; }
+
 void KUIDialog::create() {
   bool again = createdOnce && !id();
   // FOX sizes a dialog without a size to its default one when it makes the window; a size

@@ -80,6 +80,12 @@ public:
   // What pressing an action button does; the default hides the dialog.
   virtual void actionPressed(FXuint button);
 
+  // What the dialog tells the user, for those who watch the GUI (a traffic log): the kind of
+  // its message ("error", "warning") and the text as the dialog shows it. A dialog of entries
+  // tells nothing: the base gives no kind (null) and no text.
+  virtual const char* getMessageKind() const;
+  virtual FXString getMessageText() const;
+
   static int liveCount();
   static FXuint buttonOfSelector(FXSelector sel);
 

@@ -155,6 +155,10 @@ void KUIMessageDialog::actionPressed(FXuint button) {
   if (replyTarget) replyTarget->tryHandle(this, FXSEL(SEL_COMMAND, replySelector), (void*)(FXuval)replyOf(button));
 }
 
+const char* KUIMessageDialog::getMessageKind() const { return kind == KIND_ERROR ? "error" : "warning"; }
+
+FXString KUIMessageDialog::getMessageText() const { return text; }
+
 long KUIMessageDialog::onDispose(FXObject*, FXSelector, void*) {
   delete this;
   return 1;

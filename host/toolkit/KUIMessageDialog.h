@@ -54,6 +54,9 @@ public:
   long onDispose(FXObject*, FXSelector, void*);
 
   void actionPressed(FXuint button) override;
+  // "error" or "warning", and the text as given.
+  const char* getMessageKind() const override;
+  FXString getMessageText() const override;
 
   Kind getKind() const { return kind; }
   const FXString& getText() const { return text; }
