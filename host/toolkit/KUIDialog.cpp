@@ -6,6 +6,8 @@
 #include "toolkit/KUIObserver.h"
 #include "toolkit/KUIText.h"
 
+#include <memory>
+
 FXDEFMAP(KUIDialog) KUIDialogMap[] = {
     FXMAPFUNCS(SEL_COMMAND, KUIDialog::ID_ACTION_OK, KUIDialog::ID_ACTION_DISMISS, KUIDialog::onCmdActionButton),
     FXMAPFUNC(SEL_COMMAND, FXDialogBox::ID_CANCEL, KUIDialog::onCmdEscape),
@@ -75,8 +77,9 @@ KUIDialog::~KUIDialog() {
 
 FXButton* KUIDialog::appendActionButton(const atr_String& label, FXObject* target, FXSelector id) {
   FXButton* b = addButton(label, nullptr, id, 0);
-  relays.push_back(new KUIActionRelay(b, target));
-  b->setTarget(relays.back());
+  std::unique_ptr<KUIActionRelay> relay(new KUIActionRelay(b, target));
+  relays.push_back(relay.get());
+  b->setTarget(relay.release());
   return b;
 }
 
