@@ -15,7 +15,7 @@
 // the faces and edges of the first-order row of its kind.
 class zorK_ElementShape {
 public:
-  // A few items of a row, in order.
+  // A row's faces or edges: the first and how many, in order.
   template <class T>
   struct List {
     const T* items;
@@ -70,7 +70,8 @@ public:
 
   // A type Gmsh describes and no row has, named as Gmsh names it without blanks and drawn by
   // the faces and edges of the first-order row of its kind (the first word of Gmsh's name);
-  // kept for the process. The type's shape when it is known already.
+  // kept for the process. The type's shape when it is known already; null for a type without
+  // a name or nodes.
   static const Shape* learn(int gmshType, const std::string& gmshName, int dimension, int order, int nodes);
 
   // The shapes of the elements of a part in turn, with the table asked once per run of one
