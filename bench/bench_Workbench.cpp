@@ -1,8 +1,9 @@
 // The sample host on meshes of 10k, 100k and 1M nodes, made by Gmsh at benchmark time (a
 // square of N x N quadrilaterals, structured, so that the making is quick): opening the file
 // against Gmsh's own read of it, the summary of all nodes chosen, a rectangle pick over the
-// 3D view, one frame of the view, the undo of a move of every node, and the resident memory
-// the model takes per million nodes. Figures go into docs/performance-workbench.md.
+// 3D view, one frame of the view, the undo of a move of every node, the 3D view's arrays made
+// from the part, and the resident memory the model takes per million nodes. Figures go into
+// docs/performance-workbench.md.
 #include "zorC_TrafficLog.h"
 #include "zorG_MeshScene.h"
 #include "zorG_MeshView3D.h"
@@ -303,6 +304,23 @@ void BM_UndoOfAMoveOfEveryNode(benchmark::State& state) {
   state.counters["nodes"] = (double)m.parts[0].nodes.size();
 }
 BENCHMARK(BM_UndoOfAMoveOfEveryNode)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The 3D view's arrays made from the part: node places, each element's faces and edges by the
+// table of shapes, the normals.
+void BM_SceneOfThePart(benchmark::State& state) {
+  const M::Part& part = model((int)state.range(0)).parts[0];
+  Cost made;
+  long runs = 0;
+  for (auto _ : state) {
+    zorG_MeshScene scene;
+    made += Cost::of([&] { scene.rebuild(&part, {}); });
+    ++runs;
+    benchmark::DoNotOptimize(scene.triangles().data());
+  }
+  reportCost(state, "scene", made, runs);
+  state.counters["elements"] = (double)part.elements.size();
+}
+BENCHMARK(BM_SceneOfThePart)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The resident memory a model takes per million nodes: read the file into a model, and
 // into the 3D view's arrays.

@@ -9,7 +9,8 @@
 // already; a solid (tetrahedron, wedge or hexahedron, first or second order) must not be
 // inside out or flat, that is the Jacobian of its map from the reference element must be
 // positive at each of its nodes and at its centre. The nodes come in the numbering of the
-// element tips (which is Gmsh's for the corners).
+// element tips (which is Gmsh's for the corners); the midside nodes lie on the edges the
+// table of shapes gives them (zorK_ElementShape).
 class zorK_ElementCheck {
 public:
   // Why label cannot be the next node of an element that has the nodes picked so far, or ""

@@ -52,8 +52,8 @@ public:
 
   const zorK_ModelDatabase& model() const { return sampleModel; }
   zorK_ModelDatabase& model() { return sampleModel; }
-  // The element shape (1 to 12) chosen in the host, for edtK_CreateElement; the running
-  // procedures hear of a change.
+  // The element shape (its tip number) chosen in the host, for edtK_CreateElement; the
+  // running procedures hear of a change.
   int elementShape() const { return shape; }
   void setElementShape(int n);
 

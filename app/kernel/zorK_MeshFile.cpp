@@ -2,6 +2,7 @@
 #include "zorC_TrafficLog.h"
 #include "zorK_ElementShape.h"
 #include "zorK_GmshSession.h"
+#include "zorK_GmshShapes.h"
 
 #include <gmsh.h>
 
@@ -107,7 +108,7 @@ void readElements(M::Part& part, bool& solid, std::string& problem) {
   for (const std::vector<std::size_t>& tags : elementTags) total += tags.size();
   part.elements.reserve(total);
   for (size_t t = 0; t < types.size(); ++t) {
-    const zorK_ElementShape::Shape* shape = zorK_ElementShape::ofGmshType(types[t]);
+    const zorK_ElementShape::Shape* shape = zorK_GmshShapes::ofType(types[t]);
     if (!shape) {
       problem = "an element type Gmsh does not name (" + std::to_string(types[t]) + ")";
       return;
@@ -260,8 +261,9 @@ bool fillGmshModel(const std::string& modelName, const M::Part& part, std::vecto
   };
   std::map<int, Batch> byType;
   int top = -1;
+  zorK_ElementShape::Runs shapes;
   for (const M::Element& e : part.elements) {
-    const zorK_ElementShape::Shape* shape = zorK_ElementShape::ofName(e.type);
+    const zorK_ElementShape::Shape* shape = shapes.ofName(e.type);
     if (!shape || (int)e.nodes.size() != shape->nodes) {
       problem = "element " + std::to_string(e.label) + " is of a type no mesh file holds (" + e.type + ")";
       return false;

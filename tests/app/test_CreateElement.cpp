@@ -4,6 +4,8 @@
 // message, undo and redo, a change of shape.
 #include "zor_test_support.h"
 
+#include "MessageWatch.h"
+
 #include "zorC_TrafficLog.h"
 #include "zorK_CreateElementProcedure.h"
 #include "zorK_ElementCheck.h"
@@ -117,16 +119,14 @@ protected:
     kernel.install();
     edtG_initialize(count);
     editMesh = &omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
-    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-      if (e == KUIMessageDialog::SHOWN) messages.push_back(d.getText().text());
-    });
+    messageWatch.start([this](const KUIMessageDialog& d) { messages.push_back(d.getText().text()); });
     kernel.nodeSelection().setPart("Plate");
   }
   void TearDown() override {
     closeMessages();
     kernel.shutdown();
     edtG_finalize(count);
-    KUIMessageDialog::setObserver(nullptr);
+    messageWatch.stop();
     sesG_SessionState::Instance().Reset();
     settle();
   }
@@ -157,6 +157,7 @@ protected:
   zorK_Kernel kernel;
   edtG_EditMeshToolsetGui* editMesh = nullptr;
   std::vector<std::string> messages;
+  MessageWatch messageWatch;
 };
 
 TEST_F(CreateElement, TheLastNodeInTheTipsOrderAddsTheElementAndTheTipStaysForTheNext) {

@@ -1,6 +1,7 @@
 // Mesh files through Gmsh: the tip numbering of the twelve shapes, other shapes, physical
 // groups, sets and surfaces through a save and a reopen, and files that cannot be read or
 // written.
+#include "GmshElements.h"
 #include "zorK_ElementShape.h"
 #include "zorK_GmshSession.h"
 #include "zorK_MeshFile.h"
@@ -118,24 +119,6 @@ const std::vector<TipPicture>& tipPictures() {
   return pictures;
 }
 
-// Gmsh's reference element of a type: its dimension and the places of its nodes. Gmsh 4.8
-// describing a prism frees with delete what it made with new[] (AddressSanitizer stops
-// there), so the two prisms are given here as Gmsh's reference manual numbers them.
-void referenceElement(int type, int& dim, int& count, std::vector<double>& local) {
-  if (type == 6 || type == 18) {
-    dim = 3;
-    local = {0, 0, -1, 1, 0, -1, 0, 1, -1, 0, 0, 1, 1, 0, 1, 0, 1, 1};
-    if (type == 18)
-      local.insert(local.end(), {0.5, 0, -1, 0, 0.5, -1, 0, 0, 0, 0.5, 0.5, -1, 1, 0, 0, 0, 1, 0, 0.5, 0, 1,
-                                 0, 0.5, 1, 0.5, 0.5, 1});
-    count = (int)local.size() / 3;
-    return;
-  }
-  std::string typeName;
-  int order, primary;
-  gmsh::model::mesh::getElementProperties(type, typeName, dim, order, count, local, primary);
-}
-
 // A file with one element of each given Gmsh type, its nodes at Gmsh's reference places
 // for the type (shifted apart), node tags from 1 up in Gmsh's order for each element. Each
 // element has an entity of its own: Gmsh keeps one element type per entity and family.
@@ -152,7 +135,7 @@ std::string elementsFile(const std::string& name, const std::vector<int>& types)
   for (int type : types) {
     int dim, count;
     std::vector<double> local;
-    referenceElement(type, dim, count, local);
+    GmshElements::referenceElement(type, dim, count, local);
     std::vector<std::size_t> elementNodes;
     for (int k = 0; k < count; ++k) {
       double p[3] = {0, 0, 0};
@@ -168,7 +151,7 @@ std::string elementsFile(const std::string& name, const std::vector<int>& types)
   for (const auto& b : batches) {
     int dim, count;
     std::vector<double> local;
-    referenceElement(b.first, dim, count, local);
+    GmshElements::referenceElement(b.first, dim, count, local);
     int entity = dim == 3 && b.first == batches.front().first ? volume : gmsh::model::addDiscreteEntity(dim);
     gmsh::model::mesh::addElementsByType(entity, b.first, b.second.first, b.second.second);
   }
