@@ -511,11 +511,16 @@ TEST_F(MeshView3D, AMouseTurnOrZoomIsRecordedAsTheViewLineThatReplaysIt) {
   send(SEL_MOTION, cx + 40, cy + 15, LEFTBUTTONMASK);
   send(SEL_LEFTBUTTONRELEASE, cx + 40, cy + 15, 0);
   send(SEL_MOUSEWHEEL, cx, cy, 0, -120);
+  send(SEL_RIGHTBUTTONPRESS, cx, cy, 0);
+  send(SEL_MOTION, cx + 15, cy - 10, RIGHTBUTTONMASK);
+  send(SEL_RIGHTBUTTONRELEASE, cx + 15, cy - 10, 0);
   KUIActionRecorder::setObserver(nullptr);
-  ASSERT_EQ(recorded.size(), 2u);
+  ASSERT_EQ(recorded.size(), 3u);
   EXPECT_EQ(recorded[0].compare(0, 12, "view rotate "), 0) << recorded[0];
   EXPECT_EQ(recorded[1].compare(0, 10, "view zoom "), 0) << recorded[1];
-  EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"set " + recorded[0], "set " + recorded[1]}));
+  EXPECT_EQ(recorded[2].compare(0, 12, "view center "), 0) << "a right drag moves the mesh: " << recorded[2];
+  EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
+            (Lines{"set " + recorded[0], "set " + recorded[1], "set " + recorded[2]}));
   const std::vector<std::pair<int, int>> seen = {at(1), at(5), at(9)};
 
   // The recorded lines, replayed on a view that looks from elsewhere, put the nodes there again.
@@ -525,6 +530,10 @@ TEST_F(MeshView3D, AMouseTurnOrZoomIsRecordedAsTheViewLineThatReplaysIt) {
   words >> a.azimuth >> a.elevation >> a.roll;
   view->turnTo(a);
   view->zoomTo(std::strtod(recorded[1].substr(10).c_str(), nullptr));
+  std::istringstream centre(recorded[2].substr(12));
+  FXVec3f c;
+  centre >> c.x >> c.y >> c.z;
+  view->centreOn(c);
   const std::vector<std::pair<int, int>> replayed = {at(1), at(5), at(9)};
   for (size_t k = 0; k < seen.size(); ++k) {
     EXPECT_NEAR(replayed[k].first, seen[k].first, 1) << k;
