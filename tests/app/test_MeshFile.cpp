@@ -2,6 +2,7 @@
 // groups, sets and surfaces through a save and a reopen, and files that cannot be read or
 // written.
 #include "zorK_ElementShape.h"
+#include "zorK_GmshJob.h"
 #include "zorK_GmshSession.h"
 #include "zorK_MeshFile.h"
 
@@ -20,6 +21,8 @@
 
 namespace {
 typedef zorK_ModelDatabase M;
+
+const bool workerChosen = (zorK_GmshJob::setProgram(ZORHOST_GMSH_PATH), true);
 
 std::string scratchFolder() {
   static std::string folder;
