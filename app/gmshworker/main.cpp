@@ -11,6 +11,10 @@
 #include "zorK_GmshReport.h"
 #include "zorW_GmshWork.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +61,11 @@ int main(int argc, char** argv) {
   ::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (job != "read" && job != "write") return usage();
   const int status = job == "read" ? zorW_GmshWork::read(path) : zorW_GmshWork::write(path);
+#if defined(__SANITIZE_ADDRESS__)
+  // What the work leaked is told before its end is: a leak ends the worker without a result.
+  __lsan_do_leak_check();
+#endif
+  zorW_GmshWork::finish();
   // Gmsh is left as it is: what it holds goes with the process (tearing a large model down
   // costs time, and Gmsh 4.8 frees memory it does not own after some failed reads).
   std::fflush(nullptr);

@@ -26,8 +26,15 @@ namespace {
 typedef zorK_GmshReport R;
 typedef std::vector<std::size_t> TagList;
 
+// The record that ends the work waits for finish(): a leak check may come before it.
+std::string ending;
+
 void report(R::Kind kind, const std::string& text) {
   const std::string line = R::line(kind, text);
+  if (kind == R::DONE || kind == R::FAILED || kind == R::FILES || kind == R::WRITE_ERROR) {
+    ending = line;
+    return;
+  }
   ssize_t written = ::write(R::REPORT_FD, line.data(), line.size());
   (void)written;
 }
@@ -196,6 +203,11 @@ extern "C" int fclose(FILE* file) {
   const int result = close(file);
   if ((failed || result != 0) && writeError == 0) writeError = errno ? errno : EIO;
   return result;
+}
+
+void zorW_GmshWork::finish() {
+  ssize_t written = ::write(R::REPORT_FD, ending.data(), ending.size());
+  (void)written;
 }
 
 int zorW_GmshWork::read(const std::string& path) {

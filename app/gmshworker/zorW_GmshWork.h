@@ -16,6 +16,8 @@ class zorW_GmshWork {
 public:
   static int read(const std::string& path);
   static int write(const std::string& path);
+  // Sends the record that ends the work (done, or why it failed).
+  static void finish();
 };
 
 #endif

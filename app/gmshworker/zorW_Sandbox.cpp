@@ -24,6 +24,7 @@
 
 namespace {
 int reportTo = -1;
+int nowhere = -1;  // /dev/null, open for writing: what a refused file write gets instead
 volatile sig_atomic_t inside = 0;
 volatile sig_atomic_t reported = 0;
 const int MOST_REPORTS = 20;  // a file that loops over a refused call is told about once per call up to here
@@ -74,7 +75,12 @@ void onRefusedCall(int, siginfo_t* info, void* context) {
       break;
     }
   zorW_Sandbox::refuse(what, path ? path : "");
-  regs[REG_RAX] = -EPERM;
+  // A file opened for writing is /dev/null instead: the program goes on, and what it writes
+  // goes nowhere. Anything else fails as a call the system does not permit.
+  const long number = info->si_syscall;
+  const bool opens = number == __NR_open || number == __NR_openat || number == __NR_creat;
+  const long fd = opens && nowhere >= 0 ? syscall(__NR_fcntl, nowhere, F_DUPFD_CLOEXEC, 0) : -1;
+  regs[REG_RAX] = fd >= 0 ? fd : -EPERM;
   errno = saved;
 }
 
@@ -165,6 +171,7 @@ bool zorW_Sandbox::entered() { return inside != 0; }
 bool zorW_Sandbox::enter(int reportFd) {
   reportTo = reportFd;
   inside = 1;
+  nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
 #ifdef ZOR_SECCOMP
   return installFilter();
 #else

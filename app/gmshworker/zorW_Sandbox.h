@@ -3,9 +3,10 @@
 
 // What the worker lets a file it reads ask of the system. A .geo file is a program: it can
 // ask Gmsh to run commands (SystemCall), to write files (Printf > "file", Save, Print), to
-// make folders, rename or remove files. Once entered, the worker does none of that: each such
-// request fails in Gmsh as a refused call does, and is reported (zorK_GmshReport::REFUSED,
-// "run COMMAND", "write PATH", ...), at most a few of each kind.
+// make folders, rename or remove files. Once entered, the worker does none of that: a file
+// opened for writing is /dev/null instead (the program goes on, its output goes nowhere), any
+// other such request fails as a call the system does not permit, and each is reported
+// (zorK_GmshReport::REFUSED: "run COMMAND", "write PATH", ...), up to twenty in all.
 //
 // Two layers: the worker's own system() and popen() stand in for the C library's and refuse
 // by name (Gmsh's SystemCall goes through system()); a seccomp filter, where the kernel has

@@ -311,6 +311,8 @@ void zorK_GmshJob::reap() {
     return;
   }
   state = FAILED;
+  // Gmsh's own allocator says so when the limit stops it.
+  if (reported == REPORTED_FAILED && failed.find("Out of memory") != std::string::npos) reported = REPORTED_MEMORY;
   switch (reported) {
     case REPORTED_FAILED:
     case REPORTED_WRITE:

@@ -61,6 +61,7 @@ public:
   // Gmsh's last message ("Meshing curve 3 (Line)"), for a progress line.
   const std::string& progress() const { return lastProgress; }
   const Limits& limits() const { return given; }
+  pid_t workerPid() const { return pid; }  // while it runs
 
 private:
   enum State { RUNNING, DONE, FAILED, CANCELLED };

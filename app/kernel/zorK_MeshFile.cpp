@@ -533,6 +533,14 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
             "; save it as " + formats;
     return false;
   }
+  // A .unv file holds the twelve shapes of the tips and no others (no points, no pyramids).
+  if (extension == ".unv")
+    for (const M::Element& e : model.parts.front().elements)
+      if (zorK_ElementShape::tipOf(e.type) == 0) {
+        error = cannot + "a .unv file holds no " + e.type + " element (element " + std::to_string(e.label) +
+                "); save it as .msh";
+        return false;
+      }
   std::string problem;
   zorK_SaveTarget target;
   if (!target.prepare(path, problem)) {

@@ -154,11 +154,11 @@ bool zorK_SaveTarget::prepare(const std::string& path, std::string& reason) {
     }
   }
   folder = folderOf(resolved);
+  removeStale(folder);
   const mode_t mode = exists ? (info.st_mode & 07777) : 0666;
   file = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
   if (file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     // No unnamed files here: a hidden name of this process's own.
-    removeStale(folder);
     const std::string name = baseName(resolved), extension = extensionOf(name);
     std::string pattern = folder + "." + name + ".saving-" + std::to_string(::getpid()) + "-XXXXXX" + extension;
     file = ::mkostemps(&pattern[0], (int)extension.size(), O_CLOEXEC);

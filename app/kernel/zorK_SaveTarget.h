@@ -11,8 +11,9 @@
 // (O_TMPFILE), so that nothing of it is left if the save fails or the process dies; it gets a
 // name only when it is whole, and that name then takes the old file's place in one rename.
 // On a file system without unnamed files it is made under a hidden name of its own
-// (".NAME.saving-PID-XXXXXX.EXT"), removed on failure; such files of processes that no longer
-// run are removed before each save into their folder.
+// (".NAME.saving-PID-XXXXXX.EXT"), removed on failure. Such files of processes that no longer
+// run (a save killed between naming and renaming, or on such a file system) are removed
+// before each save into their folder.
 //
 // Gmsh picks the format by the name it writes to: gmshName() is a name with the right
 // extension, a link in a private folder to the worker's output descriptor, which is the new
