@@ -1,6 +1,7 @@
 // Gmsh's window while the worker reads a file, in the host's window: Cancel ends the worker
 // and leaves the model with its unsaved edits; a file Gmsh fails on does too; what a read
 // changed of a file is told once after the open.
+#include "MessageWatch.h"
 #include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
@@ -47,9 +48,7 @@ protected:
     sesG_SessionState::Instance().Reset();
     sesG_SessionState::Instance().SetModelName("Bracket");
     sesG_SessionState::Instance().SetDisplayedType("Part");
-    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-      if (e == KUIMessageDialog::SHOWN) messages.push_back(d.getText().text());
-    });
+    messageWatch.start([this](const KUIMessageDialog& d) { messages.push_back(d.getText().text()); });
     window = new zorG_HostWindow(&zorTestApp(), log, kernel);
     window->create();
     window->show(PLACEMENT_SCREEN);
@@ -60,7 +59,7 @@ protected:
     while (KUIMessageDialog::shownCount() > 0)
       if (!KUIInputDriver::answerMessage("OK")) break;
     settle();
-    KUIMessageDialog::setObserver(nullptr);
+    messageWatch.stop();
     delete window;
     sesG_SessionState::Instance().Reset();
     settle();
@@ -89,6 +88,7 @@ protected:
   zorK_Kernel kernel;
   zorG_HostWindow* window = nullptr;
   Lines messages;
+  MessageWatch messageWatch;
 };
 
 // The worker waits for ever on a named pipe nobody writes to; Cancel in Gmsh's window ends it.
