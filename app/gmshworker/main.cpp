@@ -2,8 +2,11 @@
 // writes through Gmsh, so that nothing Gmsh or a file does (a crash, an exit, descriptors or
 // memory used up, a program that runs forever) reaches the window's process.
 //
-//   zorhost-gmsh read FILE [--memory-mb N] [--files N]
-//   zorhost-gmsh write FILE [--memory-mb N]
+//   zorhost-gmsh read FILE [--parent PID] [--memory-mb N] [--files N]
+//   zorhost-gmsh write FILE [--parent PID] [--memory-mb N]
+//
+// With --parent, the worker ends when the process PID does (and at once if PID is no longer
+// its parent).
 //
 // The descriptors and what goes through them: zorK_GmshReport. A limit on memory (address
 // space) and on open descriptors is the worker's own; the time it may take is watched by
@@ -22,7 +25,9 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -34,7 +39,7 @@ void setLimit(int resource, rlim_t value) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: zorhost-gmsh read|write FILE [--memory-mb N] [--files N]\n"
+  std::fprintf(stderr, "usage: zorhost-gmsh read|write FILE [--parent PID] [--memory-mb N] [--files N]\n"
                        "(started by zorhost with its descriptors %d to %d open)\n",
                zorK_GmshReport::REPORT_FD, zorK_GmshReport::OUTPUT_FD);
   return 2;
@@ -45,13 +50,20 @@ int main(int argc, char** argv) {
   if (argc < 3) return usage();
   const std::string job = argv[1], path = argv[2];
   unsigned long memoryMB = 0, files = 0;
+  long parent = 0;
   for (int i = 3; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--memory-mb") == 0)
+    if (std::strcmp(argv[i], "--parent") == 0)
+      parent = std::strtol(argv[i + 1], nullptr, 10);
+    else if (std::strcmp(argv[i], "--memory-mb") == 0)
       memoryMB = std::strtoul(argv[i + 1], nullptr, 10);
     else if (std::strcmp(argv[i], "--files") == 0)
       files = std::strtoul(argv[i + 1], nullptr, 10);
     else
       return usage();
+  }
+  if (parent > 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != (pid_t)parent) return 1;
   }
   if (::fcntl(zorK_GmshReport::REPORT_FD, F_GETFD) < 0) return usage();
   setLimit(RLIMIT_CORE, 0);  // a crash leaves no core file behind
@@ -63,6 +75,8 @@ int main(int argc, char** argv) {
   const int status = job == "read" ? zorW_GmshWork::read(path) : zorW_GmshWork::write(path);
 #if defined(__SANITIZE_ADDRESS__)
   // What the work leaked is told before its end is: a leak ends the worker without a result.
+  // (The descriptors a file left open go first: the checker needs one of its own.)
+  ::syscall(SYS_close_range, 6u, ~0u, 0u);
   __lsan_do_leak_check();
 #endif
   zorW_GmshWork::finish();

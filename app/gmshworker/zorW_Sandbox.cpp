@@ -110,10 +110,11 @@ bool installFilter() {
     f.jump(BPF_JMP | BPF_JEQ | BPF_K, (unsigned)nr, 0, 1);
     f.stmt(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS);
   }
-  // A thread may start; a process may not.
+  // A thread may start, or a task that shares the worker's memory (as the leak checker's
+  // tracer does); a process of its own may not. (Whatever starts runs under this filter too.)
   f.jump(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone, 0, 4);
   f.loadArgument(0);
-  f.jump(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1);
+  f.jump(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD | CLONE_VM, 0, 1);
   f.stmt(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
   f.stmt(BPF_RET | BPF_K, SECCOMP_RET_TRAP);
   // Files open for reading only.

@@ -9,8 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,8 +134,10 @@ bool zorK_GmshJob::start(const std::string& work, const std::string& path, int d
   }
   const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 
-  // Everything the child needs is made before the fork: after it, only calls that allocate nothing.
-  std::vector<std::string> args = {worker, work, path};
+  // The worker's command line and environment. The worker ends when this process does, however
+  // it ends (a crash, a lost display): it asks for that itself, and checks that its parent is
+  // still the one named here.
+  std::vector<std::string> args = {worker, work, path, "--parent", std::to_string(::getpid())};
 #if defined(__SANITIZE_ADDRESS__)
   // AddressSanitizer keeps more address space than any limit would allow: the worker's memory
   // is watched by the sanitizer instead, which stops it past the limit.
@@ -163,37 +164,41 @@ bool zorK_GmshJob::start(const std::string& work, const std::string& path, int d
   std::vector<char*> envp;
   for (std::string& e : environment) envp.push_back(&e[0]);
   envp.push_back(nullptr);
+  // The worker's descriptors: copies first, out of the way of 0 to 5, then into their places;
+  // nothing else stays open in it.
   const int sources[6] = {devNull, progress[1], progress[1], report[1], dataFd, outputFd};
-  const pid_t parent = ::getpid();
-
-  pid = ::fork();
-  if (pid < 0) {
-    error = std::string("the Gmsh worker cannot start (") + std::strerror(errno) + ")";
+  int copies[6];
+  for (int i = 0; i < 6; ++i) copies[i] = sources[i] >= 0 ? ::fcntl(sources[i], F_DUPFD_CLOEXEC, 16) : -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  for (int i = 0; i < 6; ++i) {
+    if (copies[i] >= 0)
+      posix_spawn_file_actions_adddup2(&actions, copies[i], i);
+    else
+      posix_spawn_file_actions_addclose(&actions, i);
+  }
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+  posix_spawn_file_actions_addclosefrom_np(&actions, 6);
+#endif
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  const int spawned = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  for (int fd : copies)
+    if (fd >= 0) ::close(fd);
+  if (spawned != 0) {
+    error = std::string("the Gmsh worker cannot start (") + std::strerror(spawned) + ")";
     for (int fd : {progress[0], progress[1], report[0], report[1], devNull}) ::close(fd);
     pid = -1;
     return false;
-  }
-  if (pid == 0) {
-    // The worker ends with this process, however it ends (a crash, a lost display).
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) _exit(127);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::signal(SIGPIPE, SIG_DFL);
-    // Each descriptor out of the way first, then into its place; nothing else stays open.
-    int moved[6];
-    for (int i = 0; i < 6; ++i) moved[i] = sources[i] >= 0 ? ::fcntl(sources[i], F_DUPFD_CLOEXEC, 16) : -1;
-    for (int i = 0; i < 6; ++i) {
-      if (moved[i] >= 0)
-        ::dup2(moved[i], i);
-      else
-        ::close(i);
-    }
-    if (::syscall(SYS_close_range, 6u, ~0u, 0u) != 0)
-      for (int fd = 6; fd < 65536; ++fd) ::close(fd);
-    ::execve(argv[0], argv.data(), envp.data());
-    _exit(127);
   }
   for (int fd : {progress[1], report[1], devNull}) ::close(fd);
   progressIn = progress[0];
