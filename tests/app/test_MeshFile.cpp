@@ -404,6 +404,14 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
   writeText(scratch("far.msh"), triangleAt("2e15"));
   writeText(scratch("huge.msh"), triangleAt("1e308"));
   writeText(scratch("limit.msh"), triangleAt("1e15"));
+  // A STEP file cut short: OpenCASCADE, which reads it for Gmsh, stops at the cut (and keeps
+  // some blocks: the leak check of a sanitizer build's worker finds them).
+  writeText(scratch("cut.step"),
+            "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('a box'),'2;1');\n"
+            "FILE_NAME('box','2026-01-01T00:00:00',('zor'),('zor'),'zor','zor','');\n"
+            "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
+            "#1 = APPLICATION_PROTOCOL_DEFINITION('international standard',\n  'automotive_design',2000,#2);\n"
+            "#2 = APPLICATION_CONTEXT(\n  'core data");
   const std::string rule = "A node coordinate is a finite number from -1e+15 to 1e+15.";
   const struct {
     std::string file;
@@ -416,6 +424,7 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
       {scratch("folder.msh"), "not a file"},
       {scratch("far.msh"), "node 2 lies at (2e+15, 0, 0). " + rule},
       {scratch("huge.msh"), "node 2 lies at (1e+308, 0, 0). " + rule},
+      {scratch("cut.step"), "Could not read file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
