@@ -5,10 +5,6 @@
 
 #include <unistd.h>
 
-const char* const zorK_MeshArrays::NODE_SET_VIEW = "node set ";
-const char* const zorK_MeshArrays::ELEMENT_SET_VIEW = "element set ";
-const char* const zorK_MeshArrays::SURFACE_VIEW = "surface ";
-
 bool zorK_MeshArrays::carriesRegion(const std::string& viewName) {
   for (const char* prefix : {NODE_SET_VIEW, ELEMENT_SET_VIEW, SURFACE_VIEW})
     if (viewName.size() > std::strlen(prefix) && viewName.compare(0, std::strlen(prefix), prefix) == 0) return true;

@@ -54,9 +54,9 @@ public:
 
   // The views that carry the model's sets and surfaces are named with these prefixes; other
   // views are not handed over.
-  static const char* const NODE_SET_VIEW;     // "node set "
-  static const char* const ELEMENT_SET_VIEW;  // "element set "
-  static const char* const SURFACE_VIEW;      // "surface "
+  static constexpr const char* NODE_SET_VIEW = "node set ";
+  static constexpr const char* ELEMENT_SET_VIEW = "element set ";
+  static constexpr const char* SURFACE_VIEW = "surface ";
   static bool carriesRegion(const std::string& viewName);
 
   std::string name;

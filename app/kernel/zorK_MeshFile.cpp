@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -20,10 +21,6 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-
-const char* const zorK_MeshFile::NODE_SET_VIEW = zorK_MeshArrays::NODE_SET_VIEW;
-const char* const zorK_MeshFile::ELEMENT_SET_VIEW = zorK_MeshArrays::ELEMENT_SET_VIEW;
-const char* const zorK_MeshFile::SURFACE_VIEW = zorK_MeshArrays::SURFACE_VIEW;
 
 namespace {
 typedef zorK_ModelDatabase M;
@@ -127,8 +124,8 @@ bool takeNodes(const A& arrays, M::Part& part, std::vector<std::string>& notes, 
 
 // The elements, each in the model's node order; an element number given again goes to the
 // later element anew, past the largest, and is told.
-bool takeElements(const A& arrays, M::Part& part, bool& solid, LabelIndex*& index, std::vector<std::string>& notes,
-                  std::string& problem) {
+bool takeElements(const A& arrays, M::Part& part, bool& solid, std::unique_ptr<LabelIndex>& index,
+                  std::vector<std::string>& notes, std::string& problem) {
   std::size_t total = 0;
   std::uint64_t top = 0;
   for (const A::Block& b : arrays.blocks) {
@@ -139,7 +136,7 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, LabelIndex*& inde
     problem = "an element number beyond " + std::to_string(INT_MAX);
     return false;
   }
-  index = new LabelIndex(top, total);
+  index.reset(new LabelIndex(top, total));
   part.elements.reserve(total);
   std::uint64_t next = top;
   std::vector<std::uint64_t> repeated, renumbered;
@@ -486,7 +483,7 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
   M::Part part{modelNameOf(path), true, 3, {}, {}, {}, {}, {}};
   bool solid = false;
   std::vector<std::string> notes = job.notes();
-  LabelIndex* elements = nullptr;
+  std::unique_ptr<LabelIndex> elements;
   bool ok = arrays.decode(map, (size_t)dataInfo.st_size, problem) && takeNodes(arrays, part, notes, problem) &&
             takeElements(arrays, part, solid, elements, notes, problem);
   if (ok) {
@@ -497,7 +494,7 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
       problem = "Gmsh finds no mesh in it";
     }
   }
-  delete elements;
+  elements.reset();
   ::munmap(map, (size_t)dataInfo.st_size);
   if (!ok) {
     error = cannot + problem + asked;

@@ -2,6 +2,7 @@
 #define ZORK_MESHFILE_H
 
 #include "zorK_GmshJob.h"
+#include "zorK_MeshArrays.h"
 #include "zorK_ModelDatabase.h"
 
 #include <functional>
@@ -66,9 +67,9 @@ public:
   static const std::vector<std::string>& savedFormats();
   static bool saves(const std::string& path);
 
-  static const char* const NODE_SET_VIEW;     // "node set "
-  static const char* const ELEMENT_SET_VIEW;  // "element set "
-  static const char* const SURFACE_VIEW;      // "surface "
+  static constexpr const char* NODE_SET_VIEW = zorK_MeshArrays::NODE_SET_VIEW;        // "node set "
+  static constexpr const char* ELEMENT_SET_VIEW = zorK_MeshArrays::ELEMENT_SET_VIEW;  // "element set "
+  static constexpr const char* SURFACE_VIEW = zorK_MeshArrays::SURFACE_VIEW;          // "surface "
 };
 
 #endif
