@@ -591,19 +591,20 @@ TEST(MeshFile, ACancelledReadLeavesTheModelAndSaysSo) {
 // A .geo is a program: what it asks the system to do is not done, and each request is told,
 // by name. The rest of the program runs: its mesh is opened.
 TEST(MeshFile, WhatAGeoAsksOfTheSystemIsNotDoneAndIsTold) {
-  const std::string ran = scratch("ran"), printed = scratch("printed.txt"), folder = scratch("made");
+  const std::string ran = scratch("ran"), printed = scratch("printed.txt"), folder = scratch("made"),
+                    saved = scratch("saved.msh");
   writeText(scratch("asks.geo"), "SystemCall \"touch " + ran + "\";\nPrintf(\"hello\") > \"" + printed +
-                                     "\";\nCreateDir \"" + folder + "\";\n" + PLATE_GEO);
+                                     "\";\nCreateDir \"" + folder + "\";\n" + PLATE_GEO + "Save \"" + saved + "\";\n");
   M::Model model;
   std::string error;
   zorK_MeshFile::Outcome outcome;
   ASSERT_TRUE(zorK_MeshFile::read(scratch("asks.geo"), model, error, &outcome)) << error;
   EXPECT_FALSE(model.parts.at(0).elements.empty());
   struct stat info;
-  for (const std::string& path : {ran, printed, folder}) EXPECT_NE(::stat(path.c_str(), &info), 0) << path;
+  for (const std::string& path : {ran, printed, folder, saved}) EXPECT_NE(::stat(path.c_str(), &info), 0) << path;
   ASSERT_EQ(outcome.notes.size(), 1u);
   EXPECT_EQ(outcome.notes[0], "it asks the system to run \"touch " + ran + "\", to write " + printed +
-                                  " and to make the folder " + folder + ", which was not done");
+                                  ", to make the folder " + folder + " and to write " + saved + ", which was not done");
   // Refused in a file that then fails, it is part of the message.
   writeText(scratch("asks-and-fails.geo"), "SystemCall \"touch " + ran + "\";\nPoint(1) = {0, 0, 0};\n");
   EXPECT_FALSE(zorK_MeshFile::read(scratch("asks-and-fails.geo"), model, error));
