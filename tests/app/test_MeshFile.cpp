@@ -830,6 +830,13 @@ TEST(MeshFile, ASaveOntoAFullDiskFailsAndKeepsTheOldFile) {
   const bool mounted =
       ::geteuid() == 0 &&
       std::system(("mount -t tmpfs -o size=" + std::to_string(room) + " zortest " + small + " 2>/dev/null").c_str()) == 0;
+  // Taken away however the test ends.
+  struct Unmount {
+    std::string folder;
+    ~Unmount() {
+      if (!folder.empty() && std::system(("umount " + folder).c_str()) != 0) std::printf("cannot unmount %s\n", folder.c_str());
+    }
+  } unmount{mounted ? small : std::string()};
   const std::string limited = freshFolder("limited");
   struct Case {
     std::string folder;
@@ -859,10 +866,6 @@ TEST(MeshFile, ASaveOntoAFullDiskFailsAndKeepsTheOldFile) {
     EXPECT_TRUE(readText(path) == oldText) << "the old file as it was";
     EXPECT_EQ(namesIn(c.folder), std::set<std::string>{"old.msh"});
   }
-  if (mounted) {
-    EXPECT_EQ(std::system(("umount " + small).c_str()), 0);
-  } else {
-    std::printf("[ NOTE     ] no small file system here: the file size limit stands in for it\n");
-  }
+  if (!mounted) std::printf("[ NOTE     ] no small file system here: the file size limit stands in for it\n");
 }
 }
