@@ -8,6 +8,7 @@
 #include "zorG_MeshScene.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePick.h"
+#include "zorK_GmshJob.h"
 #include "zorK_GmshSession.h"
 #include "zorK_Kernel.h"
 #include "zorK_MeshFile.h"
@@ -37,7 +38,10 @@
 namespace {
 typedef zorK_ModelDatabase M;
 
-// Instructions retired in user space by this process, where the kernel lets us count them.
+const bool workerChosen = (zorK_GmshJob::setProgram(ZORHOST_GMSH_PATH), true);
+
+// Instructions retired in user space by this process and the processes it starts (the Gmsh
+// worker that reads and writes the files), where the kernel lets us count them.
 class Instructions {
 public:
   Instructions() {
@@ -47,6 +51,7 @@ public:
     attr.config = PERF_COUNT_HW_INSTRUCTIONS;
     attr.exclude_kernel = 1;
     attr.exclude_hv = 1;
+    attr.inherit = 1;  // a child's count joins this one when the child ends
     fd = (int)syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0);
   }
   ~Instructions() {
@@ -68,10 +73,15 @@ Instructions& instructionCounter() {
   return counter;
 }
 
+// This process's CPU time and that of the children it has waited for (the Gmsh worker).
 double cpuSeconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec + t.tv_nsec * 1e-9;
+  double total = 0;
+  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage u;
+    getrusage(who, &u);
+    total += u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+  }
+  return total;
 }
 
 double wallSeconds() {
