@@ -51,6 +51,7 @@ private:
   // none is; with view, of the 3D view's frame, whatever covers it.
   void snap(const std::string& name, bool view = false);
   void nodePanelAction(const zorC_ScriptLine& action);
+  void view(const std::vector<std::string>& args);
   void settle();
   void trackShownWindows();
 
