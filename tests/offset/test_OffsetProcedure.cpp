@@ -132,13 +132,15 @@ zorK_ModelDatabase::Part block() {
 // from, away from the solid.
 TEST(OffsetMesher, APartOfSolidsIsOffsetFromItsOuterFaces) {
   const zorK_ModelDatabase::Part base = block();
-  EXPECT_EQ(zorK_OffsetMesher::selectionLabels(base), std::vector<int>{1});
-  zorK_OffsetMesher::Selection selection;
+  std::vector<zorK_ModelDatabase::Face> whole;
   std::string why;
-  ASSERT_TRUE(zorK_OffsetMesher::select(base, {1}, 30, selection, why)) << why;
+  ASSERT_TRUE(zorK_OffsetFaces::resolve(base, zorK_OffsetFaces::Choice(), whole, why)) << why;
+  EXPECT_EQ(whole, (std::vector<zorK_ModelDatabase::Face>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}));
+  zorK_OffsetMesher::Selection selection;
+  ASSERT_TRUE(zorK_OffsetMesher::select(base, std::vector<int>{1}, 30, selection, why)) << why;
   EXPECT_TRUE(selection.normals.noDirection);
   EXPECT_EQ(selection.mesh.faceCount(), 6);
-  EXPECT_EQ(selection.faceElements, std::vector<int>(6, 1));
+  EXPECT_EQ(selection.mesh.faceElements, std::vector<int>(6, 1));
   // The box's twelve edges are sharp.
   EXPECT_EQ(zorK_OffsetMesher::sharpEdges(base),
             (std::vector<std::string>{"1-2", "1-4", "1-5", "2-3", "2-6", "3-4", "3-7", "4-8", "5-6", "5-8", "6-7",

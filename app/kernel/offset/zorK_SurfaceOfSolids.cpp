@@ -37,6 +37,11 @@ double volumeOf(const std::vector<double>& xyz, const int* v, int k) {
   if (k != 4 && k != 6 && k != 8) return std::nan("");  // a solid this cannot measure is refused
   double c[24];
   for (int i = 0; i < k; ++i) std::copy_n(&xyz[3 * static_cast<size_t>(v[i])], 3, c + 3 * i);
+  return zorK_SurfaceOfSolids::volume(c, k);
+}
+}  // namespace
+
+double zorK_SurfaceOfSolids::volume(const double* c, int k) {
   if (k == 4) {
     double a[3], b[3], d[3];
     for (int j = 0; j < 3; ++j) {
@@ -46,9 +51,9 @@ double volumeOf(const std::vector<double>& xyz, const int* v, int k) {
     }
     return (a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) + a[2] * (b[0] * d[1] - b[1] * d[0])) / 6;
   }
-  return zorK_LayerGeometry::volume(c, k);
+  if (k == 6 || k == 8) return zorK_LayerGeometry::volume(c, k);
+  return std::nan("");
 }
-}  // namespace
 
 bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::vector<int>& elementStart,
                                    const std::vector<int>& elementNodes, zorK_SurfaceOfSolids& result, std::string& why,
