@@ -262,7 +262,7 @@ int zorW_GmshWork::read(const std::string& path) {
   return 0;
 }
 
-int zorW_GmshWork::write(const std::string& path) {
+int zorW_GmshWork::write(const std::string& path, const MshFormat& msh) {
   std::set_new_handler(onNoMemory);
   struct stat info;
   if (::fstat(R::DATA_FD, &info) != 0 || info.st_size <= 0) {
@@ -316,6 +316,8 @@ int zorW_GmshWork::write(const std::string& path) {
       views.push_back(view);
     }
     gmsh::option::setNumber("Mesh.SaveAll", 1);
+    gmsh::option::setNumber("Mesh.MshFileVersion", msh.version);
+    gmsh::option::setNumber("Mesh.Binary", msh.binary ? 1 : 0);
     gmsh::option::setNumber("PostProcessing.SaveMesh", 0);  // the views after the mesh, not a mesh each
     writeError = 0;
     gmsh::write(path);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -376,7 +377,8 @@ std::size_t viewCount(const M::Part& part) {
 }
 
 // Reads back what the save wrote: its size, and its own counts against the model's.
-bool checkWritten(int fd, const std::string& extension, const M::Part& part, std::size_t views, std::string& problem) {
+bool checkWritten(int fd, const zorK_MeshFormat& format, const M::Part& part, std::size_t views,
+                  std::string& problem) {
   struct stat info;
   if (::fstat(fd, &info) != 0) {
     problem = std::strerror(errno);
@@ -394,10 +396,10 @@ bool checkWritten(int fd, const std::string& extension, const M::Part& part, std
   }
   zorK_MeshText::Written written;
   const char* text = static_cast<const char*>(map);
-  const bool known = extension == ".msh" ? zorK_MeshText::countWrittenMsh(text, size, written)
-                                         : zorK_MeshText::countWrittenUnv(text, size, written);
+  const bool msh = format.msh();
+  const bool known = msh ? zorK_MeshText::countWrittenMsh(text, size, written)
+                         : zorK_MeshText::countWrittenUnv(text, size, written);
   ::munmap(map, size);
-  const bool msh = extension == ".msh";
   if (known && written.whole && written.nodes == part.nodes.size() && written.elements == part.elements.size() &&
       (!msh || written.dataBlocks == views))
     return true;
@@ -407,6 +409,33 @@ bool checkWritten(int fd, const std::string& extension, const M::Part& part, std
             std::to_string(written.elements) + " of " + std::to_string(part.elements.size()) + " elements";
   problem = "the file written is not whole (" + what + ")";
   return false;
+}
+
+// "2 node sets, 1 element set and 3 surfaces (Base, Top, ...) are not in it"
+std::string regionsNotKept(const M::Part& part) {
+  const struct {
+    const std::vector<M::Region>* regions;
+    const char* one;
+    const char* many;
+  } kinds[] = {{&part.nodeSets, "node set", "node sets"},
+               {&part.elementSets, "element set", "element sets"},
+               {&part.surfaces, "surface", "surfaces"}};
+  std::vector<std::string> counts, names;
+  for (const auto& kind : kinds) {
+    if (kind.regions->empty()) continue;
+    counts.push_back(std::to_string(kind.regions->size()) + " " + (kind.regions->size() == 1 ? kind.one : kind.many));
+    for (const M::Region& r : *kind.regions)
+      if (names.size() <= SHOWN) names.push_back(r.name);
+  }
+  if (counts.empty()) return std::string();
+  std::string out;
+  for (size_t i = 0; i < counts.size(); ++i) out += (i == 0 ? "" : i + 1 == counts.size() ? " and " : ", ") + counts[i];
+  std::string list;
+  for (size_t i = 0; i < names.size() && i < SHOWN; ++i) list += (i ? ", " : "") + names[i];
+  if (names.size() > SHOWN) list += ", ...";
+  std::size_t total = 0;
+  for (const auto& kind : kinds) total += kind.regions->size();
+  return out + " (" + list + ") " + (total == 1 ? "is" : "are") + " not in it";
 }
 
 // A full disk is what cuts a file short most often: it is named when it is the case.
@@ -511,12 +540,20 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
   read.rootAssembly.instances = {{part.name + "-1", part.name, {0, 0, 0}}};
   read.parts.push_back(std::move(part));
   model = std::move(read);
-  if (outcome) outcome->notes = std::move(notes);
+  if (outcome) {
+    outcome->notes = std::move(notes);
+    outcome->format = zorK_MeshFormat::ofFile(path);
+  }
   return true;
 }
 
 bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::string& error, const Worker& worker,
                           Outcome* outcome) {
+  return write(model, path, zorK_MeshFormat::forSaving(path, zorK_MeshFormat()), error, worker, outcome);
+}
+
+bool zorK_MeshFile::write(const M::Model& model, const std::string& path, const zorK_MeshFormat& format,
+                          std::string& error, const Worker& worker, Outcome* outcome) {
   const std::string cannot = "Cannot save " + path + ": ";
   if (model.parts.size() != 1) {
     error = cannot + "the model " + model.name + " has " + std::to_string(model.parts.size()) +
@@ -524,6 +561,11 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
     return false;
   }
   const std::string extension = extensionOf(path);
+  if (extension != format.extension) {
+    error = cannot + "a " + format.name() + " file is not saved under the extension " +
+            (extension.empty() ? std::string("of none") : extension);
+    return false;
+  }
   if (!saves(path)) {
     std::string formats;
     for (const std::string& f : savedFormats()) formats += (formats.empty() ? "" : " or ") + f;
@@ -547,15 +589,21 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
     return false;
   }
   const int data = newDataFile(problem);
-  const bool views = extension == ".msh";
+  const bool views = format.keepsRegions();
   if (data < 0 || !writeArrays(data, model, views, problem)) {
     if (data >= 0) ::close(data);
     error = cannot + problem;
     return false;
   }
   const std::string gmshName = target.gmshName(zorK_GmshReport::OUTPUT_FD, problem);
+  std::vector<std::string> options;
+  if (format.msh()) {
+    char version[16];
+    std::snprintf(version, sizeof version, "%d.%d", format.major, format.minor);
+    options = {"--msh-version", version, "--binary", format.binary ? "1" : "0"};
+  }
   zorK_GmshJob job;
-  if (gmshName.empty() || !job.start("write", gmshName, data, target.fd(), worker.limits, problem)) {
+  if (gmshName.empty() || !job.start("write", gmshName, data, target.fd(), worker.limits, problem, options)) {
     ::close(data);
     error = cannot + problem;
     return false;
@@ -568,7 +616,7 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
     return false;
   }
   const M::Part& part = model.parts.front();
-  if (!checkWritten(target.fd(), extension, part, views ? viewCount(part) : 0, problem)) {
+  if (!checkWritten(target.fd(), format, part, views ? viewCount(part) : 0, problem)) {
     const std::string folder = target.target().substr(0, target.target().find_last_of('/') + 1);
     error = cannot + cutShortReason(folder.empty() ? "." : folder, problem);
     return false;
@@ -576,6 +624,13 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
   if (!target.commit(problem)) {
     error = cannot + problem;
     return false;
+  }
+  if (outcome) {
+    outcome->format = format;
+    if (!format.keepsRegions()) {
+      const std::string lost = regionsNotKept(part);
+      if (!lost.empty()) outcome->notes.push_back("a " + format.name() + " file keeps no sets or surfaces: " + lost);
+    }
   }
   return true;
 }
