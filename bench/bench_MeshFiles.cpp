@@ -163,7 +163,7 @@ const std::string& meshFile(int formatIndex, int nodes) {
   gmsh::open(geo);
   gmsh::model::mesh::generate(2);
   setGmshFormat(format);
-  const std::string made = file + ".part";
+  const std::string made = base + "-making.msh";
   gmsh::write(made);
   std::rename(made.c_str(), file.c_str());
   gmsh::clear();

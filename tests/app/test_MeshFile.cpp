@@ -366,9 +366,27 @@ TEST(MeshFile, SetsAndSurfacesSurviveSavingAndReopeningInOurReaderAndGmshs) {
     gmsh::option::getString("View[" + std::to_string(gmsh::view::getIndex(v)) + "].Name", name);
     viewNames.insert(name);
   }
-  for (const char* expected : {"surface Outer-Faces", "node set Picked", "element set Every-Third", "node set Base",
-                               "element set Solid"})
-    EXPECT_TRUE(viewNames.count(expected)) << expected;
+  EXPECT_EQ(viewNames, (std::set<std::string>{"surface Outer-Faces", "surface Top-Faces", "node set Picked",
+                                               "element set Every-Third"}));
+  // The sets of the file's groups (an element set and the node set of its nodes) stay Gmsh's
+  // physical groups, with their elements.
+  std::map<std::string, std::size_t> groupSizes;
+  gmsh::vectorpair groups;
+  gmsh::model::getPhysicalGroups(groups);
+  for (const auto& g : groups) {
+    std::string name;
+    gmsh::model::getPhysicalName(g.first, g.second, name);
+    std::vector<int> entities;
+    gmsh::model::getEntitiesForPhysicalGroup(g.first, g.second, entities);
+    for (int entity : entities) {
+      std::vector<int> t;
+      std::vector<std::vector<std::size_t>> tags, nodes;
+      gmsh::model::mesh::getElements(t, tags, nodes, g.first, entity);
+      for (const auto& list : tags) groupSizes[std::to_string(g.first) + " " + name] += list.size();
+    }
+  }
+  EXPECT_EQ(groupSizes, (std::map<std::string, std::size_t>{{"3 Solid", regionNamed(part.elementSets, "Solid")->labels.size()},
+                                                           {"2 Base", regionNamed(part.elementSets, "Base")->labels.size()}}));
   gmsh::clear();
 }
 
