@@ -175,8 +175,11 @@ bool large() {
   return v && *v == '1';
 }
 
+// Every format is opened; the two a save writes (4.1, ASCII and binary) are saved too: a file
+// of version 2 is saved as 4.1 (Gmsh's writer of version 2 numbers nodes and elements anew).
+template <int FORMATS>
 void sizes(benchmark::internal::Benchmark* b) {
-  for (int format = 0; format < 4; ++format)
+  for (int format = 0; format < FORMATS; ++format)
     for (int nodes : {10000, 100000, 1000000}) b->Args({format, nodes});
   if (large())
     for (int format = 0; format < 2; ++format) b->Args({format, 4000000});
@@ -222,7 +225,7 @@ void BM_Open(benchmark::State& state) {
   state.counters["gmsh_teardown_ms"] = median(gmshTeardown) * 1e3;
   label(state);
 }
-BENCHMARK(BM_Open)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Open)->Apply(sizes<4>)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Save(benchmark::State& state) {
   const zorK_MeshFormat& format = formatOf((int)state.range(0));
@@ -267,7 +270,7 @@ void BM_Save(benchmark::State& state) {
   ::unlink(gmshFile.c_str());
   label(state);
 }
-BENCHMARK(BM_Save)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Save)->Apply(sizes<2>)->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 BENCHMARK_MAIN();

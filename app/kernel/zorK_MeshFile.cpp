@@ -749,6 +749,11 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, const 
             (extension.empty() ? std::string("of none") : extension);
     return false;
   }
+  std::string change;
+  if (format.msh() && zorK_MeshFormat::forSaving(path, format, &change) != format) {
+    error = cannot + change;
+    return false;
+  }
   if (!saves(path)) {
     std::string formats;
     for (const std::string& f : savedFormats()) formats += (formats.empty() ? "" : " or ") + f;

@@ -74,33 +74,30 @@ zorK_MeshFormat zorK_MeshFormat::ofFile(const std::string& path) {
 
 zorK_MeshFormat zorK_MeshFormat::forSaving(const std::string& path, const zorK_MeshFormat& opened,
                                            std::string* change) {
+  if (change) change->clear();
   zorK_MeshFormat f;
   f.extension = extensionOf(path);
   if (f.extension == ".unv") return unv();
   if (!f.msh()) return f;
   if (!opened.msh()) return defaultMsh();
   f.binary = opened.binary;
+  f.major = 4;
+  f.minor = 1;
   std::string why;
   if (opened.major == 2) {
-    f.major = 2;  // Gmsh writes every version 2 file as 2.2
-    f.minor = 2;
+    why = "Gmsh writes msh 2 files with node and element numbers of its own";
   } else if (opened.major == 4 && opened.minor == 0 && !opened.binary) {
-    f.major = 4;
     f.minor = 0;
   } else if (opened.major == 4 && opened.minor == 0) {
-    f.major = 4;
-    f.minor = 1;
     why = "Gmsh writes no binary msh 4.0 file";
+  } else if (opened.major == 3) {
+    why = "msh 3 files are saved in the version that replaced it";
   } else if (opened.major == 1) {
-    f.major = 2;
-    f.minor = 2;
     why = "a msh 1 file holds no names of groups and no sets";
-  } else {
-    f.major = 4;
-    f.minor = 1;
-    if (!(opened.major == 4 && opened.minor == 1)) why = "Gmsh writes no msh " + opened.name().substr(4) + " file";
+  } else if (!(opened.major == 4 && opened.minor == 1)) {
+    why = "Gmsh writes no " + opened.name() + " file";
   }
-  if (change) *change = why.empty() ? std::string() : why + ": it is saved as " + f.name();
+  if (change && !why.empty()) *change = why + ": it is saved as " + f.name();
   return f;
 }
 

@@ -12,9 +12,12 @@
 // - .msh, binary: everything, every coordinate to the bit;
 // - .msh, ASCII: everything, coordinates to 16 significant digits (Gmsh's writer), which may
 //   change the last bit of a coordinate;
-// - .unv: the numbers, types, nodes and places (to the bit), and no sets or surfaces.
-// Gmsh writes .msh in versions 2.2, 4.0 (ASCII only) and 4.1; a file of another version is
-// saved in the nearest one Gmsh writes (zorK_MeshFormat::forSaving says which and why).
+// - .unv: the numbers, types, nodes and places (to the bit), and no sets or surfaces (a save
+//   tells which were not kept).
+// In .msh 4 files the sets of a physical group (an element set and the node set of its nodes)
+// are written as the group, the others as data views (zorK_MeshFile). A save writes .msh in
+// versions 2.2, 4.0 (ASCII: Gmsh writes no binary 4.0) and 4.1; a file of another version is
+// saved in the nearest of those (forSaving says which and why).
 class zorK_MeshFormat {
 public:
   std::string extension;  // ".msh", ".unv", ... (empty: none)

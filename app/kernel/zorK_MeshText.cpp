@@ -306,9 +306,10 @@ bool zorK_MeshText::countWrittenMsh(const char* text, std::size_t size, Written&
   unsigned major = 0, minor = 0;
   int type = -1, dataSize = 0;
   const std::string version(b, e);
-  if (std::sscanf(version.c_str(), "%u.%u %d %d", &major, &minor, &type, &dataSize) != 4 ||
-      !(major == 2 || major == 4) || (type != 0 && type != 1) || dataSize != 8)
-    return false;
+  // (Version 4.0 is written "4 0 8".)
+  const bool read = std::sscanf(version.c_str(), "%u.%u %d %d", &major, &minor, &type, &dataSize) == 4 ||
+                    std::sscanf(version.c_str(), "%u %d %d", &major, &type, &dataSize) == 3;
+  if (!read || !(major == 2 || major == 4) || (type != 0 && type != 1) || dataSize != 8) return false;
   const bool binary = type == 1;
   out.whole = false;
   if (!lines.skipPast("$EndMeshFormat")) return true;
