@@ -6,6 +6,7 @@
 #include "session/sesG_SessionState.h"
 #include "values/nex_Exception.h"
 
+#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 
@@ -204,14 +205,22 @@ bool zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
     why = name() + " no longer finds the part " + part + ".";
     return false;
   }
-  // A kept coordinate's value is not applied (the third of a planar part is always kept).
+  // A kept coordinate's value is not applied (the third of a planar part is always kept). A value
+  // that is no finite number moves nothing anywhere, nor does a coordinate beyond the limit; an
+  // offset is judged by the coordinates it gives the nodes, in the system the dialog shows.
   const int keep = move.keepMask | (where.part->dimensions == 2 ? 1 : 0);
-  for (int i = 0; i < 3; ++i)
-    if (!(keep & (4 >> i)) && !zorK_ModelDatabase::validCoordinate(move.values[i])) {
-      why = "The nodes cannot be moved by or to " + number(move.values[i]) + ". " +
-            zorK_ModelDatabase::coordinateRule();
-      return false;
-    }
+  for (int i = 0; i < 3; ++i) {
+    if (keep & (4 >> i)) continue;
+    const double v = move.values[i];
+    if (std::isfinite(v) && (move.offsets || zorK_ModelDatabase::validCoordinate(v))) continue;
+    why = "The nodes cannot be moved by or to " + number(v) + ". " + zorK_ModelDatabase::coordinateRule();
+    return false;
+  }
+  int beyond = 0;
+  if (zorK_NodeGeometry::firstBeyondLimit(*where.part, labels, system, where.shift, move, beyond)) {
+    why = "Node " + std::to_string(beyond) + " cannot be moved there. " + zorK_ModelDatabase::coordinateRule();
+    return false;
+  }
   const std::vector<zorK_ModelDatabase::Node> before = where.part->nodes;
   const std::vector<int> moved = zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
   const std::unordered_set<int> edited(moved.begin(), moved.end());

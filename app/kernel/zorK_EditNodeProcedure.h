@@ -21,8 +21,9 @@
 // elsewhere (hostChanged).
 //
 // What it cannot take it refuses as a kernel does, and moves nothing: a reply it cannot read,
-// a value that is not finite or beyond the coordinate limit, or a move that would take a node
-// beyond it (zorK_ModelDatabase::validCoordinate). The refusal is thrown back to the form that
+// a value that is not finite, a coordinate beyond the coordinate limit, or a move that would
+// take a node beyond it, in the system the dialog shows or in the model
+// (zorK_ModelDatabase::validCoordinate): an offset is judged by where it takes the nodes. The refusal is thrown back to the form that
 // sent the reply, which tells the user why and keeps its dialog, state and entries as they were
 // before the press; the procedure goes on waiting for a reply it can take.
 class zorK_EditNodeProcedure : public zorK_Procedure {

@@ -198,8 +198,8 @@ TEST_F(EditNodesData, ActivatedWhileUpTheDialogTakesTheNewNodes) {
   EXPECT_EQ(form->getSavedData(), next.tuple());
   EXPECT_EQ(label("Min 1"), "9.99999e+14");
   EXPECT_DOUBLE_EQ(field(1)->getFloatValue(), 0) << "the rows start over";
-  // 1e9 moves a node at 1 anywhere, but not the node at 9.99999e14 past the limit.
-  type(1, "1e9");
+  // 1e10 moves a node at 1 anywhere, but the node at 9.99999e14 past the limit.
+  type(1, "1e10");
   press("OK");
   EXPECT_EQ(messages, std::vector<std::string>{M2});
   EXPECT_TRUE(kernel.replies().empty());

@@ -202,12 +202,22 @@ TEST(Dialog, ResizeToDefaultFitsTheContentsAndWaitsForCreatedFonts) {
 // The toolkit measures a dialog once its windows and fonts are made: a note's bold "Note:"
 // counts as wide as it is drawn, whether the size was asked for before create or not at all.
 TEST(Dialog, CreateMeasuresWithTheFontsTheWindowsMade) {
-  for (bool askedBefore : {false, true}) {
-    SCOPED_TRACE(askedBefore ? "resizeToDefault before create" : "no size asked for");
+  const struct {
+    const char* what;
+    bool sized;       // a size set before create
+    bool askedBefore; // resizeToDefault before create
+  } cases[] = {
+      {"no size asked for", false, false},
+      {"resizeToDefault before create", false, true},
+      {"a size, then resizeToDefault before create", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     KUIDialog dialog(nullptr, atr_String::Format("%s", "noted"), KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL);
     KUINote* note = new KUINote(&dialog, atr_String::Format("%s", "There is no undo support for this operation."),
                                 KUINOTE_PREFIXED);
-    if (askedBefore) dialog.resizeToDefault();
+    if (c.sized) dialog.resize(120, 80);
+    if (c.askedBefore) dialog.resizeToDefault();
     // As KUIForm::activate shows a dialog.
     dialog.create();
     dialog.show();

@@ -33,6 +33,11 @@ protected:
     };
   }
   static bool isSolid(const char* prefix) { return std::string(prefix) == SOLID; }
+  // The alias path of the "Continue" of the dialog's warning.
+  static std::string continuePath(const char* prefix) {
+    return std::string(isSolid(prefix) ? "edtG_OffsetMeshDB" : "edtG_OffsetShellMeshDB") +
+           "edtG_WarningWithBackupDB/Continue";
+  }
   KUIDialog* dialogOf(const char* prefix) const {
     if (isSolid(prefix)) return form->getSolidDialog();
     return form->getShellDialog();
@@ -154,8 +159,8 @@ TEST_F(OffsetKernelMoments, TheOtherKindActivatedOverAnOpenDialogTakesItsPlace) 
 }
 
 // The kernel refuses the commit by failing its send, from OK or from a note's "Continue": the
-// user is told, and the dialog is up again with every entry as typed, the form active, the
-// procedure's flags in its data; the same press then sends the same values.
+// user is told, and the dialog is up again with every entry as typed, the form active, its
+// procedure data as before the press; the same press then sends the same values.
 TEST_F(OffsetKernelMoments, ARefusedCommitLeavesTheDialogUpAsItWas) {
   const struct {
     const char* what;
@@ -184,18 +189,18 @@ TEST_F(OffsetKernelMoments, ARefusedCommitLeavesTheDialogUpAsItWas) {
     KUIDialog* dialog =
         isSolid(row.prefix) ? static_cast<KUIDialog*>(openSolid(false, row.sharpEdges)) : openShell(false, row.sharpEdges);
     ASSERT_NE(dialog, nullptr);
-    const omu_PrimTuple data = form->procedureData;
     perform(row.prefix, row.steps);
     if (row.throughNote) {
       press(std::string(row.prefix) + "OK");
       ASSERT_TRUE(warningOf(row.prefix)->shown());
     }
+    const omu_PrimTuple data = form->procedureData;  // the flags, or the sharp-edge request sent
     const std::vector<std::string> typed = entries(row.prefix);
     messages.clear();
     kernel.events.clear();
     kernel.refuseNextReply();
     if (row.throughNote)
-      press(std::string(row.prefix) + "edtG_WarningWithBackupDB/Continue");
+      press(continuePath(row.prefix));
     else
       press(std::string(row.prefix) + "OK");
 
@@ -205,7 +210,7 @@ TEST_F(OffsetKernelMoments, ARefusedCommitLeavesTheDialogUpAsItWas) {
     EXPECT_TRUE(form->isActive());
     EXPECT_EQ(form->currentDialog(), dialog);
     EXPECT_EQ(entries(row.prefix), typed);
-    EXPECT_EQ(form->procedureData, data) << "the procedure's data, not the refused values";
+    EXPECT_EQ(form->procedureData, data) << "as before the press, not the refused values";
     EXPECT_FALSE(warningOf(row.prefix)->shown());
     closeMessages();
 
