@@ -33,10 +33,15 @@ public:
   bool ownsForm(const KUIForm& form) const override;
   void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data) override;
   void cancelled(zorK_Kernel& kernel) override;
+  // The selection and the flags anew, handed to the form; an activation follows (activate).
+  bool handAgain(zorK_Kernel& kernel, bool activate) override;
 
   bool solid() const { return solidLayers; }
 
 private:
+  // Selects and gives the form's three flags; false, when the selection cannot be offset,
+  // after refusing it and ending the procedure.
+  bool takeSelection(zorK_Kernel& kernel, omu_PrimTuple& flags);
   void highlightSharpEdges(zorK_Kernel& kernel, const omu_PrimTuple& data);
   void commit(zorK_Kernel& kernel, const omu_PrimTuple& data);
   void refuseCommit(zorK_Kernel& kernel, const std::string& why);

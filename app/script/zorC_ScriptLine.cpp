@@ -37,6 +37,7 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::PICK, "pick", 2, 5, "pick X Y [X2 Y2] [add|remove]"},
     {zorC_ScriptLine::UNDO, "undo", 0, 0, "undo"},
     {zorC_ScriptLine::REDO, "redo", 0, 0, "redo"},
+    {zorC_ScriptLine::KERNEL, "kernel", 1, 1, "kernel refuse-reply|activate-again|data-during-reply"},
 };
 
 const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
@@ -54,6 +55,10 @@ void requireOnOff(const char* verb, const std::string& value) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 }
+
+const char* const zorC_ScriptLine::KERNEL_REFUSE_REPLY = "refuse-reply";
+const char* const zorC_ScriptLine::KERNEL_ACTIVATE_AGAIN = "activate-again";
+const char* const zorC_ScriptLine::KERNEL_DATA_DURING_REPLY = "data-during-reply";
 
 zorC_ScriptLine::zorC_ScriptLine(Verb verb, std::vector<std::string> args) : action(verb), words(std::move(args)) {}
 
@@ -186,6 +191,13 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
     case MOVE:
       if (args[0] != "node") throw zorC_ScriptError("\"move\" is written move node N X Y [Z], not move " + quoted(args[0]));
       break;
+    case KERNEL: {
+      const std::vector<std::string> whats{KERNEL_REFUSE_REPLY, KERNEL_ACTIVATE_AGAIN, KERNEL_DATA_DURING_REPLY};
+      if (std::find(whats.begin(), whats.end(), args[0]) != whats.end()) break;
+      const std::string near = zorC_Words::closest(args[0], whats);
+      throw zorC_ScriptError("\"kernel\" takes refuse-reply, activate-again or data-during-reply, not " +
+                             quoted(args[0]) + (near.empty() ? "" : "; did you mean " + near + "?"));
+    }
     default:
       break;
   }

@@ -47,6 +47,9 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"pick 10 20", L::PICK, {"10", "20"}},
       {"pick 10 20 30 40 remove", L::PICK, {"10", "20", "30", "40", "remove"}},
       {"pick 0 0 add", L::PICK, {"0", "0", "add"}},
+      {"kernel refuse-reply", L::KERNEL, {"refuse-reply"}},
+      {"kernel activate-again", L::KERNEL, {"activate-again"}},
+      {"kernel data-during-reply", L::KERNEL, {"data-during-reply"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -70,11 +73,11 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, kernel)"},
       {"Press a/b", "unknown action Press; did you mean press? (actions: activate, choose, type, toggle, press, answer, "
-                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
+                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, kernel)"},
       {"tpye a/b x", "unknown action tpye; did you mean type? (actions: activate, choose, type, toggle, press, answer, "
-                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
+                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, kernel)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
