@@ -67,10 +67,9 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
     {
       Busy guard(busy);
       receiver->receive(*this, form, code, data);
-      if (dataDuringReply && isRunning(receiver)) {
-        dataDuringReply = false;
-        receiver->handAgain(*this, false);
-      }
+      const bool handAgain = dataDuringReply && isRunning(receiver);
+      dataDuringReply = false;  // asked for this reply, taken
+      if (handAgain) receiver->handAgain(*this, false);
     }
     if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.commit(*shown, name);
     sweep();

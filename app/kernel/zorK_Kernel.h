@@ -99,7 +99,7 @@ public:
   // whether its dialog is up or not (zorK_Procedure::handAgain); false when none runs.
   bool activateAgain();
   // While it takes the next reply it acts on, the procedure hands its form its data anew as
-  // later data, after acting on the reply (when it still runs then).
+  // later data, after acting on the reply (when it still runs then; once either way).
   void handDataDuringNextReply() { dataDuringReply = true; }
   static const char* const REFUSAL;
 

@@ -1,7 +1,7 @@
 #ifndef EDITMESHFIXTURE_H
 #define EDITMESHFIXTURE_H
 
-#include "ActingKernel.h"
+#include "RecordingKernel.h"
 #include "automation/KUIInputDriver.h"
 #include "zor_test_support.h"
 
@@ -71,7 +71,7 @@ protected:
     form->getRefinementMethodTarget()->setValue(v.at(4));
   }
 
-  ActingKernel kernel;
+  RecordingKernel kernel;
   int count = 0;
   edtG_EditMeshToolsetGui* toolset = nullptr;
   edtG_EditMeshForm* form = nullptr;
