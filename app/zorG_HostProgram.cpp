@@ -152,8 +152,11 @@ int zorG_HostProgram::run(int argc, char** argv) {
   zorG_HostWindow* window = new zorG_HostWindow(app, log, kernel);
   app->setMainWindow(window);
   app->setToolboxArea(window->getToolboxArea());
+  window->document().worker().limits.seconds = options.gmshSeconds;
+  window->document().worker().limits.memoryMB = options.gmshMemoryMB;
   std::string openError;
-  if (!options.open.empty() && !window->document().open(options.open, openError)) {
+  zorK_MeshFile::Outcome opened;
+  if (!options.open.empty() && !window->document().open(options.open, openError, &opened)) {
     std::fprintf(stderr, "zorhost: %s\n", openError.c_str());
     status = 1;
   }
@@ -168,6 +171,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
 
   app->create();
   window->show(PLACEMENT_SCREEN);
+  if (status == 0) window->tellNotes(options.open, opened.notes);
   app->settle();
 
   if (status == 0) try {
