@@ -141,6 +141,36 @@ void zorK_Kernel::refuse(const std::string& text) {
   KUIMessageDialog::error(app->getDialogOwner(), atr_String::Format("%s", text.c_str()), nullptr, 0);
 }
 
+void zorK_Kernel::setElementShape(int n) {
+  if (n == shape) return;
+  shape = n;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].done) continue;
+    zorK_Procedure* receiver = runs[i].procedure.get();
+    Busy guard(busy);
+    receiver->elementShapeChanged(*this);
+  }
+  sweep();
+}
+
+bool zorK_Kernel::takesPickedNodes() const {
+  for (const Run& run : runs)
+    if (!run.done && run.procedure->takesPickedNodes()) return true;
+  return false;
+}
+
+void zorK_Kernel::nodePicked(int label, bool takenBack) {
+  for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+    if (it->done || !it->procedure->takesPickedNodes()) continue;
+    zorK_Procedure* receiver = it->procedure.get();
+    Busy guard(busy);
+    receiver->nodePicked(*this, label, takenBack);
+    break;
+  }
+  sweep();
+  hostChanged();
+}
+
 bool zorK_Kernel::activateAgain() {
   std::vector<zorK_Procedure*> newestFirst;
   for (auto it = runs.rbegin(); it != runs.rend(); ++it)

@@ -58,9 +58,16 @@ public:
 
   const zorK_ModelDatabase& model() const { return sampleModel; }
   zorK_ModelDatabase& model() { return sampleModel; }
-  // The element shape (its tip number) chosen in the host, for edtK_CreateElement.
+  // The element shape (its tip number) chosen in the host, for edtK_CreateElement; the
+  // running procedures hear of a change.
   int elementShape() const { return shape; }
-  void setElementShape(int n) { shape = n; }
+  void setElementShape(int n);
+
+  // Whether a running procedure builds from nodes picked in the 3D view, and a node picked
+  // there for it (or taken back): the procedure acts on it, then everyone follows as after
+  // hostChanged.
+  bool takesPickedNodes() const;
+  void nodePicked(int label, bool takenBack);
 
   // Node editing: the part, nodes and coordinate system chosen in the host window.
   zorK_NodeSelection& nodeSelection() { return selection; }

@@ -149,7 +149,19 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
     case zorC_ScriptLine::OPEN:
       window.openFile(a[0][0] == '/' ? a[0] : scriptDir + "/" + a[0]);
       break;
+    case zorC_ScriptLine::VIEW:
+      view(a);
+      break;
     case zorC_ScriptLine::PICK: {
+      if (a[0] == "node") {
+        for (size_t i = 1; i < a.size(); ++i) {
+          if (!window.getMeshView()->pickNode(std::atoi(a[i].c_str())))
+            throw zorC_ScriptError("the 3D view draws no node " + a[i] + " (it shows " +
+                                   inQuotes(window.getMeshView()->shownPart()) + ")");
+          settle();
+        }
+        break;
+      }
       zorG_NodePick::Mode mode = a.back() == "add"      ? zorG_NodePick::ADD
                                  : a.back() == "remove" ? zorG_NodePick::REMOVE
                                                         : zorG_NodePick::REPLACE;
@@ -363,6 +375,24 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
   }
   requireEnabled(button, path);
   KUIInputDriver::click(button);
+}
+
+// The standard views and Fit through the View menu's entries; angles, a zoom and a centre as
+// the mouse would leave them.
+void zorG_ScriptPlayer::view(const std::vector<std::string>& a) {
+  const std::string entry = zorG_HostWindow::viewEntryAlias(a[0]);
+  if (!entry.empty()) {
+    activate(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + entry);
+    return;
+  }
+  zorG_MeshView3D* meshView = window.getMeshView();
+  auto number = [&](size_t i) { return i < a.size() ? std::strtod(a[i].c_str(), nullptr) : 0.0; };
+  if (a[0] == "rotate")
+    meshView->turnTo({number(1), number(2), number(3)});
+  else if (a[0] == "zoom")
+    meshView->zoomTo(number(1));
+  else
+    meshView->centreOn(FXVec3f((FXfloat)number(1), (FXfloat)number(2), (FXfloat)number(3)));
 }
 
 void zorG_ScriptPlayer::snap(const std::string& name, bool view) {

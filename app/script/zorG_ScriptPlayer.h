@@ -55,6 +55,7 @@ private:
   // none is; with view, of the 3D view's frame, whatever covers it.
   void snap(const std::string& name, bool view = false);
   void nodePanelAction(const zorC_ScriptLine& action);
+  void view(const std::vector<std::string>& args);
   // What the script asks of the sample kernel (zorC_ScriptLine::KERNEL).
   void kernelAction(const std::string& what);
   void settle();

@@ -129,6 +129,7 @@ TEST_F(Kernel, AStartCancelsTheProcedureThatRunsFirst) {
   start("edtK_CreateElement");
   start("edtK_DeleteNode");
   EXPECT_EQ(log.lines(), (Lines{"start edtK_CreateElement on Mesh Editor", "activate edtG_CreateElemTipForm2",
+                                "activate edtG_CreateElemTipForm11",  // the running one shows the new shape
                                 "cancel edtK_CreateElement", "start edtK_CreateElement on Mesh Editor",
                                 "activate edtG_CreateElemTipForm11", "cancel edtK_CreateElement",
                                 "start edtK_DeleteNode on Mesh Editor", "end edtK_DeleteNode"}));
