@@ -76,6 +76,8 @@ public:
   zorG_TrafficLogPane* getLogPane() const { return logPane; }
   zorG_MeshView3D* getMeshView() const { return meshView; }
   zorG_NodePanel* getNodePanel() const { return nodePanel; }
+  // The kernel behind the window, for the actions a script asks of it.
+  zorK_Kernel& getKernel() const { return *kernel; }
 
   // Set once the person (or a script) has quit; the event loop ends then.
   bool quitRequested() const { return quitting; }
