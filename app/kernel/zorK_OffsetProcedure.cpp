@@ -89,6 +89,20 @@ void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
   if (takeSelection(kernel, flags) && kernel.handData(FORM_NAME, flags)) kernel.activateForm(FORM_NAME);
 }
 
+bool zorK_OffsetProcedure::handAgain(zorK_Kernel& kernel, bool activate) {
+  omu_PrimTuple flags;
+  if (!takeSelection(kernel, flags)) {
+    kernel.deactivateForm(FORM_NAME);
+    return true;
+  }
+  if (!activate) {
+    kernel.handLaterData(FORM_NAME, flags);
+  } else if (kernel.handData(FORM_NAME, flags)) {
+    kernel.activateForm(FORM_NAME);
+  }
+  return true;
+}
+
 bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& flags) {
   zorK_OffsetSettings& settings = kernel.offsetSettings();
   kernel.offsetMarks().clear();

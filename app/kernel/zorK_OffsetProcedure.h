@@ -19,7 +19,8 @@
 // the 3D view shows an arrow for each side it offers. The sharp-edge request (61, the one
 // value 7) is answered with the sharp edges, in the log and drawn in yellow. On the thirteen
 // committed values (57) it builds the layers, sets and surfaces they ask for on those faces,
-// gives the host's choice back to the whole part, and ends.
+// gives the host's choice back to the whole part, and ends. Asked to hand the form its data
+// again (handAgain), it takes the faces chosen and the host's settings anew.
 //
 // What it cannot take it refuses as a kernel does: a request it cannot read with an error
 // message (the dialog is still up, the procedure waits on); a commit by failing its send, so
@@ -39,6 +40,7 @@ public:
   bool ownsForm(const KUIForm& form) const override;
   void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data) override;
   void cancelled(zorK_Kernel& kernel) override;
+  bool handAgain(zorK_Kernel& kernel, bool activate) override;
 
   bool solid() const { return solidLayers; }
 

@@ -34,6 +34,11 @@ public:
   virtual void nodePicked(zorK_Kernel& kernel, int label, bool takenBack);
   // The host chose another element shape (zorK_Kernel::setElementShape).
   virtual void elementShapeChanged(zorK_Kernel& kernel);
+  // What a real kernel may do and this one does on request (zorK_Kernel::activateAgain and
+  // handDataDuringNextReply): the procedure takes the host's choices anew and hands its form
+  // its data, then activates the form (activate; its dialog may be up), or hands them as later
+  // data. False when the procedure has no form to hand data to; the base has none.
+  virtual bool handAgain(zorK_Kernel& kernel, bool activate);
 
 protected:
   // True when form is the one the toolsets answer for formName.

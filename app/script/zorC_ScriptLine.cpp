@@ -40,6 +40,7 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::UNDO, "undo", 0, 0, "undo"},
     {zorC_ScriptLine::REDO, "redo", 0, 0, "redo"},
     {zorC_ScriptLine::VIEW, "view", 1, 4, "view iso|top|bottom|front|back|left|right|fit | view rotate AZ EL [ROLL] | view zoom F | view center X Y Z"},
+    {zorC_ScriptLine::KERNEL, "kernel", 1, 1, "kernel refuse-reply|activate-again|data-during-reply"},
 };
 
 const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
@@ -101,6 +102,10 @@ void checkView(const std::vector<std::string>& args) {
                          quoted(what));
 }
 }
+
+const char* const zorC_ScriptLine::KERNEL_REFUSE_REPLY = "refuse-reply";
+const char* const zorC_ScriptLine::KERNEL_ACTIVATE_AGAIN = "activate-again";
+const char* const zorC_ScriptLine::KERNEL_DATA_DURING_REPLY = "data-during-reply";
 
 zorC_ScriptLine::zorC_ScriptLine(Verb verb, std::vector<std::string> args) : action(verb), words(std::move(args)) {}
 
@@ -250,6 +255,13 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
     case MOVE:
       if (args[0] != "node") throw zorC_ScriptError("\"move\" is written move node N X Y [Z], not move " + quoted(args[0]));
       break;
+    case KERNEL: {
+      const std::vector<std::string> whats{KERNEL_REFUSE_REPLY, KERNEL_ACTIVATE_AGAIN, KERNEL_DATA_DURING_REPLY};
+      if (std::find(whats.begin(), whats.end(), args[0]) != whats.end()) break;
+      const std::string near = zorC_Words::closest(args[0], whats);
+      throw zorC_ScriptError("\"kernel\" takes refuse-reply, activate-again or data-during-reply, not " +
+                             quoted(args[0]) + (near.empty() ? "" : "; did you mean " + near + "?"));
+    }
     default:
       break;
   }

@@ -46,10 +46,20 @@
 //   save [FILE]              saves the model shown, to FILE (File > Save As...; without a
 //                            folder, into the pictures' folder) or to the file last opened or
 //                            saved (File > Save)
+//   kernel WHAT              the sample kernel does on request what real kernels do:
+//                            refuse-reply (the next reply's send fails), activate-again (the
+//                            running procedure hands its form its data anew and activates it,
+//                            its dialog up or not), data-during-reply (while it takes the next
+//                            reply, the procedure hands the form its data anew)
 class zorC_ScriptLine {
 public:
   enum Verb { ACTIVATE, CHOOSE, TYPE, TOGGLE, PRESS, ANSWER, DISPLAY, ORPHAN_MESH, SHAPE, SNAP, NO_DIRECTION, SHARP_EDGES,
-              SELECT, MOVE, OPEN, SAVE, PICK, UNDO, REDO, VIEW };
+              SELECT, MOVE, OPEN, SAVE, PICK, UNDO, REDO, VIEW, KERNEL };
+
+  // What the kernel action takes.
+  static const char* const KERNEL_REFUSE_REPLY;
+  static const char* const KERNEL_ACTIVATE_AGAIN;
+  static const char* const KERNEL_DATA_DURING_REPLY;
 
   zorC_ScriptLine() = default;
   zorC_ScriptLine(Verb verb, std::vector<std::string> args);

@@ -8,6 +8,7 @@
 #include "zorG_NodePanel.h"
 #include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
+#include "zorK_Kernel.h"
 #include "automation/KUIInputDriver.h"
 
 #include "toolkit/KUIAliasMap.h"
@@ -179,6 +180,9 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
     case zorC_ScriptLine::SAVE:
       window.saveFile(a.empty() ? std::string() : a[0][0] == '/' ? a[0] : snapshotDir + "/" + a[0]);
       break;
+    case zorC_ScriptLine::KERNEL:
+      kernelAction(a[0]);
+      break;
   }
   settle();
 }
@@ -298,6 +302,18 @@ void zorG_ScriptPlayer::nodePanelAction(const zorC_ScriptLine& action) {
     std::string path = prefix + zorG_NodePanel::CSYS_ALIAS;
     chooseItem(findAs<FXList>(path, "select csys", "a list"), path, a[1]);
   }
+}
+
+void zorG_ScriptPlayer::kernelAction(const std::string& what) {
+  zorK_Kernel& kernel = window.getKernel();
+  if (what == zorC_ScriptLine::KERNEL_REFUSE_REPLY) {
+    kernel.refuseNextReply();
+  } else if (what == zorC_ScriptLine::KERNEL_DATA_DURING_REPLY) {
+    kernel.handDataDuringNextReply();
+  } else if (!kernel.activateAgain()) {
+    throw zorC_ScriptError("no running procedure has a form to activate again");
+  }
+  if (kernelObserver) kernelObserver(what);
 }
 
 void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {

@@ -121,6 +121,11 @@ void zorG_ScriptRecorder::snapped(const std::string& name, bool view) {
   typingPath.clear();
 }
 
+void zorG_ScriptRecorder::askedKernel(const std::string& what) {
+  add(zorC_ScriptLine(zorC_ScriptLine::KERNEL, {what}).toText(), false, false);
+  typingPath.clear();
+}
+
 void zorG_ScriptRecorder::add(const std::string& text, bool replacesLast, bool mayChange) {
   if (replacesLast && !script.empty()) {
     script.back() = text;

@@ -54,6 +54,9 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"view rotate 30 12.5 -90", L::VIEW, {"rotate", "30", "12.5", "-90"}},
       {"view zoom 2.5", L::VIEW, {"zoom", "2.5"}},
       {"view center 1 -2 3e2", L::VIEW, {"center", "1", "-2", "3e2"}},
+      {"kernel refuse-reply", L::KERNEL, {"refuse-reply"}},
+      {"kernel activate-again", L::KERNEL, {"activate-again"}},
+      {"kernel data-during-reply", L::KERNEL, {"data-during-reply"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -77,11 +80,11 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
       {"Press a/b", "unknown action Press; did you mean press? (actions: activate, choose, type, toggle, press, answer, "
-                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view)"},
+                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
       {"tpye a/b x", "unknown action tpye; did you mean type? (actions: activate, choose, type, toggle, press, answer, "
-                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view)"},
+                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
