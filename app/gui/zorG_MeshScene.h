@@ -16,7 +16,8 @@
 // from vertex arrays, a few calls for the whole mesh, and the labels of the chosen nodes (or
 // of every node when labels are asked for). Over them, the offset procedures' marks: the
 // sharp edges in yellow and the arrows of the offset directions in the dialogs' swatch
-// colours (sandy brown for side 0, purple for side 1), drawn through the surface.
+// colours (sandy brown for side 0, purple for side 1), drawn through the surface; and the
+// faces chosen to offset, in green over the others.
 class zorG_MeshScene : public FXGLObject {
   FXDECLARE(zorG_MeshScene)
 public:
@@ -29,9 +30,13 @@ public:
   // The marks to draw over the mesh taken last: edges by node label pairs (an edge with a
   // label the mesh lacks is left out) and arrows.
   void mark(const std::vector<int>& edgeLabels, const std::vector<zorK_OffsetMarks::Arrow>& arrows);
+  // The faces chosen to offset, as triangles of node indices (three per triangle).
+  void markFaces(std::vector<unsigned> triangles) { chosenFaces = std::move(triangles); }
+  const std::vector<unsigned>& markedFaces() const { return chosenFaces; }
 
   static const unsigned char SHARP_EDGE_COLOUR[3];
   static const unsigned char SIDE_COLOURS[2][3];
+  static const unsigned char CHOSEN_FACE_COLOUR[3];
 
   void bounds(FXRangef& box) override;
   void draw(FXGLViewer* viewer) override;
@@ -67,7 +72,7 @@ public:
 private:
   std::vector<float> xyz, normals;
   std::vector<unsigned char> colours;
-  std::vector<unsigned> faces, lines, chosenIndex, sharp;
+  std::vector<unsigned> faces, lines, chosenIndex, sharp, chosenFaces;
   std::vector<float> arrowXyz;             // the shafts' two ends, then the heads' triangles
   std::vector<unsigned char> arrowColours;  // per vertex
   size_t shaftVertices = 0;

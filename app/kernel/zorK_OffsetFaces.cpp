@@ -2,6 +2,7 @@
 
 #include "zorK_ElementShape.h"
 #include "zorK_OffsetMesher.h"
+#include "zorK_SurfaceOfSolids.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,12 @@ std::uint64_t packed(const Face& f) {
 
 // A face by the places of its corners, sorted (the last -1 for a triangle).
 typedef std::array<int, 4> Key;
+// Sorts the first n (three or four) corners of a key, by insertion.
+void sortKey(Key& k, size_t n) {
+  for (size_t i = 1; i < n; ++i)
+    for (size_t j = i; j > 0 && k[j] < k[j - 1]; --j) std::swap(k[j], k[j - 1]);
+}
+
 struct KeyHash {
   size_t operator()(const Key& k) const {
     std::uint64_t h = 1469598103934665603ull;
@@ -93,7 +100,7 @@ struct Places {
       if (it == ofLabel.end()) return false;
       out[i] = it->second;
     }
-    std::sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(corners.size()));
+    sortKey(out, corners.size());
     return true;
   }
 };
@@ -112,37 +119,71 @@ int faceCount(const Element& e) {
   return zorK_OffsetMesher::isSolid(e) && shape ? shape->faces.count : 0;
 }
 
-// How often each place-key occurs among the faces of the part's solids and among its shells.
+// How often each face occurs among the faces of the part's solids and among its shells, by the
+// places of its corners and by their labels. Two faces on the same places with other labels
+// lie on each other without sharing nodes: bodies that meet there, not one surface.
 struct FaceCounts {
   Places places;
-  std::unordered_map<Key, int, KeyHash> solid, shell;
+  std::unordered_map<Key, int, KeyHash> solid, shell, solidLabels, shellLabels;
 
   explicit FaceCounts(const Part& part) : places(part) {
     std::vector<int> corners;
-    Key key;
     for (const Element& e : part.elements) {
       if (zorK_OffsetMesher::isShell(e)) {
-        if (places.key(e.nodes, key)) ++shell[key];
+        add(e.nodes, shell, shellLabels);
         continue;
       }
       for (int k = 1; k <= faceCount(e); ++k)
-        if (solidFaceCorners(e, k, corners) && places.key(corners, key)) ++solid[key];
+        if (solidFaceCorners(e, k, corners)) add(corners, solid, solidLabels);
     }
   }
-  // How often a face with these corners occurs, or -1 when a corner is no node of the part.
-  int count(const std::unordered_map<Key, int, KeyHash>& of, const std::vector<int>& corners) const {
+  void add(const std::vector<int>& corners, std::unordered_map<Key, int, KeyHash>& byPlace,
+           std::unordered_map<Key, int, KeyHash>& byLabel) {
     Key key;
-    if (!places.key(corners, key)) return -1;
+    if (places.key(corners, key)) ++byPlace[key];
+    if (labelKey(corners, key)) ++byLabel[key];
+  }
+  static bool labelKey(const std::vector<int>& corners, Key& out) {
+    out = {-1, -1, -1, -1};
+    if (corners.size() > 4) return false;
+    std::copy(corners.begin(), corners.end(), out.begin());
+    sortKey(out, corners.size());
+    return true;
+  }
+  static int find(const std::unordered_map<Key, int, KeyHash>& of, const Key& key) {
     auto it = of.find(key);
     return it == of.end() ? 0 : it->second;
   }
-  // A face of one solid only; or one with a corner the part does not have, which is no other
-  // face (what offsets it says what is wrong).
+  // Whether a shell with these corners is free: on no face of a solid, on no other shell (a
+  // shell with a corner the part does not have is; what offsets it says what is wrong).
+  bool freeShell(const std::vector<int>& corners) const {
+    Key key;
+    if (!places.key(corners, key)) return true;
+    return find(solid, key) == 0 && find(shell, key) == 1;
+  }
+  // Whether a face of a solid with these corners is an outer face: no other solid has it, and
+  // no shell lies on it but on its own nodes (its skin). A face with a corner the part does
+  // not have is.
   bool outer(const std::vector<int>& corners) const {
-    const int n = count(solid, corners);
-    return n == 1 || n < 0;
+    Key place, labels;
+    if (!places.key(corners, place)) return true;
+    labelKey(corners, labels);
+    return find(solid, place) == 1 && find(shell, place) == find(shellLabels, labels);
   }
 };
+
+// Whether a solid has no volume (a layer built of no thickness); one with a node the part
+// does not have is not (what offsets it says what is wrong).
+bool flat(const Element& e, const std::unordered_map<int, const Node*>& nodes) {
+  double c[24];
+  if (e.nodes.size() > 8) return false;
+  for (size_t i = 0; i < e.nodes.size(); ++i) {
+    auto it = nodes.find(e.nodes[i]);
+    if (it == nodes.end()) return false;
+    c[3 * i] = it->second->x, c[3 * i + 1] = it->second->y, c[3 * i + 2] = it->second->z;
+  }
+  return zorK_SurfaceOfSolids::volume(c, static_cast<int>(e.nodes.size())) == 0.0;
+}
 
 // The outer faces of the given solid, in its order of faces.
 void outerFacesOf(const Element& e, const FaceCounts& counts, std::vector<Face>& out) {
@@ -229,6 +270,32 @@ bool zorK_OffsetFaces::cornersOf(const Part& part, const Face& face, std::vector
   return false;
 }
 
+zorK_OffsetFaces::Pickable zorK_OffsetFaces::cornersOf(const Part& part, const std::vector<Face>& faces) {
+  std::unordered_map<int, const Element*> byLabel;
+  byLabel.reserve(faces.size());
+  for (const Face& f : faces) byLabel.emplace(f.element, nullptr);
+  for (const Element& e : part.elements) {
+    auto it = byLabel.find(e.label);
+    if (it != byLabel.end() && !it->second) it->second = &e;
+  }
+  Pickable out;
+  std::vector<int> corners;
+  for (const Face& f : faces) {
+    const Element* e = byLabel[f.element];
+    if (!e) continue;
+    if (f.number == 0) {
+      if (!zorK_OffsetMesher::isShell(*e)) continue;
+      corners = e->nodes;
+    } else if (!solidFaceCorners(*e, f.number, corners)) {
+      continue;
+    }
+    out.faces.push_back(f);
+    out.corners.insert(out.corners.end(), corners.begin(), corners.end());
+    out.cornerStart.push_back(static_cast<int>(out.corners.size()));
+  }
+  return out;
+}
+
 std::vector<Face> zorK_OffsetFaces::ofElements(const Part& part, const std::vector<int>& labels) {
   const std::unordered_set<int> wanted(labels.begin(), labels.end());
   std::vector<Face> shells;
@@ -240,21 +307,28 @@ std::vector<Face> zorK_OffsetFaces::ofElements(const Part& part, const std::vect
 
 bool zorK_OffsetFaces::resolve(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why) {
   out.clear();
+  if (resolveInto(part, choice, out, why)) return true;
+  out.clear();
+  return false;
+}
+
+bool zorK_OffsetFaces::resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why) {
   switch (choice.kind) {
     case WHOLE_PART: {
       const FaceCounts counts(part);
       std::unordered_set<std::uint64_t> layered;
       for (const Face& f : part.layered) layered.insert(packed(f));
+      std::unordered_map<int, const Node*> nodes;
+      nodes.reserve(part.nodes.size());
+      for (const Node& n : part.nodes) nodes.emplace(n.label, &n);
       std::vector<Face> shells, solids;
       std::vector<int> corners;
       for (const Element& e : part.elements) {
         if (zorK_OffsetMesher::isShell(e)) {
-          // Neither on a solid's face nor on another shell (or with a corner the part lacks).
-          if (!layered.count(packed({e.label, 0})) && counts.count(counts.solid, e.nodes) <= 0 &&
-              counts.count(counts.shell, e.nodes) <= 1)
-            shells.push_back({e.label, 0});
+          if (!layered.count(packed({e.label, 0})) && counts.freeShell(e.nodes)) shells.push_back({e.label, 0});
           continue;
         }
+        if (faceCount(e) > 0 && flat(e, nodes)) continue;  // a layer of no thickness: no outside to offset
         for (int k = 1; k <= faceCount(e); ++k)
           if (solidFaceCorners(e, k, corners) && counts.outer(corners) && !layered.count(packed({e.label, k})))
             solids.push_back({e.label, k});
@@ -373,7 +447,7 @@ std::string zorK_OffsetFaces::describe(const Choice& choice) {
     case WHOLE_PART: return "whole part";
     case SET: return "set " + choice.name;
     case SURFACE: return "surface " + choice.name;
-    case PICKED: return "faces " + facesText(choice.faces);
+    case PICKED: return "picked " + facesText(choice.faces);
   }
   return std::string();
 }

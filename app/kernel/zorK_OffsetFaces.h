@@ -11,12 +11,15 @@
 // face is a shell element, or a face of a solid element by its number in the table of shapes.
 //
 // The whole part is what lies open on it and carries no layers yet: its shells, and the outer
-// faces of its solids (faces no other solid of the part has), leaving out
+// faces of its solids (faces no other solid of the part has; a solid of no volume, a layer
+// built of no thickness, has no outside), leaving out
 //   - the faces the part's record says carry layers (Part::layered): the faces each offset was
 //     built on, and those of its layers that lie towards them;
-//   - a shell that lies on a face of a solid (the same corners, by label or by place): the
-//     face is the solid's, and its outside is the solid's outside; and two shells, or two
-//     faces of solids, that lie on each other (an interface), both;
+//   - a shell that lies on a face of a solid (the same corners, by label or by place): on its
+//     own nodes it is the solid's skin, and the face is the solid's, whose outside is the
+//     solid's outside; on other nodes at the same places (bodies that meet there without
+//     sharing nodes, as a layer built on new nodes meets its base) the face goes too; and two
+//     shells, or two faces of solids, that lie on each other, both;
 // and of what is left its shells when there are any, else the faces of its solids. So a
 // second offset of the whole part builds on the top of the first one's layers, never again on
 // its base.
@@ -54,6 +57,10 @@ public:
   };
   static Pickable pickable(const Part& part);
 
+  // The corners of the given faces of part, as pickable gives them; faces the part lacks are
+  // left out.
+  static Pickable cornersOf(const Part& part, const std::vector<Face>& faces);
+
   // The faces given by element labels: the shells among them, or, without shells, the outer
   // faces of the part among their solids' (what a selection of elements offsets from).
   static std::vector<Face> ofElements(const Part& part, const std::vector<int>& labels);
@@ -67,8 +74,13 @@ public:
   // after the first 20 runs only how many more. readFace reads one such item (no run).
   static std::string facesText(const std::vector<Face>& faces);
   static bool readFace(const std::string& text, Face& face);
-  // The choice in words: "whole part", "set NAME", "surface NAME", "faces ..." (facesText).
+  // The choice in words: "whole part", "set NAME", "surface NAME", "picked ..." (facesText).
   static std::string describe(const Choice& choice);
+
+private:
+  static bool resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why);
+
+public:
 
   // The faces after a pick: in place of the chosen ones (replace), added to them (each once) or
   // taken from them.

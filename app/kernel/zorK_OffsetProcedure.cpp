@@ -33,6 +33,17 @@ void selectionChanged(zorK_Kernel& kernel, const zorK_ModelDatabase::Part* part)
 }
 }
 
+zorK_ModelDatabase::Part* zorK_OffsetProcedure::partFor(zorK_Kernel& kernel) {
+  zorK_ModelDatabase::Model* model = kernel.currentModel();
+  return model ? zorK_OffsetMesher::basePart(*model, kernel.nodeSelection().partIn(kernel.model(), model->name)) : nullptr;
+}
+
+bool zorK_OffsetProcedure::running(const zorK_Kernel& kernel) {
+  for (const std::string& name : kernel.running())
+    if (name == "edtK_OffsetSolidMesh" || name == "edtK_OffsetShellMesh") return true;
+  return false;
+}
+
 zorK_ModelDatabase::Part* zorK_OffsetProcedure::basePart(zorK_Kernel& kernel) {
   zorK_ModelDatabase::Model* model = kernel.currentModel();
   if (!model) return nullptr;
@@ -109,8 +120,7 @@ bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& fla
   faces.clear();
   bool noDirection = settings.noDirection, sharpEdges = settings.sharpEdges;
   zorK_ModelDatabase::Model* model = kernel.currentModel();
-  zorK_ModelDatabase::Part* part =
-      model ? zorK_OffsetMesher::basePart(*model, kernel.nodeSelection().partIn(kernel.model(), model->name)) : nullptr;
+  zorK_ModelDatabase::Part* part = partFor(kernel);
   partName = part ? part->name : std::string();
   if (part) {
     if (settings.model != model->name || settings.part != part->name) {
@@ -126,8 +136,10 @@ bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& fla
       kernel.finish(*this);
       return false;
     }
-    const std::string what = settings.faces.kind == zorK_OffsetFaces::WHOLE_PART ? "the whole part"
-                                                                                 : zorK_OffsetFaces::describe(settings.faces);
+    const zorK_OffsetFaces::Kind kind = settings.faces.kind;
+    const std::string what = kind == zorK_OffsetFaces::WHOLE_PART ? "the whole part"
+                             : kind == zorK_OffsetFaces::PICKED   ? "faces " + zorK_OffsetFaces::facesText(settings.faces.faces)
+                                                                  : zorK_OffsetFaces::describe(settings.faces);
     kernel.note(name() + " offsets from " + what + " of " + part->name + " (" + std::to_string(faces.size()) +
                 (faces.size() == 1 ? " face)" : " faces)"));
     if (!zorK_OffsetMesher::select(*part, faces, settings.sharpAngle, selection, why)) {
@@ -216,7 +228,7 @@ void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data
     refuseCommit(kernel, "The layers would put nodes beyond the coordinate limit. " + zorK_ModelDatabase::coordinateRule());
   std::vector<std::string> lines;
   if (!zorK_OffsetMesher::build(*part, faces, request, solidLayers, lines, why))
-    refuseCommit(kernel, "The layers cannot be built on " + part->name + ": " + why + ".");
+    refuseCommit(kernel, "The layers cannot be built on " + part->name + ":\n" + why + ".");
   for (const std::string& line : lines) kernel.note(line);
   kernel.offsetMarks().clear();
   kernel.offsetSettings().faces = zorK_OffsetFaces::Choice();

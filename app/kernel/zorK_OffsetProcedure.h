@@ -44,6 +44,12 @@ public:
 
   bool solid() const { return solidLayers; }
 
+  // The part an offset started now works on: the one the host shows when it has shells or
+  // solids, else the model's first with shells, else with solids; null without one.
+  static zorK_ModelDatabase::Part* partFor(zorK_Kernel& kernel);
+  // Whether an offset procedure runs (its choice of faces is taken).
+  static bool running(const zorK_Kernel& kernel);
+
 private:
   // Takes the faces chosen and gives the form's three flags; false, when they cannot be
   // offset, after refusing them and ending the procedure.

@@ -24,6 +24,8 @@ struct zorK_OffsetSettings {
   std::string model;
   std::string part;
   zorK_OffsetFaces::Choice faces;
+  // A click or a rectangle in the 3D view picks faces to offset, not nodes.
+  bool pickFaces = false;
 };
 
 #endif
