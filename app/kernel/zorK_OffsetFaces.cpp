@@ -2,12 +2,14 @@
 
 #include "zorK_ElementShape.h"
 #include "zorK_OffsetMesher.h"
-#include "zorK_SurfaceOfSolids.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -30,80 +32,6 @@ void sortKey(Key& k, size_t n) {
     for (size_t j = i; j > 0 && k[j] < k[j - 1]; --j) std::swap(k[j], k[j - 1]);
 }
 
-struct KeyHash {
-  size_t operator()(const Key& k) const {
-    std::uint64_t h = 1469598103934665603ull;
-    for (int v : k) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
-    return static_cast<size_t>(h);
-  }
-};
-
-// The place of each node: nodes within a billionth of the part's size of each other, along
-// every axis, share the place of the first of them. Through a grid of cells of that size: two
-// such nodes lie in the same cell or in neighbouring ones, and the first node in a cell stands
-// for it.
-struct Places {
-  std::unordered_map<int, int> ofLabel;  // node label -> place
-
-  explicit Places(const Part& part) {
-    const size_t n = part.nodes.size();
-    ofLabel.reserve(n);
-    if (n == 0) return;
-    double lo[3] = {part.nodes[0].x, part.nodes[0].y, part.nodes[0].z}, hi[3] = {lo[0], lo[1], lo[2]};
-    for (const Node& p : part.nodes) {
-      const double x[3] = {p.x, p.y, p.z};
-      for (int j = 0; j < 3; ++j) lo[j] = std::min(lo[j], x[j]), hi[j] = std::max(hi[j], x[j]);
-    }
-    const double diagonal = std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
-                                      (hi[2] - lo[2]) * (hi[2] - lo[2]));
-    const double cell = diagonal > 0 && std::isfinite(diagonal) ? 1e-9 * diagonal : 1.0;
-    struct CellHash {
-      size_t operator()(const std::array<std::int64_t, 3>& c) const {
-        std::uint64_t h = 1469598103934665603ull;
-        for (std::int64_t v : c) h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-        return static_cast<size_t>(h);
-      }
-    };
-    std::unordered_map<std::array<std::int64_t, 3>, size_t, CellHash> first;  // cell -> node index
-    first.reserve(n);
-    std::vector<int> place(n);
-    for (size_t i = 0; i < n; ++i) {
-      const Node& p = part.nodes[i];
-      const double x[3] = {p.x, p.y, p.z};
-      std::array<std::int64_t, 3> c;
-      for (int j = 0; j < 3; ++j) c[static_cast<size_t>(j)] = static_cast<std::int64_t>(std::floor((x[j] - lo[j]) / cell));
-      int found = -1;
-      for (int dx = -1; dx <= 1 && found < 0; ++dx)
-        for (int dy = -1; dy <= 1 && found < 0; ++dy)
-          for (int dz = -1; dz <= 1 && found < 0; ++dz) {
-            auto it = first.find({c[0] + dx, c[1] + dy, c[2] + dz});
-            if (it == first.end()) continue;
-            const Node& q = part.nodes[it->second];
-            if (std::fabs(q.x - p.x) <= cell && std::fabs(q.y - p.y) <= cell && std::fabs(q.z - p.z) <= cell)
-              found = place[it->second];
-          }
-      if (found < 0) {
-        found = static_cast<int>(i);
-        first.emplace(c, i);
-      }
-      place[i] = found;
-      ofLabel.emplace(p.label, found);
-    }
-  }
-
-  // False when a corner is no node of the part.
-  bool key(const std::vector<int>& corners, Key& out) const {
-    out = {-1, -1, -1, -1};
-    if (corners.size() > 4) return false;
-    for (size_t i = 0; i < corners.size(); ++i) {
-      auto it = ofLabel.find(corners[i]);
-      if (it == ofLabel.end()) return false;
-      out[i] = it->second;
-    }
-    sortKey(out, corners.size());
-    return true;
-  }
-};
 
 bool solidFaceCorners(const Element& e, int number, std::vector<int>& corners) {
   const zorK_ElementShape::Shape* shape = zorK_ElementShape::firstOrderSolid(static_cast<int>(e.nodes.size()));
@@ -119,77 +47,196 @@ int faceCount(const Element& e) {
   return zorK_OffsetMesher::isSolid(e) && shape ? shape->faces.count : 0;
 }
 
-// How often each face occurs among the faces of the part's solids and among its shells, by the
-// places of its corners and by their labels. Two faces on the same places with other labels
-// lie on each other without sharing nodes: bodies that meet there, not one surface.
-struct FaceCounts {
-  Places places;
-  std::unordered_map<Key, int, KeyHash> solid, shell, solidLabels, shellLabels;
-
-  explicit FaceCounts(const Part& part) : places(part) {
-    std::vector<int> corners;
-    for (const Element& e : part.elements) {
-      if (zorK_OffsetMesher::isShell(e)) {
-        add(e.nodes, shell, shellLabels);
-        continue;
-      }
-      for (int k = 1; k <= faceCount(e); ++k)
-        if (solidFaceCorners(e, k, corners)) add(corners, solid, solidLabels);
-    }
-  }
-  void add(const std::vector<int>& corners, std::unordered_map<Key, int, KeyHash>& byPlace,
-           std::unordered_map<Key, int, KeyHash>& byLabel) {
-    Key key;
-    if (places.key(corners, key)) ++byPlace[key];
-    if (labelKey(corners, key)) ++byLabel[key];
-  }
-  static bool labelKey(const std::vector<int>& corners, Key& out) {
-    out = {-1, -1, -1, -1};
-    if (corners.size() > 4) return false;
-    std::copy(corners.begin(), corners.end(), out.begin());
-    sortKey(out, corners.size());
-    return true;
-  }
-  static int find(const std::unordered_map<Key, int, KeyHash>& of, const Key& key) {
-    auto it = of.find(key);
-    return it == of.end() ? 0 : it->second;
-  }
-  // Whether a shell with these corners is free: on no face of a solid, on no other shell (a
-  // shell with a corner the part does not have is; what offsets it says what is wrong).
-  bool freeShell(const std::vector<int>& corners) const {
-    Key key;
-    if (!places.key(corners, key)) return true;
-    return find(solid, key) == 0 && find(shell, key) == 1;
-  }
-  // Whether a face of a solid with these corners is an outer face: no other solid has it, and
-  // no shell lies on it but on its own nodes (its skin). A face with a corner the part does
-  // not have is.
-  bool outer(const std::vector<int>& corners) const {
-    Key place, labels;
-    if (!places.key(corners, place)) return true;
-    labelKey(corners, labels);
-    return find(solid, place) == 1 && find(shell, place) == find(shellLabels, labels);
-  }
-};
-
-// Whether a solid has no volume (a layer built of no thickness); one with a node the part
-// does not have is not (what offsets it says what is wrong).
-bool flat(const Element& e, const std::unordered_map<int, const Node*>& nodes) {
-  double c[24];
-  if (e.nodes.size() > 8) return false;
-  for (size_t i = 0; i < e.nodes.size(); ++i) {
-    auto it = nodes.find(e.nodes[i]);
-    if (it == nodes.end()) return false;
-    c[3 * i] = it->second->x, c[3 * i + 1] = it->second->y, c[3 * i + 2] = it->second->z;
-  }
-  return zorK_SurfaceOfSolids::volume(c, static_cast<int>(e.nodes.size())) == 0.0;
+// A double as a number whose order is the double's, -0 as 0 (and NaN somewhere, but somewhere
+// fixed): what the sort of places compares.
+std::int64_t ordered(double x) {
+  if (x == 0) x = 0;
+  std::int64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits >= 0 ? bits : std::numeric_limits<std::int64_t>::min() - bits;
 }
 
-// The outer faces of the given solid, in its order of faces.
-void outerFacesOf(const Element& e, const FaceCounts& counts, std::vector<Face>& out) {
-  std::vector<int> corners;
-  for (int k = 1; k <= faceCount(e); ++k)
-    if (solidFaceCorners(e, k, corners) && counts.outer(corners)) out.push_back({e.label, k});
+// Group numbers of keys: equal keys, one number. Keys are sorted corners, the smallest first
+// (-1 for none: a face with a corner the part lacks, in a group of its own); they are put in
+// buckets by their smallest corner (a counting sort), and each bucket is sorted.
+std::vector<int> groupsOf(const std::vector<Key>& keys, size_t corners) {
+  std::vector<int> start(corners + 2, 0);
+  for (const Key& k : keys) ++start[static_cast<size_t>(k[0] + 1) + 1];
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<int> order(keys.size());
+  std::vector<int> fill(start.begin(), start.end() - 1);
+  for (size_t f = 0; f < keys.size(); ++f) order[static_cast<size_t>(fill[static_cast<size_t>(keys[f][0] + 1)]++)] = static_cast<int>(f);
+  std::vector<int> group(keys.size(), -1);
+  int next = 0;
+  for (int f = start[0]; f < start[1]; ++f) group[static_cast<size_t>(order[static_cast<size_t>(f)])] = next++;
+  for (size_t b = 1; b + 1 < start.size(); ++b) {
+    int* first = order.data() + start[b];
+    int* last = order.data() + start[b + 1];
+    if (last - first > 1) std::sort(first, last, [&](int x, int y) { return keys[static_cast<size_t>(x)] < keys[static_cast<size_t>(y)]; });
+    for (int* i = first; i < last; ++i) {
+      if (i == first || keys[static_cast<size_t>(*i)] != keys[static_cast<size_t>(*(i - 1))]) ++next;
+      group[static_cast<size_t>(*i)] = next - 1;
+    }
+  }
+  return group;
+}
+
+// The faces of a part, each shell and each face of each solid, and how many faces of either
+// kind lie on the same corners: by the corners' labels, and by their places (two nodes at the
+// same coordinates share a place). Two faces on the same places with other labels lie on each
+// other without sharing nodes: bodies that meet there, not one surface. Linear in the part,
+// but for the sorts of the few faces round one node and of the nodes by their places.
+class FaceTable {
+public:
+  explicit FaceTable(const Part& part) {
+    const size_t n = part.nodes.size();
+    // Node labels run from 1 with few gaps in most parts: a table by label, else a hash.
+    int top = 0;
+    bool negative = false;
+    for (const Node& p : part.nodes) top = std::max(top, p.label), negative = negative || p.label < 0;
+    if (!negative && static_cast<size_t>(top) <= 4 * n + 1024) {
+      dense.assign(static_cast<size_t>(top) + 1, -1);
+      for (size_t i = 0; i < n; ++i)
+        if (dense[static_cast<size_t>(part.nodes[i].label)] < 0) dense[static_cast<size_t>(part.nodes[i].label)] = static_cast<int>(i);
+    } else {
+      nodeAt.reserve(n);
+      for (size_t i = 0; i < n; ++i) nodeAt.emplace(part.nodes[i].label, static_cast<int>(i));
+    }
+    // The faces, by their corners' node indices; each element's kind looked up once per run of
+    // one type.
+    std::vector<Key> byLabel;
+    first.resize(part.elements.size() + 1);
+    shapes.resize(part.elements.size(), nullptr);
+    shells.resize(part.elements.size(), 0);
+    zorK_ElementShape::Runs runs;
+    std::vector<int> corners;
+    for (size_t e = 0; e < part.elements.size(); ++e) {
+      first[e] = static_cast<int>(byLabel.size());
+      const Element& element = part.elements[e];
+      if (zorK_OffsetMesher::isShell(element)) {
+        shells[e] = 1;
+        byLabel.push_back(indexKey(element.nodes));
+        solid.push_back(0);
+        continue;
+      }
+      const zorK_ElementShape::Shape* shape = runs.ofName(element.type);
+      if (!shape || shape != zorK_ElementShape::firstOrderSolid(static_cast<int>(element.nodes.size()))) continue;
+      shapes[e] = shape;
+      for (int k = 1; k <= shape->faces.count; ++k) {
+        cornersOf(part, e, k, corners);
+        byLabel.push_back(indexKey(corners));
+        solid.push_back(1);
+      }
+    }
+    first.back() = static_cast<int>(byLabel.size());
+    // The places of the nodes: sorted by their coordinates, the first of equal ones stands for them.
+    place.resize(n);
+    {
+      std::vector<std::array<std::int64_t, 3>> at(n);
+      for (size_t i = 0; i < n; ++i) at[i] = {ordered(part.nodes[i].x), ordered(part.nodes[i].y), ordered(part.nodes[i].z)};
+      std::vector<int> order(n);
+      for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
+      std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return at[static_cast<size_t>(a)] < at[static_cast<size_t>(b)] || (at[static_cast<size_t>(a)] == at[static_cast<size_t>(b)] && a < b);
+      });
+      for (size_t i = 0; i < n; ++i) {
+        const size_t o = static_cast<size_t>(order[i]);
+        place[o] = i > 0 && at[o] == at[static_cast<size_t>(order[i - 1])] ? place[static_cast<size_t>(order[i - 1])] : static_cast<int>(o);
+      }
+    }
+    std::vector<Key> byPlace(byLabel.size());
+    for (size_t f = 0; f < byLabel.size(); ++f) {
+      Key k = byLabel[f];
+      if (k[0] >= 0)
+        for (int& c : k)
+          if (c >= 0) c = place[static_cast<size_t>(c)];
+      sortKey(k, static_cast<size_t>(std::count_if(k.begin(), k.end(), [](int c) { return c >= 0; })));
+      byPlace[f] = k;
+    }
+    labelGroup = groupsOf(byLabel, n);
+    placeGroup = groupsOf(byPlace, n);
+    count(labelGroup, solidsByLabel, shellsByLabel);
+    count(placeGroup, solidsByPlace, shellsByPlace);
+  }
+
+  // Whether face number of the solid at index e is an outer face: no other solid has it, and no
+  // shell lies on it but one on its own nodes (its skin). A face with a corner the part lacks is.
+  bool outer(size_t e, int number) const {
+    const size_t f = static_cast<size_t>(first[e] + number - 1);
+    const size_t p = static_cast<size_t>(placeGroup[f]), l = static_cast<size_t>(labelGroup[f]);
+    return solidsByPlace[p] == 1 && shellsByPlace[p] == shellsByLabel[l];
+  }
+  // Whether the shell at index e is free: on no face of a solid, on no other shell.
+  bool freeShell(size_t e) const {
+    const size_t p = static_cast<size_t>(placeGroup[static_cast<size_t>(first[e])]);
+    return solidsByPlace[p] == 0 && shellsByPlace[p] == 1;
+  }
+  // The first-order solid the element at index e is, or null; whether it is a shell.
+  const zorK_ElementShape::Shape* solidAt(size_t e) const { return shapes[e]; }
+  bool shellAt(size_t e) const { return shells[e] != 0; }
+  int faceCount(size_t e) const { return shapes[e] ? shapes[e]->faces.count : 0; }
+  // The corners of face number of the solid at index e, turning outwards.
+  void cornersOf(const Part& part, size_t e, int number, std::vector<int>& corners) const {
+    const zorK_ElementShape::Face& f = shapes[e]->faces[number - 1];
+    const std::vector<int>& nodes = part.elements[e].nodes;
+    corners.resize(static_cast<size_t>(f.size));
+    for (int i = 0; i < f.size; ++i) corners[static_cast<size_t>(i)] = nodes[static_cast<size_t>(f.corner[i])];
+  }
+  // Whether the solid at index e is a layer of no thickness: each corner of its far face on the
+  // place of the corner of its near face below it (a wedge's or hexahedron's, as offsets build
+  // them).
+  bool flatAt(const Part& part, size_t e) const {
+    const std::vector<int>& nodes = part.elements[e].nodes;
+    if (!shapes[e] || (nodes.size() != 6 && nodes.size() != 8)) return false;
+    const size_t half = nodes.size() / 2;
+    for (size_t i = 0; i < half; ++i) {
+      const int a = node(nodes[i]), b = node(nodes[i + half]);
+      if (a < 0 || b < 0 || place[static_cast<size_t>(a)] != place[static_cast<size_t>(b)]) return false;
+    }
+    return true;
+  }
+  // The index of the node of that label, or -1.
+  int node(int label) const {
+    if (!dense.empty() || nodeAt.empty()) return label >= 0 && static_cast<size_t>(label) < dense.size() ? dense[static_cast<size_t>(label)] : -1;
+    auto it = nodeAt.find(label);
+    return it == nodeAt.end() ? -1 : it->second;
+  }
+
+private:
+  // The corners as node indices, sorted; all -1 when one is no node of the part.
+  Key indexKey(const std::vector<int>& labels) const {
+    Key k = {-1, -1, -1, -1};
+    if (labels.size() < 3 || labels.size() > 4) return k;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      k[i] = node(labels[i]);
+      if (k[i] < 0) return {-1, -1, -1, -1};
+    }
+    sortKey(k, labels.size());
+    return k;
+  }
+  void count(const std::vector<int>& group, std::vector<int>& solids, std::vector<int>& shells) const {
+    int groups = 0;
+    for (int g : group) groups = std::max(groups, g + 1);
+    solids.assign(static_cast<size_t>(groups), 0);
+    shells.assign(static_cast<size_t>(groups), 0);
+    for (size_t f = 0; f < group.size(); ++f) ++(solid[f] ? solids : shells)[static_cast<size_t>(group[f])];
+  }
+
+  std::vector<int> dense;              // node index by label, -1 for none
+  std::unordered_map<int, int> nodeAt;  // the same, for labels far apart
+  std::vector<int> first;          // per element, its first face
+  std::vector<const zorK_ElementShape::Shape*> shapes;  // per element, its shape when a solid
+  std::vector<unsigned char> shells;  // per element, whether it is a shell
+  std::vector<int> place;            // per node, the index of the first node at its place
+  std::vector<unsigned char> solid;  // per face: of a solid, or a shell
+  std::vector<int> labelGroup, placeGroup;
+  std::vector<int> solidsByLabel, shellsByLabel, solidsByPlace, shellsByPlace;
+};
+
+// The outer faces of the solid at index e, in its order of faces.
+void outerFacesOf(const Part& part, size_t e, const FaceTable& table, std::vector<Face>& out) {
+  for (int k = 1; k <= table.faceCount(e); ++k)
+    if (table.outer(e, k)) out.push_back({part.elements[e].label, k});
 }
 
 // Shells and faces of solids at once are refused.
@@ -210,12 +257,18 @@ const Region* findRegion(const std::vector<Region>& regions, const std::string& 
 }
 
 // The faces of the elements with these labels: the shells, and the outer faces of the solids.
-std::vector<Face> facesOfElements(const Part& part, const std::unordered_set<int>& labels, const FaceCounts& counts) {
+std::vector<Face> facesOfElements(const Part& part, const std::unordered_set<int>& labels) {
   std::vector<Face> out;
-  for (const Element& e : part.elements) {
-    if (!labels.count(e.label)) continue;
-    if (zorK_OffsetMesher::isShell(e)) out.push_back({e.label, 0});
-    else outerFacesOf(e, counts, out);
+  std::unique_ptr<FaceTable> table;
+  for (size_t e = 0; e < part.elements.size(); ++e) {
+    const Element& element = part.elements[e];
+    if (!labels.count(element.label)) continue;
+    if (zorK_OffsetMesher::isShell(element)) {
+      out.push_back({element.label, 0});
+      continue;
+    }
+    if (!table) table.reset(new FaceTable(part));
+    outerFacesOf(part, e, *table, out);
   }
   return out;
 }
@@ -302,7 +355,7 @@ std::vector<Face> zorK_OffsetFaces::ofElements(const Part& part, const std::vect
   for (const Element& e : part.elements)
     if (wanted.count(e.label) && zorK_OffsetMesher::isShell(e)) shells.push_back({e.label, 0});
   if (!shells.empty()) return shells;
-  return facesOfElements(part, wanted, FaceCounts(part));
+  return facesOfElements(part, wanted);
 }
 
 bool zorK_OffsetFaces::resolve(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why) {
@@ -315,23 +368,20 @@ bool zorK_OffsetFaces::resolve(const Part& part, const Choice& choice, std::vect
 bool zorK_OffsetFaces::resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why) {
   switch (choice.kind) {
     case WHOLE_PART: {
-      const FaceCounts counts(part);
+      const FaceTable table(part);
       std::unordered_set<std::uint64_t> layered;
       for (const Face& f : part.layered) layered.insert(packed(f));
-      std::unordered_map<int, const Node*> nodes;
-      nodes.reserve(part.nodes.size());
-      for (const Node& n : part.nodes) nodes.emplace(n.label, &n);
       std::vector<Face> shells, solids;
-      std::vector<int> corners;
-      for (const Element& e : part.elements) {
-        if (zorK_OffsetMesher::isShell(e)) {
-          if (!layered.count(packed({e.label, 0})) && counts.freeShell(e.nodes)) shells.push_back({e.label, 0});
+      for (size_t e = 0; e < part.elements.size(); ++e) {
+        const Element& element = part.elements[e];
+        if (table.shellAt(e)) {
+          if (!layered.count(packed({element.label, 0})) && table.freeShell(e)) shells.push_back({element.label, 0});
           continue;
         }
-        if (faceCount(e) > 0 && flat(e, nodes)) continue;  // a layer of no thickness: no outside to offset
-        for (int k = 1; k <= faceCount(e); ++k)
-          if (solidFaceCorners(e, k, corners) && counts.outer(corners) && !layered.count(packed({e.label, k})))
-            solids.push_back({e.label, k});
+        if (table.flatAt(part, e)) continue;  // a layer of no thickness: no outside
+        for (int k = 1; k <= table.faceCount(e); ++k)
+          if (table.outer(e, k) && (layered.empty() || !layered.count(packed({element.label, k}))))
+            solids.push_back({element.label, k});
       }
       out = shells.empty() ? solids : shells;
       if (out.empty()) {
@@ -348,7 +398,7 @@ bool zorK_OffsetFaces::resolveInto(const Part& part, const Choice& choice, std::
         why = part.name + " has no set " + choice.name + ".";
         return false;
       }
-      out = facesOfElements(part, std::unordered_set<int>(set->labels.begin(), set->labels.end()), FaceCounts(part));
+      out = facesOfElements(part, std::unordered_set<int>(set->labels.begin(), set->labels.end()));
       if (out.empty()) {
         why = "The set " + choice.name + " of " + part.name + " holds no shell and no solid with an outer face to offset from.";
         return false;
@@ -362,7 +412,7 @@ bool zorK_OffsetFaces::resolveInto(const Part& part, const Choice& choice, std::
         return false;
       }
       if (surface->faces.size() != surface->labels.size()) {
-        out = facesOfElements(part, std::unordered_set<int>(surface->labels.begin(), surface->labels.end()), FaceCounts(part));
+        out = facesOfElements(part, std::unordered_set<int>(surface->labels.begin(), surface->labels.end()));
       } else {
         std::vector<Face> given;
         for (size_t i = 0; i < surface->labels.size(); ++i) given.push_back({surface->labels[i], surface->faces[i]});
@@ -387,20 +437,24 @@ bool zorK_OffsetFaces::resolveInto(const Part& part, const Choice& choice, std::
 
 zorK_OffsetFaces::Pickable zorK_OffsetFaces::pickable(const Part& part) {
   Pickable out;
-  const FaceCounts counts(part);
+  const FaceTable table(part);
   std::vector<int> corners;
   auto add = [&](const Face& f, const std::vector<int>& c) {
     out.faces.push_back(f);
     out.corners.insert(out.corners.end(), c.begin(), c.end());
     out.cornerStart.push_back(static_cast<int>(out.corners.size()));
   };
-  for (const Element& e : part.elements) {
-    if (zorK_OffsetMesher::isShell(e)) {
-      add({e.label, 0}, e.nodes);
+  for (size_t e = 0; e < part.elements.size(); ++e) {
+    const Element& element = part.elements[e];
+    if (table.shellAt(e)) {
+      add({element.label, 0}, element.nodes);
       continue;
     }
-    for (int k = 1; k <= faceCount(e); ++k)
-      if (solidFaceCorners(e, k, corners) && counts.outer(corners)) add({e.label, k}, corners);
+    for (int k = 1; k <= table.faceCount(e); ++k)
+      if (table.outer(e, k)) {
+        table.cornersOf(part, e, k, corners);
+        add({element.label, k}, corners);
+      }
   }
   return out;
 }

@@ -104,43 +104,34 @@ typedef std::array<double, 27> Coefficients;
 
 int at(int a, int b, int c) { return 9 * a + 3 * b + c; }
 
-// The indices of the three coefficients along axis (0 r, 1 s, 2 t) at the other two indices i, j.
-void line(int axis, int i, int j, size_t k[3]) {
-  for (int m = 0; m < 3; ++m) {
-    int abc[3];
-    abc[axis] = m;
-    abc[(axis + 1) % 3] = i;
-    abc[(axis + 2) % 3] = j;
-    k[m] = static_cast<size_t>(at(abc[0], abc[1], abc[2]));
-  }
-}
+// The step between neighbouring coefficients along each direction, and the first coefficient
+// of each of the nine lines along it.
+const size_t STRIDE[3] = {9, 3, 1};
+const size_t LINE_START[3][9] = {{0, 1, 2, 3, 4, 5, 6, 7, 8},
+                                 {0, 1, 2, 9, 10, 11, 18, 19, 20},
+                                 {0, 3, 6, 9, 12, 15, 18, 21, 24}};
 
 // Turns the values at the points 0, 1/2 and 1 of each line along axis into Bernstein
 // coefficients: the middle one is 2 f(1/2) - (f(0) + f(1)) / 2.
 void toBernstein(Coefficients& v, int axis) {
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      size_t k[3];
-      line(axis, i, j, k);
-      v[k[1]] = 2 * v[k[1]] - (v[k[0]] + v[k[2]]) / 2;
-    }
+  const size_t st = STRIDE[axis];
+  for (size_t k : LINE_START[axis]) v[k + st] = 2 * v[k + st] - (v[k] + v[k + 2 * st]) / 2;
 }
 
 // The coefficients of the two halves of the box cut across axis at its middle (de Casteljau).
 void split(const Coefficients& v, int axis, Coefficients& low, Coefficients& high) {
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      size_t k[3];
-      line(axis, i, j, k);
-      const double b0 = v[k[0]], b1 = v[k[1]], b2 = v[k[2]];
-      const double mid = (b0 + 2 * b1 + b2) / 4;
-      low[k[0]] = b0;
-      low[k[1]] = (b0 + b1) / 2;
-      low[k[2]] = mid;
-      high[k[0]] = mid;
-      high[k[1]] = (b1 + b2) / 2;
-      high[k[2]] = b2;
-    }
+  const size_t st = STRIDE[axis];
+  for (size_t k0 : LINE_START[axis]) {
+    const size_t k1 = k0 + st, k2 = k0 + 2 * st;
+    const double b0 = v[k0], b1 = v[k1], b2 = v[k2];
+    const double mid = (b0 + 2 * b1 + b2) / 4;
+    low[k0] = b0;
+    low[k1] = (b0 + b1) / 2;
+    low[k2] = mid;
+    high[k0] = mid;
+    high[k1] = (b1 + b2) / 2;
+    high[k2] = b2;
+  }
 }
 
 void sub(const double* a, const double* b, double* out) {
@@ -160,25 +151,36 @@ bool hexPositiveInside(const double* x) {
       sub(corner(a, 1, b), corner(a, 0, b), es[a][b]);  // es[i][k]
       sub(corner(a, b, 1), corner(a, b, 0), et[a][b]);  // et[i][j]
     }
-  // Each derivative is bilinear in the other two coordinates: at 0, 1/2 and 1 of each.
-  auto interpolate = [](const double e[2][2][3], int p, int q, double* out) {
-    const double wp[2] = {p == 0 ? 1.0 : p == 1 ? 0.5 : 0.0, p == 0 ? 0.0 : p == 1 ? 0.5 : 1.0};
-    const double wq[2] = {q == 0 ? 1.0 : q == 1 ? 0.5 : 0.0, q == 0 ? 0.0 : q == 1 ? 0.5 : 1.0};
-    for (int j = 0; j < 3; ++j)
-      out[j] = wp[0] * (wq[0] * e[0][0][j] + wq[1] * e[0][1][j]) + wp[1] * (wq[0] * e[1][0][j] + wq[1] * e[1][1][j]);
+  // Each derivative is bilinear in the other two coordinates: at 0, 1/2 and 1 of each, the
+  // edges themselves at the ends, their means between.
+  auto interpolate = [](const double e[2][2][3], double out[3][3][3]) {
+    for (int p = 0; p < 3; p += 2)
+      for (int q = 0; q < 3; q += 2)
+        for (int j = 0; j < 3; ++j) out[p][q][j] = e[p / 2][q / 2][j];
+    for (int j = 0; j < 3; ++j) {
+      for (int p = 0; p < 3; p += 2) out[p][1][j] = (out[p][0][j] + out[p][2][j]) / 2;
+      for (int q = 0; q < 3; ++q) out[1][q][j] = (out[0][q][j] + out[2][q][j]) / 2;
+    }
   };
   double dr[3][3][3], ds[3][3][3], dt[3][3][3];
-  for (int p = 0; p < 3; ++p)
-    for (int q = 0; q < 3; ++q) {
-      interpolate(er, p, q, dr[p][q]);  // at s = p / 2, t = q / 2
-      interpolate(es, p, q, ds[p][q]);  // at r = p / 2, t = q / 2
-      interpolate(et, p, q, dt[p][q]);  // at r = p / 2, s = q / 2
-    }
+  interpolate(er, dr);  // dr[p][q] at s = p / 2, t = q / 2
+  interpolate(es, ds);  // ds[p][q] at r = p / 2, t = q / 2
+  interpolate(et, dt);  // dt[p][q] at r = p / 2, s = q / 2
   Coefficients v;
+  size_t n = 0;
   for (int a = 0; a < 3; ++a)
     for (int b = 0; b < 3; ++b)
-      for (int c = 0; c < 3; ++c) v[static_cast<size_t>(at(a, b, c))] = det(dr[b][c], ds[a][c], dt[a][b]);
+      for (int c = 0; c < 3; ++c) {
+        const double* u = ds[a][c];
+        const double* w = dt[a][b];
+        const double* d = dr[b][c];
+        v[n++] = d[0] * (u[1] * w[2] - u[2] * w[1]) + d[1] * (u[2] * w[0] - u[0] * w[2]) + d[2] * (u[0] * w[1] - u[1] * w[0]);
+      }
   for (int axis = 0; axis < 3; ++axis) toBernstein(v, axis);
+  // Most elements: every coefficient positive.
+  double least = v[0];
+  for (size_t i = 1; i < v.size(); ++i) least = std::min(least, v[i]);
+  if (least > 0) return true;
 
   std::vector<Coefficients> open{v};
   int pieces = 1;
