@@ -236,7 +236,7 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
   if (!dense) glDrawArrays(GL_POINTS, 0, (GLsizei)labelOf.size());
   glDisableClientState(GL_COLOR_ARRAY);
   if (!chosenIndex.empty()) {
-    glPointSize(7.0f);
+    glPointSize(CHOSEN_MARKER);
     glColor3f(0.85f, 0.1f, 0.1f);
     glDrawElements(GL_POINTS, (GLsizei)chosenIndex.size(), GL_UNSIGNED_INT, chosenIndex.data());
   }
@@ -266,7 +266,8 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
     auto label = [&](size_t i, bool chosen) {
       glColor3f(chosen ? 0.8f : 0.0f, 0.0f, 0.0f);
       glRasterPos3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
-      int len = std::snprintf(text, sizeof text, " %d", labelOf[i]);
+      glBitmap(0, 0, 0.0f, 0.0f, (GLfloat)LABEL_RIGHT, (GLfloat)LABEL_UP, nullptr);  // moves it only
+      int len = std::snprintf(text, sizeof text, "%d", labelOf[i]);
       glListBase(fontList);
       glCallLists(len, GL_UNSIGNED_BYTE, text);
     };

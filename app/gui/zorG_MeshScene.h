@@ -32,6 +32,11 @@ public:
 
   static const unsigned char SHARP_EDGE_COLOUR[3];
   static const unsigned char SIDE_COLOURS[2][3];
+  // The marker of a chosen node, a square of this many pixels across, and where its label
+  // starts, in pixels right of and above the node: clear of the marker, so a label reads in
+  // full over it.
+  static constexpr float CHOSEN_MARKER = 7.0f;
+  static constexpr int LABEL_RIGHT = 5, LABEL_UP = 5;
 
   void bounds(FXRangef& box) override;
   void draw(FXGLViewer* viewer) override;

@@ -26,4 +26,8 @@ void zorG_TrafficLogPane::appendLine(const std::string& line) {
   shownLengths.push_back((FXint)shown.size());
   setCursorPos(getLength());
   makePositionVisible(getLength());
+  // Scrolling copies what is on the screen: where a dialog has just gone (answered in the same
+  // turn of the event loop), that is the dialog's leftover, not yet painted over, and the
+  // copy would carry it along with the text. The whole pane is painted anew instead.
+  update();
 }
