@@ -70,9 +70,16 @@ public:
   int indexOf(int label) const;
 
 private:
+  // For each node, whether nothing drawn so far hides it: nothing at its pixel of the frame
+  // being drawn lies nearer than NEAR_PIXELS pixels' breadth in front of it (by the frame's
+  // depth buffer).
+  void nodesInSight(std::vector<unsigned char>& inSight);
+  static constexpr float NEAR_PIXELS = 3.0f;
+
   std::vector<float> xyz, normals;
   std::vector<unsigned char> colours;
   std::vector<unsigned> faces, lines, chosenIndex, sharp;
+  std::vector<float> depths;  // the frame's depth buffer, row by row from the bottom
   std::vector<float> arrowXyz;             // the shafts' two ends, then the heads' triangles
   std::vector<unsigned char> arrowColours;  // per vertex
   size_t shaftVertices = 0;

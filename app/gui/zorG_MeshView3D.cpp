@@ -196,6 +196,10 @@ void zorG_MeshView3D::fit(bool reported) {
   FXRangef box;
   scene->bounds(box);
   setBounds(box);
+  // The viewer takes the box's centre but moves the eye only when the box's size changes the
+  // distance: a box as long as the one before (another part, layers on a shell) would be seen
+  // about the old centre.
+  updateTransform();
   setZoom(1.0);
   fittedWidth = getWidth();
   fittedHeight = getHeight();
