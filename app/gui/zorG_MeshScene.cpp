@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <tuple>
 
 FXIMPLEMENT(zorG_MeshScene, FXGLObject, nullptr, 0)
 
@@ -302,23 +304,40 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
   if (fontList && (allLabels || !chosenIndex.empty())) {
     // Labels: of the chosen nodes, or of all when asked. A label is drawn whole, over whatever
     // its glyphs cross, for a node in sight, and not at all for a node something nearer hides.
+    // Nodes on one point share one label that names them in order ("4,5,6"), red when one of
+    // them is chosen: their labels on top of each other could not be read.
     std::vector<unsigned char> inSight;
     nodesInSight(inSight);
+    std::vector<unsigned> labelled;
+    if (allLabels) {
+      for (unsigned i = 0; i < (unsigned)labelOf.size(); ++i)
+        if (inSight[i]) labelled.push_back(i);
+    } else {
+      for (unsigned i : chosenIndex)
+        if (inSight[i]) labelled.push_back(i);
+    }
+    // In sight, so finite: the positions order.
+    auto place = [this](unsigned i) { return std::make_tuple(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]); };
+    std::sort(labelled.begin(), labelled.end(), [&](unsigned a, unsigned b) {
+      return place(a) != place(b) ? place(a) < place(b) : labelOf[a] < labelOf[b];
+    });
     glDisable(GL_DEPTH_TEST);
-    char text[16];
-    auto label = [&](size_t i, bool chosen) {
-      if (!inSight[i]) return;
+    glListBase(fontList);
+    std::string text;
+    for (size_t k = 0; k < labelled.size();) {
+      const unsigned first = labelled[k];
+      bool chosen = false;
+      text.clear();
+      for (; k < labelled.size() && place(labelled[k]) == place(first); ++k) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(labelOf[labelled[k]]);
+        chosen = chosen || !allLabels || colours[3 * labelled[k]] == 255;
+      }
       glColor3f(chosen ? 0.8f : 0.0f, 0.0f, 0.0f);
-      glRasterPos3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
+      glRasterPos3f(xyz[3 * first], xyz[3 * first + 1], xyz[3 * first + 2]);
       glBitmap(0, 0, 0.0f, 0.0f, (GLfloat)LABEL_RIGHT, (GLfloat)LABEL_UP, nullptr);  // moves it only
-      int len = std::snprintf(text, sizeof text, "%d", labelOf[i]);
-      glListBase(fontList);
-      glCallLists(len, GL_UNSIGNED_BYTE, text);
-    };
-    if (allLabels)
-      for (size_t i = 0; i < labelOf.size(); ++i) label(i, colours[3 * i] == 255);
-    else
-      for (unsigned i : chosenIndex) label(i, true);
+      glCallLists((GLsizei)text.size(), GL_UNSIGNED_BYTE, text.data());
+    }
   }
   glPopAttrib();
 }

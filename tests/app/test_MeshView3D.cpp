@@ -493,6 +493,34 @@ TEST_F(MeshView3D, ALabelShowsWholeForANodeInSightAndNotForAHiddenOne) {
   EXPECT_EQ(hidden, 1);
 }
 
+// Nodes moved onto one point read as one label that names them all, "4,5,6", five glyphs
+// across, not three digits on top of each other.
+TEST_F(MeshView3D, NodesOnOnePointShareOneLabelThatNamesThemAll) {
+  std::vector<unsigned char> pixels;
+  auto labelWidth = [&](const std::vector<int>& chosen) {
+    kernel->nodeSelection().setNodes(chosen);
+    kernel->modelChanged();
+    view->renderFrame(&pixels);
+    int left = view->getWidth(), right = -1;
+    for (int y = 0; y < view->getHeight(); ++y)
+      for (int x = 0; x < view->getWidth(); ++x) {
+        const unsigned char* p = &pixels[((size_t)y * view->getWidth() + x) * 3];
+        if (p[0] > 150 && p[1] < 13 && p[2] < 13) {  // the labels' dark red
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    return right - left + 1;
+  };
+  const int digit = labelWidth({5});
+  ASSERT_GT(digit, 1);
+  for (M::Node& n : kernel->model().findModel("Bracket")->parts[0].nodes)
+    if (n.label >= 4 && n.label <= 6) n.x = 7.5;
+  const int three = labelWidth({4, 5, 6});
+  EXPECT_GE(three, 4 * digit) << "one digit " << digit << " pixels wide";
+  EXPECT_LE(three, 8 * digit);
+}
+
 // A fit leaves room for the labels: each node's label (a line of text from a little right of
 // the node and above it, rightwards) lies within the view, in a flat view and in iso.
 TEST_F(MeshView3D, AFitLeavesRoomForTheLabelsOfTheNodesOnTheBorder) {
