@@ -2,6 +2,12 @@
 
 #include <gmsh.h>
 
+// Gmsh's script reader empties its input buffer here (Gmsh exports it; its API has no call
+// that does). A read that stops at an error leaves the rest of that file in the buffer, which
+// neither finalize nor initialize empties: the next script read would take it for the start
+// of its own file.
+void gmsh_yyflush();
+
 namespace {
 void start() {
   gmsh::initialize(0, nullptr, false);
@@ -33,5 +39,6 @@ void zorK_GmshSession::ensure() { session(); }
 void zorK_GmshSession::restart() {
   session();
   stop();
+  gmsh_yyflush();
   start();
 }
