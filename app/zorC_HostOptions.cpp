@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 const char* const DESCRIPTION =
@@ -28,9 +31,11 @@ std::string footer() {
          "and the reason; a snap picture that cannot be written is one). Every message starts with \"zorhost:\".";
 }
 
-// What CLI11 reads into before the checks: the delay as it is written.
+// What CLI11 reads into before the checks: the numbers as they are written.
 struct Written {
   std::string delay;
+  std::string gmshSeconds;
+  std::string gmshMemory;
 };
 
 // An option with a value, named in the help and in messages by what (FILE, DIR, ...). CLI11
@@ -67,6 +72,12 @@ void define(CLI::App& app, zorC_HostOptions& o, Written& written) {
          "current folder)");
   valued(app, "--delay", written.delay, "MS",
          "Wait MS milliseconds (0 to 60000) after each played action, to watch a replay");
+  valued(app, "--gmsh-seconds", written.gmshSeconds, "S",
+         "Stop Gmsh when reading or writing one file takes longer than S seconds (0.01 to 86400, default 600; "
+         "the window's Cancel stops it at any time)");
+  valued(app, "--gmsh-memory", written.gmshMemory, "MB",
+         "Stop Gmsh when it needs more than MB megabytes (16 to 16777216) for one file (default: half the "
+         "machine's memory)");
   app.add_flag("--stay", o.stay, "Keep the window open after the script has been played");
   app.add_flag("--list-paths", o.listPaths,
                "Print the alias path of every live widget, one a line, once the window is up and exit; with --play, "
@@ -132,12 +143,22 @@ bool exists(const std::string& path) {
   return stat(path.c_str(), &info) == 0;
 }
 
-// A whole number from 0 to 60000 written in decimal digits only.
-bool readDelay(const std::string& text, int& ms) {
-  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  const int value = std::stoi(text);
-  if (value > 60000) return false;
-  ms = value;
+// A whole number from low to high written in decimal digits only.
+bool readWhole(const std::string& text, unsigned long low, unsigned long high, unsigned long& value) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long read = std::stoul(text);
+  if (read < low || read > high) return false;
+  value = read;
+  return true;
+}
+
+// A number (decimals and an exponent allowed) from low to high, the whole text.
+bool readReal(const std::string& text, double low, double high, double& value) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  const double read = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(read) || read < low || read > high) return false;
+  value = read;
   return true;
 }
 
@@ -154,9 +175,19 @@ std::string wrongValue(const CLI::App& app, zorC_HostOptions& o, const Written& 
   if (!isFolder(o.snapshotDir))
     return "--snapshots " + zorC_Words::shown(o.snapshotDir) +
            (exists(o.snapshotDir) ? ": not a folder" : ": no such folder");
-  if (app.count("--delay") > 0 && !readDelay(written.delay, o.delayMs))
-    return "--delay " + zorC_Words::shown(written.delay) +
-           ": the delay is a whole number of milliseconds from 0 to 60000";
+  unsigned long whole = 0;
+  if (app.count("--delay") > 0) {
+    if (!readWhole(written.delay, 0, 60000, whole))
+      return "--delay " + zorC_Words::shown(written.delay) +
+             ": the delay is a whole number of milliseconds from 0 to 60000";
+    o.delayMs = static_cast<int>(whole);
+  }
+  if (app.count("--gmsh-seconds") > 0 && !readReal(written.gmshSeconds, 0.01, 86400.0, o.gmshSeconds))
+    return "--gmsh-seconds " + zorC_Words::shown(written.gmshSeconds) +
+           ": the time is a number of seconds from 0.01 to 86400";
+  if (app.count("--gmsh-memory") > 0 && !readWhole(written.gmshMemory, 16, 1ul << 24, o.gmshMemoryMB))
+    return "--gmsh-memory " + zorC_Words::shown(written.gmshMemory) +
+           ": the memory is a whole number of megabytes from 16 to 16777216";
   return std::string();
 }
 }

@@ -2,12 +2,6 @@
 
 #include <gmsh.h>
 
-// Gmsh's script reader empties its input buffer here (Gmsh exports it; its API has no call
-// that does). A read that stops at an error leaves the rest of that file in the buffer, which
-// neither finalize nor initialize empties: the next script read would take it for the start
-// of its own file.
-void gmsh_yyflush();
-
 namespace {
 void start() {
   gmsh::initialize(0, nullptr, false);
@@ -35,10 +29,3 @@ Session& session() {
 }
 
 void zorK_GmshSession::ensure() { session(); }
-
-void zorK_GmshSession::restart() {
-  session();
-  stop();
-  gmsh_yyflush();
-  start();
-}

@@ -124,6 +124,17 @@ TEST(HostOptions, RefusesWhatItCannotDoInItsOwnWords) {
       {{"--delay", "60001"}, "--delay 60001: the delay is a whole number of milliseconds from 0 to 60000"},
       {{"--delay", "2.5"}, "--delay 2.5: the delay is a whole number of milliseconds from 0 to 60000"},
       {{"--delay", "99999999999"}, "--delay 99999999999: the delay is a whole number of milliseconds from 0 to 60000"},
+      {{"--gmsh-seconds", "0"}, "--gmsh-seconds 0: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", "soon"}, "--gmsh-seconds soon: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", "1e9"}, "--gmsh-seconds 1e9: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", "nan"}, "--gmsh-seconds nan: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", " 5"}, "--gmsh-seconds \" 5\": the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", "5s"}, "--gmsh-seconds 5s: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-memory", "8"}, "--gmsh-memory 8: the memory is a whole number of megabytes from 16 to 16777216"},
+      {{"--gmsh-memory", "16.5"}, "--gmsh-memory 16.5: the memory is a whole number of megabytes from 16 to 16777216"},
+      {{"--gmsh-memory", "16777217"},
+       "--gmsh-memory 16777217: the memory is a whole number of megabytes from 16 to 16777216"},
+      {{"--gmsh-memroy", "64"}, "--gmsh-memroy is not an option of zorhost; did you mean --gmsh-memory?" + hint},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -132,12 +143,19 @@ TEST(HostOptions, RefusesWhatItCannotDoInItsOwnWords) {
     EXPECT_EQ(parse(c.args, o, &err), 1);
     EXPECT_EQ(err, "zorhost: " + c.message + "\n");
   }
-  // The ends of the delay's range are taken.
+  // The ends of the ranges are taken.
   for (const char* ms : {"0", "60000"}) {
     zorC_HostOptions o;
     EXPECT_EQ(parse({"--delay", ms}, o), -1) << ms;
     EXPECT_EQ(o.delayMs, std::atoi(ms));
   }
+  zorC_HostOptions low, high;
+  EXPECT_EQ(parse({"--gmsh-seconds", "0.01", "--gmsh-memory", "16"}, low), -1);
+  EXPECT_EQ(low.gmshSeconds, 0.01);
+  EXPECT_EQ(low.gmshMemoryMB, 16u);
+  EXPECT_EQ(parse({"--gmsh-seconds", "8.64e4", "--gmsh-memory", "16777216"}, high), -1);
+  EXPECT_EQ(high.gmshSeconds, 86400.0);
+  EXPECT_EQ(high.gmshMemoryMB, 16777216u);
 }
 
 // The script played is never written over, by whatever name it is given; two outputs never
