@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -228,7 +227,7 @@ int zorC_HostOptions::parse(int argc, const char* const* argv, std::ostream& out
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help, --version
-    // What the checks below do not leave to CLI11 (none is known): its own words, then.
+    // CLI11 refusing a line itself, which the checks below leave no case known for: its words.
     err << "zorhost: " << e.what() << HELP_HINT << std::endl;
     return 1;
   }
