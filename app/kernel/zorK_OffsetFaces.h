@@ -29,8 +29,9 @@
 // as a set of them). A choice of both shells and faces of solids is refused: the one kind has
 // sides to choose from, the other faces out of its solid.
 //
-// Each is linear in the part (the places of nodes are compared through a grid of cells, the
-// faces through a hash of their corners).
+// Each is linear in the part, but for two sorts: of its nodes by their coordinates (nodes at
+// the same coordinates share a place), and of the few faces round each node by their corners
+// (faces are put in buckets by their smallest corner first).
 class zorK_OffsetFaces {
 public:
   typedef zorK_ModelDatabase::Face Face;
