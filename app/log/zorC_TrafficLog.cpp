@@ -15,7 +15,8 @@ void zorC_TrafficLog::addSink(Sink sink) {
   if (sink) sinks.push_back(std::move(sink));
 }
 
-void zorC_TrafficLog::add(const std::string& line) {
+void zorC_TrafficLog::add(const std::string& text) {
+  const std::string line = zorC_Words::escaped(text);
   if (entries.size() >= TAIL_LINES) entries.erase(entries.begin(), entries.begin() + TAIL_LINES / 4);
   entries.push_back(line);
   ++total;

@@ -24,6 +24,9 @@
 // A form the kernel asks for but cannot find gets " (no such form)" after its name, or
 // " (no such procedure form)" when the kernel hands data to a form that takes none.
 //
+// A line is one line whatever its words hold: a control character in it (a newline in a
+// file's name) is written out as zorC_Words::escaped does (\n, \t, \xNN).
+//
 // The log itself keeps only its newest lines (at most TAIL_LINES, the oldest quarter dropped
 // at once when it is full), so a long run holds as much as a short one; a sink that must see
 // every line (the --log file) hears them as they come.
@@ -35,6 +38,7 @@ public:
   static constexpr size_t TAIL_LINES = 10000;
 
   void addSink(Sink sink);
+  // Adds a line, its control characters written out, and hands it to every sink.
   void add(const std::string& line);
   // The newest lines, the oldest first.
   const std::vector<std::string>& lines() const { return entries; }

@@ -57,6 +57,30 @@ TEST(TrafficLog, HandsEveryLineToEverySinkInOrder) {
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"one", "two", "three"}));
 }
 
+// A line is one line whatever its words hold: control characters are written out, in every
+// kind of line and in what the sinks hear.
+TEST(TrafficLog, EveryLineWritesItsControlCharactersOut) {
+  T log;
+  std::vector<std::string> heard;
+  log.addSink([&](const std::string& l) { heard.push_back(l); });
+  struct Case {
+    std::string added;
+    const char* line;
+  } cases[] = {
+      {"open ring\nA.msh: 22 nodes, 33 elements", "open ring\\nA.msh: 22 nodes, 33 elements"},
+      {"save a\tb\r.msh", "save a\\tb\\x0d.msh"},
+      {T::settingLine("model", "Bell\a\x1b[2J\x7f"), "set model Bell\\x07\\x1b[2J\\x7f"},
+      {T::messageLine("error", "Cannot read \"x\ny\r\"."), "message error \"Cannot read \\\"x\\ny\\x0d\\\".\""},
+      {"caf\xC3\xA9 \\n stays", "caf\xC3\xA9 \\n stays"},
+  };
+  for (const Case& c : cases) {
+    log.add(c.added);
+    EXPECT_EQ(log.lines().back(), c.line);
+    EXPECT_EQ(heard.back(), c.line);
+    EXPECT_EQ(heard.back().find_first_of("\n\r\t"), std::string::npos);
+  }
+}
+
 // Every double the log writes, alone or in a tuple, reads back as the same double, in as few
 // digits as that takes.
 TEST(TrafficLog, NumbersReadBackAsTheSameDouble) {
