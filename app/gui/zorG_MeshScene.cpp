@@ -234,6 +234,24 @@ void zorG_MeshScene::bounds(FXRangef& out) {
 
 bool zorG_MeshScene::denserThanPixels(double edge, double pixelSize) { return edge < pixelSize; }
 
+const size_t zorG_MeshScene::LABELS_DRAWN = 1000;
+
+std::vector<unsigned> zorG_MeshScene::labelled(const std::vector<float>& xyz, const std::vector<unsigned>* candidates,
+                                               const float m[16], size_t most) {
+  std::vector<unsigned> out;
+  const size_t n = candidates ? candidates->size() : xyz.size() / 3;
+  for (size_t k = 0; k < n && out.size() < most; ++k) {
+    const unsigned i = candidates ? (*candidates)[k] : (unsigned)k;
+    const float x = xyz[3 * i], y = xyz[3 * i + 1], z = xyz[3 * i + 2];
+    const float w = m[3] * x + m[7] * y + m[11] * z + m[15];
+    const float cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+    const float cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+    const float cz = m[2] * x + m[6] * y + m[10] * z + m[14];
+    if (w > 0 && std::fabs(cx) <= w && std::fabs(cy) <= w && std::fabs(cz) <= w) out.push_back(i);
+  }
+  return out;
+}
+
 void zorG_MeshScene::draw(FXGLViewer* viewer) {
   if (labelOf.empty()) return;
   const bool dense = !faces.empty() && viewer && denserThanPixels(meanEdge, viewer->worldPix());
@@ -295,7 +313,15 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
   }
   glDisableClientState(GL_VERTEX_ARRAY);
   if (fontList) {
-    // Labels: of the chosen nodes, or of all when asked.
+    // Labels: of the chosen nodes, or of all when asked, where the view shows them.
+    GLfloat model[16], projection[16], mvp[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, model);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) {
+        mvp[4 * c + r] = 0.0f;
+        for (int k = 0; k < 4; ++k) mvp[4 * c + r] += projection[4 * k + r] * model[4 * c + k];
+      }
     char text[16];
     auto label = [&](size_t i, bool chosen) {
       glColor3f(chosen ? 0.8f : 0.0f, 0.0f, 0.0f);
@@ -304,10 +330,8 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
       glListBase(fontList);
       glCallLists(len, GL_UNSIGNED_BYTE, text);
     };
-    if (allLabels)
-      for (size_t i = 0; i < labelOf.size(); ++i) label(i, colours[3 * i] == 255);
-    else
-      for (unsigned i : chosenIndex) label(i, true);
+    for (unsigned i : labelled(xyz, allLabels ? nullptr : &chosenIndex, mvp, LABELS_DRAWN))
+      label(i, colours[3 * i] == 255);
   }
   glPopAttrib();
 }

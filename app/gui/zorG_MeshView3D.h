@@ -66,6 +66,8 @@ public:
   void renderFrame(std::vector<unsigned char>* pixels = nullptr);
   // The scene follows the kernel's model again (a listener of the kernel calls it).
   void follow();
+  // The chosen nodes changed, nothing else: they are marked again, the mesh stays as built.
+  void followChoice();
   void fit();
 
   zorG_MeshScene* meshScene() const { return scene; }

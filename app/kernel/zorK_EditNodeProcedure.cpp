@@ -139,7 +139,7 @@ void zorK_EditNodeProcedure::start(zorK_Kernel& kernel) {
     return;
   }
   if (!useCsys(kernel, chosen.csys())) useCsys(kernel, "");
-  kernel.note(name() + " edits nodes " + zorK_NodeSelection::labelsText(labels) + " of " + part + " in " +
+  kernel.note(name() + " edits nodes " + zorK_NodeSelection::describe(labels) + " of " + part + " in " +
               (csys.empty() ? std::string("the global system") : csys));
   publish(kernel);
   handData(kernel);

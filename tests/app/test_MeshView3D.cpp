@@ -113,6 +113,32 @@ TEST(MeshScene, FacesAndEdgesOfEachShape) {
   EXPECT_EQ(scene.chosenIndices(), (std::vector<unsigned>{2}));
 }
 
+// A frame labels the nodes inside the view (clip coordinates within -w..w, in front of the
+// eye), of the chosen ones or of all, and no more than it is given room for.
+TEST(MeshScene, LabelsOnlyWhatTheViewShowsAndNoMoreThanItsShare) {
+  const std::vector<float> xyz = {0, 0, 0,  0.5f, -0.9f, 0.2f,  1.5f, 0, 0,  0, 0, -3,  -1, 1, 1};
+  const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  const float halved[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2};  // w = 2: twice the room
+  const float behind[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1};  // w < 0: behind the eye
+  const std::vector<unsigned> chosen = {4, 2, 1};
+  struct Case {
+    const char* what;
+    const std::vector<unsigned>* candidates;
+    const float* mvp;
+    size_t most;
+    std::vector<unsigned> expected;
+  } cases[] = {
+      {"every node", nullptr, identity, 10, {0, 1, 4}},
+      {"the chosen, in their order", &chosen, identity, 10, {4, 1}},
+      {"no more than most", nullptr, identity, 2, {0, 1}},
+      {"a wider view", nullptr, halved, 10, {0, 1, 2, 4}},
+      {"behind the eye", nullptr, behind, 10, {}},
+      {"none", &chosen, identity, 0, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(zorG_MeshScene::labelled(xyz, c.candidates, c.mvp, c.most), c.expected) << c.what;
+}
+
 class MeshView3D : public ::testing::Test {
 protected:
   void SetUp() override {
