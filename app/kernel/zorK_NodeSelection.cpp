@@ -53,7 +53,11 @@ public:
 private:
   bool take(long first, long last) {
     if (first > last) return true;
-    if (labels.size() + (size_t)(last - first + 1) > zorK_NodeSelection::MAX_LABELS) return false;
+    const size_t count = (size_t)(last - first + 1);
+    if (labels.size() + count > zorK_NodeSelection::MAX_LABELS) return false;
+    // A long range is given its room at once, not by doubling (which holds twice the labels).
+    if (labels.size() + count > labels.capacity())
+      labels.reserve(std::max(labels.size() + count, 2 * labels.capacity()));
     for (long label = first; label <= last; ++label) labels.push_back((int)label);
     return true;
   }
