@@ -64,6 +64,15 @@ void define(CLI::App& app, zorC_HostOptions& o) {
   app.add_option("--delay", o.delayMs, "Wait MS milliseconds (0 to 60000) after each played action, to watch a replay")
       ->type_name("MS")
       ->check(CLI::Validator(CLI::Range(0, 60000)).description(""));
+  app.add_option("--gmsh-seconds", o.gmshSeconds,
+                 "Stop Gmsh when reading or writing one file takes longer than S seconds (default 600; the "
+                 "window's Cancel stops it at any time)")
+      ->type_name("S")
+      ->check(CLI::Validator(CLI::Range(0.01, 86400.0)).description(""));
+  app.add_option("--gmsh-memory", o.gmshMemoryMB,
+                 "Stop Gmsh when it needs more than MB megabytes for one file (default: half the machine's memory)")
+      ->type_name("MB")
+      ->check(CLI::Validator(CLI::Range(16ul, 1ul << 24)).description(""));
   app.add_flag("--stay", o.stay, "Keep the window open after the script has been played");
   app.add_flag("--list-paths", o.listPaths,
                "Print the alias path of every live widget, one a line, once the window is up and exit; with --play, "

@@ -16,6 +16,8 @@ public:
   int delayMs = 0;           // pause between played actions
   bool stay = false;         // keep running after the script
   bool listPaths = false;    // print the live alias paths
+  double gmshSeconds = 600;  // the time Gmsh may take to read or write one file
+  unsigned long gmshMemoryMB = 0;  // the memory it may use (0: half the machine's)
 
   // Reads the command line. Returns -1 when the program should go on, else the exit code
   // it should end with at once (0 after --help or --version, 1 for a command line it cannot

@@ -4,6 +4,7 @@
 #include "zorC_Script.h"
 #include "zorC_ScriptError.h"
 #include "zorC_TrafficLog.h"
+#include "zorG_DialogLog.h"
 #include "zorG_HostWindow.h"
 #include "zorG_ScriptPlayer.h"
 #include "zorG_ScriptRecorder.h"
@@ -79,18 +80,6 @@ void printPaths(std::ostream& out) {
   out << std::flush;
 }
 
-void logMessageDialogs(zorC_TrafficLog& log) {
-  KUIMessageDialog::setObserver([&log](const KUIMessageDialog& dialog, KUIMessageDialog::Event event) {
-    if (event == KUIMessageDialog::SHOWN) {
-      log.add(zorC_TrafficLog::messageLine(dialog.getKind() == KUIMessageDialog::KIND_ERROR ? "error" : "warning",
-                                           dialog.getText().text()));
-      return;
-    }
-    FXButton* button = dialog.getActionButton(dialog.getAnswer());
-    log.add(zorC_TrafficLog::answerLine(button ? button->getText().text() : "?"));
-  });
-}
-
 bool hasDisplay() {
   const char* display = std::getenv("DISPLAY");
   return display && *display;
@@ -137,13 +126,17 @@ int zorG_HostProgram::run(int argc, char** argv) {
 
   zorK_Kernel kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard());
   kernel.install();
-  logMessageDialogs(log);
+  zorG_DialogLog dialogLog(log);
+  app->addObserver(&dialogLog);
 
   zorG_HostWindow* window = new zorG_HostWindow(app, log, kernel);
   app->setMainWindow(window);
   app->setToolboxArea(window->getToolboxArea());
+  window->document().worker().limits.seconds = options.gmshSeconds;
+  window->document().worker().limits.memoryMB = options.gmshMemoryMB;
   std::string openError;
-  if (!options.open.empty() && !window->document().open(options.open, openError)) {
+  zorK_MeshFile::Outcome opened;
+  if (!options.open.empty() && !window->document().open(options.open, openError, &opened)) {
     std::fprintf(stderr, "zorhost: %s\n", openError.c_str());
     status = 1;
   }
@@ -158,6 +151,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
 
   app->create();
   window->show(PLACEMENT_SCREEN);
+  if (status == 0) window->tellNotes(options.open, opened.notes);
   app->settle();
 
   if (status == 0) try {
@@ -202,7 +196,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
   kernel.shutdown();
   toolset.deactivate();
   edtG_finalize(libraries);
-  KUIMessageDialog::setObserver(nullptr);
+  app->removeObserver(&dialogLog);
   KUIMessageDialog::releaseIcons();
   delete window;
   delete app;

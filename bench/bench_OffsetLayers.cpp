@@ -5,8 +5,14 @@
 //                        the same run (its volume meshing step, the extruded layer of hexahedra)
 //   BM_TriangleLayers    ten solid layers on 100k triangles, against Gmsh the same way
 //   BM_NormalsSharpEdges orientation, normals and sharp edges of a corrugated surface of n faces
+//   BM_OuterFacesOfSolids the outer faces of n x n x 1 hexahedra (or twice as many wedges), as the
+//                        offset from solids finds them
+//   BM_SolidsOfAPart     the offset's selection in a part of n x n hexahedra and no shells: each
+//                        element's type looked up in the table of shapes
 #include "zorK_LayerBuilder.h"
+#include "zorK_OffsetMesher.h"
 #include "zorK_SurfaceNormals.h"
+#include "zorK_SurfaceOfSolids.h"
 
 #include <benchmark/benchmark.h>
 #include <gmsh.h>
@@ -17,6 +23,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -258,6 +265,76 @@ void BM_NormalsSharpEdges(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * m.faceCount());
 }
 BENCHMARK(BM_NormalsSharpEdges)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One solid layer on the plate, made once per size and kind.
+const zorK_LayerMesh& layerOn(int n, bool quads) {
+  static std::map<std::pair<int, bool>, std::unique_ptr<zorK_LayerMesh>> made;
+  std::unique_ptr<zorK_LayerMesh>& layer = made[{n, quads}];
+  if (!layer) {
+    layer.reset(new zorK_LayerMesh);
+    zorK_OffsetRequest r;
+    r.thickness = 0.1;
+    r.shareNodes = true;
+    std::string why;
+    if (!measuredLayers(plate(n, quads, 1).base, r, *layer, why)) std::fprintf(stderr, "%s\n", why.c_str());
+  }
+  return *layer;
+}
+
+__attribute__((noinline)) bool measuredOuterFaces(const std::vector<double>& xyz, const zorK_LayerMesh& solids,
+                                                  zorK_SurfaceOfSolids& outer, std::string& why) {
+  return zorK_SurfaceOfSolids::extract(xyz, solids.elementStart, solids.elementNodes, outer, why);
+}
+
+void BM_OuterFacesOfSolids(benchmark::State& state) {
+  const bool quads = state.range(1) != 0;
+  const zorK_LayerMesh& solids = layerOn(static_cast<int>(state.range(0)), quads);
+  std::vector<double> xyz = plate(static_cast<int>(state.range(0)), quads, 1).base.xyz;
+  xyz.insert(xyz.end(), solids.xyz.begin(), solids.xyz.end());
+  Instructions counter;
+  double instructions = 0;
+  int faces = 0;
+  for (auto _ : state) {
+    counter.start();
+    zorK_SurfaceOfSolids outer;
+    std::string why;
+    if (!measuredOuterFaces(xyz, solids, outer, why)) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    instructions += counter.stop();
+    faces = outer.surface.faceCount();
+    benchmark::DoNotOptimize(outer.surface.faceNodes.data());
+  }
+  report(state, counter, instructions, static_cast<long>(state.iterations()), solids.elementCount());
+  state.counters["outer_faces"] = faces;
+}
+BENCHMARK(BM_OuterFacesOfSolids)->Args({316, 1})->Args({1000, 1})->Args({708, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+__attribute__((noinline)) std::vector<int> measuredSelection(const zorK_ModelDatabase::Part& part) {
+  return zorK_OffsetMesher::selectionLabels(part);
+}
+
+void BM_SolidsOfAPart(benchmark::State& state) {
+  const zorK_LayerMesh& solids = layerOn(static_cast<int>(state.range(0)), true);
+  zorK_ModelDatabase::Part part;
+  for (int e = 0; e < solids.elementCount(); ++e)
+    part.elements.push_back({e + 1, "Brick8", std::vector<int>(solids.elementNodes.begin() + solids.elementStart[static_cast<size_t>(e)],
+                                                            solids.elementNodes.begin() + solids.elementStart[static_cast<size_t>(e) + 1])});
+  Instructions counter;
+  double instructions = 0;
+  size_t selected = 0;
+  for (auto _ : state) {
+    counter.start();
+    std::vector<int> labels = measuredSelection(part);
+    instructions += counter.stop();
+    selected = labels.size();
+    benchmark::DoNotOptimize(labels.data());
+  }
+  report(state, counter, instructions, static_cast<long>(state.iterations()), static_cast<long>(part.elements.size()));
+  state.counters["selected"] = static_cast<double>(selected);
+}
+BENCHMARK(BM_SolidsOfAPart)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

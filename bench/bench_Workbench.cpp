@@ -1,12 +1,14 @@
 // The sample host on meshes of 10k, 100k and 1M nodes, made by Gmsh at benchmark time (a
 // square of N x N quadrilaterals, structured, so that the making is quick): opening the file
 // against Gmsh's own read of it, the summary of all nodes chosen, a rectangle pick over the
-// 3D view, one frame of the view, the undo of a move of every node, and the resident memory
-// the model takes per million nodes. Figures go into docs/performance-workbench.md.
+// 3D view, one frame of the view, the undo of a move of every node, the 3D view's arrays made
+// from the part, and the resident memory the model takes per million nodes. Figures go into
+// docs/performance-workbench.md.
 #include "zorC_TrafficLog.h"
 #include "zorG_MeshScene.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePick.h"
+#include "zorK_GmshJob.h"
 #include "zorK_GmshSession.h"
 #include "zorK_Kernel.h"
 #include "zorK_MeshFile.h"
@@ -37,7 +39,10 @@
 namespace {
 typedef zorK_ModelDatabase M;
 
-// Instructions retired in user space by this process, where the kernel lets us count them.
+const bool workerChosen = (zorK_GmshJob::setProgram(ZORHOST_GMSH_PATH), true);
+
+// Instructions retired in user space by this process and the processes it starts (the Gmsh
+// worker that reads and writes the files), where the kernel lets us count them.
 class Instructions {
 public:
   Instructions() {
@@ -47,6 +52,7 @@ public:
     attr.config = PERF_COUNT_HW_INSTRUCTIONS;
     attr.exclude_kernel = 1;
     attr.exclude_hv = 1;
+    attr.inherit = 1;  // a child's count joins this one when the child ends
     fd = (int)syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0);
   }
   ~Instructions() {
@@ -68,10 +74,15 @@ Instructions& instructionCounter() {
   return counter;
 }
 
+// This process's CPU time and that of the children it has waited for (the Gmsh worker).
 double cpuSeconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec + t.tv_nsec * 1e-9;
+  double total = 0;
+  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage u;
+    getrusage(who, &u);
+    total += u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+  }
+  return total;
 }
 
 double wallSeconds() {
@@ -352,6 +363,23 @@ void BM_UndoOfAMoveOfEveryNode(benchmark::State& state) {
   state.counters["nodes"] = (double)m.parts[0].nodes.size();
 }
 BENCHMARK(BM_UndoOfAMoveOfEveryNode)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The 3D view's arrays made from the part: node places, each element's faces and edges by the
+// table of shapes, the normals.
+void BM_SceneOfThePart(benchmark::State& state) {
+  const M::Part& part = model((int)state.range(0)).parts[0];
+  Cost made;
+  long runs = 0;
+  for (auto _ : state) {
+    zorG_MeshScene scene;
+    made += Cost::of([&] { scene.rebuild(&part, {}); });
+    ++runs;
+    benchmark::DoNotOptimize(scene.triangles().data());
+  }
+  reportCost(state, "scene", made, runs);
+  state.counters["elements"] = (double)part.elements.size();
+}
+BENCHMARK(BM_SceneOfThePart)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The resident memory a model takes per million nodes: read the file into a model, and
 // into the 3D view's arrays.

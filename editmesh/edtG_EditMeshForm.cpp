@@ -1,11 +1,12 @@
 #include "editmesh/edtG_EditMeshForm.h"
 #include "editmesh/edtG_EditMeshDB.h"
 #include "editmesh/edtG_MethodChoice.h"
-#include "frame/edtG_EditMeshToolsetGui.h"
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
 #include "toolkit/KUIIntTarget.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUIToolsetGui.h"
+#include "modes/mmgG_ModeInstaller.h"
 
 #include <exception>
 #include <new>
@@ -49,18 +50,22 @@ KUIDialog* edtG_EditMeshForm::createFirstDialog() {
   return nullptr;
 }
 
-// A start that failed in the host is reported and keeps the chooser open with its choice.
+// The procedure starts through the installer its toolset registered with the mode manager:
+// the Edit Mesh procedures' toolset is this form's owner, the Mesh Refiner toolset is made here
+// on the first commit. A start that failed in the host is reported and keeps the chooser open
+// with its choice.
 bool edtG_EditMeshForm::issueCommands() {
   try {
-    edtG_EditMeshToolsetGui& editMesh = omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
     mrfG_MeshRefinerToolsetGui& refiner = omi_Singleton<mrfG_MeshRefinerToolsetGui>::Instance();
     edtG_MethodChoice choice =
         edtG_MethodChoice::choose(restrictedMethods, valueOf(categoryTarget), valueOf(nodeMethodTarget),
                                   valueOf(elementMethodTarget), valueOf(meshMethodTarget),
                                   valueOf(refinementMethodTarget));
-    mmgG_RemoteModeInstaller* installer = nullptr;
-    if (choice.toolset == edtG_MethodChoice::EDIT_MESH_TOOLSET) installer = editMesh.findInstaller(choice.procedure);
-    if (choice.toolset == edtG_MethodChoice::MESH_REFINER_TOOLSET) installer = refiner.findInstaller(choice.procedure);
+    const KUIToolsetGui* holder = nullptr;
+    if (choice.toolset == edtG_MethodChoice::EDIT_MESH_TOOLSET) holder = dynamic_cast<KUIToolsetGui*>(getOwner());
+    if (choice.toolset == edtG_MethodChoice::MESH_REFINER_TOOLSET) holder = &refiner;
+    mmgG_ModeInstaller* installer =
+        holder ? mmgG_ModeInstaller::Find(choice.procedure, holder->getName().text()) : nullptr;
     if (installer) installer->start();
   } catch (const std::exception& e) {
     report(currentDialog(), atr_String::Format("The chosen procedure could not be started:\n%s", e.what()));

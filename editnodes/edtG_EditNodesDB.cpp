@@ -3,11 +3,11 @@
 #include "editnodes/edtG_EditNodesForm.h"
 #include "editnodes/edtG_NodeValueCheck.h"
 
-#include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIComboBox.h"
 #include "toolkit/KUIIntTarget.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUIObserver.h"
 #include "toolkit/KUIRadioBox.h"
 #include "toolkit/KUIText.h"
 #include "toolkit/KUITextField.h"
@@ -532,7 +532,8 @@ long edtG_EditNodesDB::onCmdOverlapReply(FXObject* sender, FXSelector, void* ptr
 }
 
 long edtG_EditNodesDB::onCmdSelectCsys(FXObject* sender, FXSelector, void*) {
-  KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
+  // A push button of the dialog's own, which no toolkit handler sees: told here.
+  KUIObserver::tellButtonPressed(sender);
   guarded(this, [this] {
     withdrawMessages();
     if (!state.values().csysAvailable) {

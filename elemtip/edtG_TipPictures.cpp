@@ -1769,7 +1769,7 @@ const char* edtG_tipPicture12[] = {
 };
 
 const char** edtG_tipPictureXpm(int n) {
-  static const char** const pictures[] = {
+  static const char** const pictures[edtG_tipPictureCount] = {
     edtG_tipPicture1,
     edtG_tipPicture2,
     edtG_tipPicture3,
@@ -1783,7 +1783,7 @@ const char** edtG_tipPictureXpm(int n) {
     edtG_tipPicture11,
     edtG_tipPicture12,
   };
-  if (n < 1 || n > 12)
+  if (n < 1 || n > edtG_tipPictureCount)
     return nullptr;
   return pictures[n - 1];
 }

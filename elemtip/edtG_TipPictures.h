@@ -18,7 +18,10 @@ extern const char* edtG_tipPicture10[]; // fifteen-node wedge
 extern const char* edtG_tipPicture11[]; // eight-node hexahedron
 extern const char* edtG_tipPicture12[]; // twenty-node hexahedron
 
-// Picture n for 1 <= n <= 12, nullptr for any other n.
+// The pictures are numbered 1 to edtG_tipPictureCount.
+const int edtG_tipPictureCount = 12;
+
+// Picture n for 1 <= n <= edtG_tipPictureCount, nullptr for any other n.
 const char** edtG_tipPictureXpm(int n);
 
 #endif

@@ -2,7 +2,7 @@
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "refiner/mrfG_Initialize.h"
 
-#include "automation/hostC_LibraryTrace.h"
+#include "values/hostC_Libraries.h"
 
 namespace {
 int initCount = 0;

@@ -19,6 +19,7 @@
 #include "toolkit/KUIDialog.h"
 #include "toolkit/KUIForm.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUIObserver.h"
 #include "toolkit/KUITextField.h"
 #include "values/omu_PrimTuple.h"
 
@@ -71,6 +72,17 @@ const DialogCase cases[3] = {
 std::vector<const KUIMessageDialog*> shownErrors;
 std::vector<KUIMessageDialog*> shownMessages;
 
+// Keeps the message dialogs that come up, the errors apart too.
+class MessageKeeper : public KUIObserver {
+public:
+  void dialogShown(KUIDialog& dialog) override {
+    KUIMessageDialog* message = dynamic_cast<KUIMessageDialog*>(&dialog);
+    if (!message) return;
+    shownMessages.push_back(message);
+    if (message->getKind() == KUIMessageDialog::KIND_ERROR) shownErrors.push_back(message);
+  }
+};
+
 template <class W>
 W* widget(const DialogCase& c, const char* name) {
   return dynamic_cast<W*>(KUIAliasMap::instance()->resolve((std::string(c.prefix) + "/" + name).c_str()));
@@ -95,13 +107,11 @@ void answerMessages() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The application, the kernel and the toolset live until the process ends.
-  FuzzApp::init()->create();
+  KUIApp* app = FuzzApp::init();
+  app->create();
   kerC_Kernel::Install(new FuzzKernel);
-  KUIMessageDialog::setObserver([](const KUIMessageDialog& dialog, KUIMessageDialog::Event event) {
-    if (event != KUIMessageDialog::SHOWN) return;
-    shownMessages.push_back(const_cast<KUIMessageDialog*>(&dialog));
-    if (dialog.getKind() == KUIMessageDialog::KIND_ERROR) shownErrors.push_back(&dialog);
-  });
+  static MessageKeeper keeper;
+  app->addObserver(&keeper);
   FuzzApp::startModule();
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIDialog.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUIObserver.h"
 #include "values/omu_PrimTuple.h"
 
 #include <algorithm>
@@ -45,6 +46,14 @@ public:
 FuzzKernel* kernel = nullptr;
 edtG_EditMeshToolsetGui* toolset = nullptr;
 std::vector<KUIMessageDialog*> shownMessages;
+
+// Keeps the message dialogs that come up.
+class MessageKeeper : public KUIObserver {
+public:
+  void dialogShown(KUIDialog& dialog) override {
+    if (KUIMessageDialog* message = dynamic_cast<KUIMessageDialog*>(&dialog)) shownMessages.push_back(message);
+  }
+};
 
 // A tuple from the bytes, at most 32 values.
 omu_PrimTuple tupleOf(const std::uint8_t*& p, const std::uint8_t* end) {
@@ -112,12 +121,12 @@ void round(const char* formName, KUIForm* form, const omu_PrimTuple& first, cons
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The application, the kernel and the toolset live until the process ends.
-  FuzzApp::init()->create();
+  KUIApp* app = FuzzApp::init();
+  app->create();
   kernel = new FuzzKernel;
   kerC_Kernel::Install(kernel);
-  KUIMessageDialog::setObserver([](const KUIMessageDialog& dialog, KUIMessageDialog::Event event) {
-    if (event == KUIMessageDialog::SHOWN) shownMessages.push_back(const_cast<KUIMessageDialog*>(&dialog));
-  });
+  static MessageKeeper keeper;
+  app->addObserver(&keeper);
   toolset = &FuzzApp::startModule();
   // The forms make their dialogs on first use and keep them: made here, before any round.
   auto flags = [](bool solid) {

@@ -1,6 +1,5 @@
 #include "offset/edtG_WarningWithBackupDB.h"
 
-#include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIMessageDialog.h"
 #include "toolkit/KUIText.h"
@@ -63,8 +62,13 @@ void edtG_WarningWithBackupDB::showMessage(const atr_String& message) {
   show();
 }
 
-long edtG_WarningWithBackupDB::onButton(FXObject* sender, FXSelector sel, void*) {
-  KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
+const char* edtG_WarningWithBackupDB::getMessageKind() const { return "warning"; }
+
+FXString edtG_WarningWithBackupDB::getMessageText() const {
+  return messageLabel ? messageLabel->getText() : FXString::null;
+}
+
+long edtG_WarningWithBackupDB::onButton(FXObject*, FXSelector sel, void*) {
   FXuint id = FXSELID(sel);
   hide();
   // The window goes before the callback, which may create and show it again.

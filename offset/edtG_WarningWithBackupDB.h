@@ -24,6 +24,9 @@ public:
 
   // Shows the dialog with text, sized to fit it.
   void showMessage(const atr_String& text);
+  // A warning, with the text it shows.
+  const char* getMessageKind() const override;
+  FXString getMessageText() const override;
 
   FXLabel* getMessageLabel() const { return messageLabel; }
 

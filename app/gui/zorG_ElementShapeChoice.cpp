@@ -1,5 +1,6 @@
 #include "zorG_ElementShapeChoice.h"
 #include "zorC_TrafficLog.h"
+#include "zorK_ElementShape.h"
 #include "zorK_Kernel.h"
 
 #include "toolkit/KUIAliasMap.h"
@@ -17,18 +18,6 @@ FXIMPLEMENT(zorG_ElementShapeChoice, FXGroupBox, zorG_ElementShapeChoiceMap, ARR
 
 const char* const zorG_ElementShapeChoice::ALIAS = "Element Shape";
 
-namespace {
-const char* const shapeNames[zorG_ElementShapeChoice::SHAPE_COUNT] = {
-    "Two-node line",         "Three-node line",         "Three-node triangle",     "Six-node triangle",
-    "Four-node quadrilateral", "Eight-node quadrilateral", "Four-node tetrahedron",  "Ten-node tetrahedron",
-    "Six-node wedge",        "Fifteen-node wedge",      "Eight-node hexahedron",   "Twenty-node hexahedron",
-};
-}
-
-const char* zorG_ElementShapeChoice::shapeName(int n) {
-  return n >= 1 && n <= SHAPE_COUNT ? shapeNames[n - 1] : nullptr;
-}
-
 zorG_ElementShapeChoice::zorG_ElementShapeChoice(FXComposite* parent, zorC_TrafficLog& l, zorK_Kernel& k)
     : FXGroupBox(parent, "Element shape", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
                  6, 6, 4, 6, 4, 2),
@@ -39,8 +28,9 @@ zorG_ElementShapeChoice::zorG_ElementShapeChoice(FXComposite* parent, zorC_Traff
                                                0, 0, 0, 0, 0, 0);
   // Identifier 0: the list selects the item whose data is the shape.
   shapeList = new KUIList(frame, shapeTarget, 0, LIST_BROWSESELECT | LAYOUT_FILL_X | LAYOUT_FILL_Y, 6);
-  for (int n = 1; n <= SHAPE_COUNT; ++n)
-    shapeList->appendItem(atr_String::Format("%d  %s", n, shapeNames[n - 1]), nullptr, (void*)(FXival)n);
+  for (int n = 1; n <= zorK_ElementShape::tipCount(); ++n)
+    shapeList->appendItem(atr_String::Format("%d  %s", n, zorK_ElementShape::ofTip(n)->displayName), nullptr,
+                          (void*)(FXival)n);
   KUIAliasMap::instance()->setName(shapeList, ALIAS);
 }
 
@@ -48,7 +38,7 @@ zorG_ElementShapeChoice::~zorG_ElementShapeChoice() { delete shapeTarget; }
 
 long zorG_ElementShapeChoice::onCmdShape(FXObject*, FXSelector, void*) {
   int n = shapeTarget->getValue();
-  if (!shapeName(n)) return 1;
+  if (!zorK_ElementShape::ofTip(n)) return 1;
   kernel->setElementShape(n);
   log->add(zorC_TrafficLog::settingLine("shape", std::to_string(n)));
   return 1;

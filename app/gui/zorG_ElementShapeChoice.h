@@ -8,23 +8,20 @@ class KUIList;
 class zorC_TrafficLog;
 class zorK_Kernel;
 
-// The element shape (1 two-node line to 12 twenty-node hexahedron) whose node numbering
+// The element shape (by its tip number, from 1 for the two-node line) whose node numbering
 // edtK_CreateElement shows; a change is logged as "set shape N".
-// Alias name (under the main window's prefix): "Element Shape"; its items read "N  Name".
+// Alias name (under the main window's prefix): "Element Shape"; its items read "N  Name", one
+// for each shape of the table with a tip (zorK_ElementShape).
 class zorG_ElementShapeChoice : public FXGroupBox {
   FXDECLARE(zorG_ElementShapeChoice)
 public:
   enum { ID_SHAPE = FXGroupBox::ID_LAST, ID_LAST };
-  static const int SHAPE_COUNT = 12;
   static const char* const ALIAS;
 
   zorG_ElementShapeChoice(FXComposite* parent, zorC_TrafficLog& log, zorK_Kernel& kernel);
   ~zorG_ElementShapeChoice() override;
 
   long onCmdShape(FXObject*, FXSelector, void*);
-
-  // The name of shape n ("Four-node quadrilateral"), or null outside 1 to 12.
-  static const char* shapeName(int n);
 
 protected:
   zorG_ElementShapeChoice() = default;

@@ -2,6 +2,7 @@
 #include "zorC_TrafficLog.h"
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
+#include "zorG_GmshProgress.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePanel.h"
 #include "zorG_OffsetPanel.h"
@@ -17,6 +18,8 @@
 #include "toolkit/KUIMessageDialog.h"
 #include "values/atr_String.h"
 #include "modes/mmgG_ModeStack.h"
+
+#include <cctype>
 
 FXDEFMAP(zorG_HostWindow) zorG_HostWindowMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_HostWindow::ID_QUIT, zorG_HostWindow::onCmdQuit),
@@ -42,8 +45,26 @@ const char* const zorG_HostWindow::UNDO_ALIAS = "Undo";
 const char* const zorG_HostWindow::REDO_ALIAS = "Redo";
 
 namespace {
-const char MESH_PATTERNS[] =
-    "Mesh files (*.msh,*.vtk,*.unv,*.stl,*.mesh,*.bdf,*.inp,*.med,*.cgns)\nGmsh (*.msh)\nAll files (*)";
+// What Gmsh reads here, and the formats a save keeps a mesh whole in (zorK_MeshFile::savedFormats).
+const char OPEN_PATTERNS[] =
+    "Mesh files (*.msh,*.unv,*.vtk,*.stl,*.mesh,*.bdf,*.nas)\nGmsh geometries (*.geo,*.step,*.stp,*.brep,*.iges,*.igs)\n"
+    "All files (*)";
+const char SAVE_PATTERNS[] = "Gmsh mesh (*.msh)\nUniversal file (*.unv)";
+
+std::string fileName(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "Opened NAME:" and each note as a sentence of its own.
+std::string notesText(const std::string& path, const std::vector<std::string>& notes) {
+  std::string text = "Opened " + fileName(path) + ":";
+  for (std::string note : notes) {
+    if (!note.empty()) note[0] = (char)std::toupper((unsigned char)note[0]);
+    text += "\n" + note + ".";
+  }
+  return text;
+}
 }
 
 zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel)
@@ -51,12 +72,22 @@ zorG_HostWindow::zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel&
       meshDocument(new zorK_MeshDocument(kernel)),
       kernel(&kernel) {
   KUIAliasMap::instance()->setPrefix(this, ALIAS_PREFIX);
+  // Gmsh's worker runs with its window up once this window is; before, the call waits.
+  meshDocument->worker().run = [this](zorK_GmshJob& job, const std::string& path) {
+    if (!id()) {
+      job.wait();
+      return;
+    }
+    if (!gmshProgress) gmshProgress = new zorG_GmshProgress(this);
+    gmshProgress->run(job, (gmshSaving ? "Saving " : "Opening ") + fileName(path));
+  };
   buildMenus();
   new zorG_PromptArea(this);
   buildWorkArea(log, kernel);
 }
 
 zorG_HostWindow::~zorG_HostWindow() {
+  delete gmshProgress;
   delete meshView;  // before the visual it draws on
   delete glVisual;
   delete meshMenu;
@@ -180,7 +211,7 @@ void zorG_HostWindow::quit() {
 }
 
 long zorG_HostWindow::onCmdOpen(FXObject*, FXSelector, void*) {
-  FXString path = FXFileDialog::getOpenFilename(this, "Open a mesh file", meshDocument->path().c_str(), MESH_PATTERNS);
+  FXString path = FXFileDialog::getOpenFilename(this, "Open a mesh file", meshDocument->path().c_str(), OPEN_PATTERNS);
   if (!path.empty()) openFile(path.text());
   return 1;
 }
@@ -192,7 +223,7 @@ long zorG_HostWindow::onCmdSave(FXObject* sender, FXSelector sel, void* ptr) {
 }
 
 long zorG_HostWindow::onCmdSaveAs(FXObject*, FXSelector, void*) {
-  FXString path = FXFileDialog::getSaveFilename(this, "Save the mesh as", meshDocument->path().c_str(), MESH_PATTERNS);
+  FXString path = FXFileDialog::getSaveFilename(this, "Save the mesh as", meshDocument->path().c_str(), SAVE_PATTERNS);
   if (!path.empty()) saveFile(path.text());
   return 1;
 }
@@ -200,19 +231,37 @@ long zorG_HostWindow::onCmdSaveAs(FXObject*, FXSelector, void*) {
 bool zorG_HostWindow::openFile(const std::string& path) {
   KUIActionRecorder::notify(openEntry, KUIActionRecorder::ACTIVATE, path.c_str());
   std::string error;
-  if (!meshDocument->open(path, error)) {
-    KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
+  zorK_MeshFile::Outcome outcome;
+  gmshSaving = false;
+  if (!meshDocument->open(path, error, &outcome)) {
+    if (outcome.cancelled)
+      kernel->note("open " + fileName(path) + ": cancelled");
+    else
+      KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
     return false;
   }
   followModel();
+  tellNotes(path, outcome.notes);
   return true;
+}
+
+void zorG_HostWindow::tellNotes(const std::string& path, const std::vector<std::string>& notes) {
+  if (notes.empty()) return;
+  KUIMessageDialog::warning(this, atr_String::Format("%s", notesText(path, notes).c_str()),
+                            KUIMessageDialog::BUTTON_OK, nullptr, 0);
 }
 
 bool zorG_HostWindow::saveFile(const std::string& path) {
   KUIActionRecorder::notify(saveEntry, KUIActionRecorder::ACTIVATE, path.c_str());
   std::string error;
-  bool saved = path.empty() ? meshDocument->save(error) : meshDocument->saveAs(path, error);
-  if (!saved) KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
+  zorK_MeshFile::Outcome outcome;
+  gmshSaving = true;
+  bool saved = path.empty() ? meshDocument->save(error, &outcome) : meshDocument->saveAs(path, error, &outcome);
+  gmshSaving = false;
+  if (!saved && outcome.cancelled)
+    kernel->note("save " + fileName(path.empty() ? meshDocument->path() : path) + ": cancelled");
+  else if (!saved)
+    KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
   return saved;
 }
 

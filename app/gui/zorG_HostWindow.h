@@ -6,10 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class KUIApp;
 class zorC_TrafficLog;
 class zorG_DisplayPanel;
+class zorG_GmshProgress;
 class zorG_MeshView3D;
 class zorG_NodePanel;
 class zorG_TrafficLogPane;
@@ -50,11 +52,16 @@ public:
   bool undo();
   bool redo();
 
-  // Opens or saves a mesh file; a file that cannot be read or written gets the error
-  // message and changes nothing. False then. Either is recorded (as "open FILE", "save
-  // [FILE]"), whether it worked or not.
+  // Opens or saves a mesh file, with Gmsh's window up meanwhile (zorG_GmshProgress); a file
+  // that cannot be read or written gets the error message and changes nothing, as does a
+  // Cancel (logged "open NAME: cancelled"). False then. What an open changed of the file is
+  // told in a warning after it. Either is recorded (as "open FILE", "save [FILE]"), whether it
+  // worked or not.
   bool openFile(const std::string& path);
   bool saveFile(const std::string& path);  // empty: the file last opened or saved
+  // What the reading of path changed of what the file holds (and what the file asked that
+  // was not done), in one warning; nothing when there is nothing to tell.
+  void tellNotes(const std::string& path, const std::vector<std::string>& notes);
   zorK_MeshDocument& document() const { return *meshDocument; }
   // The panels show the kernel's model and node choice again (after a file was opened).
   void followModel();
@@ -96,6 +103,8 @@ private:
   FXGLVisual* glVisual = nullptr;
   zorG_MeshView3D* meshView = nullptr;
   std::unique_ptr<zorK_MeshDocument> meshDocument;
+  zorG_GmshProgress* gmshProgress = nullptr;  // up while Gmsh's worker reads or writes
+  bool gmshSaving = false;
   zorK_Kernel* kernel = nullptr;
   bool quitting = false;
 };

@@ -13,53 +13,6 @@ const unsigned char zorG_MeshScene::SHARP_EDGE_COLOUR[3] = {255, 255, 0};
 // FOX's "SandyBrown" and "Purple", the colours of the offset dialogs' swatches.
 const unsigned char zorG_MeshScene::SIDE_COLOURS[2][3] = {{244, 164, 96}, {128, 0, 128}};
 
-namespace {
-// The faces and edges of the shapes, by corner (from 0, in the tips' numbering, which has
-// the corners first). A face is three or four corners counter-clockwise seen from outside.
-struct Topology {
-  std::vector<std::vector<int>> faces;
-  std::vector<std::pair<int, int>> edges;
-};
-
-const Topology* topologyOf(const zorK_ElementShape::Shape& shape) {
-  static const Topology LINE{{}, {{0, 1}}};
-  static const Topology LINE3{{}, {{0, 1}, {1, 2}}};  // through the midside node
-  static const Topology TRIANGLE{{{0, 1, 2}}, {{0, 1}, {1, 2}, {2, 0}}};
-  static const Topology QUAD{{{0, 1, 2, 3}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}};
-  static const Topology TET{{{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}},
-                            {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}}};
-  static const Topology WEDGE{{{0, 2, 1}, {3, 4, 5}, {0, 1, 4, 3}, {1, 2, 5, 4}, {2, 0, 3, 5}},
-                              {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}}};
-  static const Topology HEX{
-      {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}},
-      {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
-  static const Topology PYRAMID{{{0, 3, 2, 1}, {0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}},
-                                {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 4}, {2, 4}, {3, 4}}};
-  if (shape.gmshType == 8) return &LINE3;
-  switch (shape.tip) {
-    case 1: return &LINE;
-    case 3: case 4: return &TRIANGLE;
-    case 5: case 6: return &QUAD;
-    case 7: case 8: return &TET;
-    case 9: case 10: return &WEDGE;
-    case 11: case 12: return &HEX;
-    default: break;
-  }
-  // Other shapes by their corners: Gmsh's lines, triangles, quadrilaterals, tetrahedra,
-  // hexahedra, prisms and pyramids of any order list their corners first, as the tips do.
-  std::string name = shape.name;
-  auto starts = [&](const char* prefix) { return name.compare(0, std::string(prefix).size(), prefix) == 0; };
-  if (starts("Line")) return &LINE;
-  if (starts("Triangle")) return &TRIANGLE;
-  if (starts("Quadrilateral")) return &QUAD;
-  if (starts("Tetrahedron")) return &TET;
-  if (starts("Prism")) return &WEDGE;
-  if (starts("Hexahedron")) return &HEX;
-  if (starts("Pyramid")) return &PYRAMID;
-  return nullptr;
-}
-}
-
 int zorG_MeshScene::indexOf(int label) const {
   if (!denseIndex.empty() || sparseIndex.empty()) {
     if (label < 0 || (size_t)label >= denseIndex.size()) return -1;
@@ -110,27 +63,38 @@ void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::ve
       for (size_t i = 1; i < n; ++i) box.include(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     }
     normals.assign(3 * n, 0.0f);
+    // Edges run straight from corner to corner, as the faces are drawn flat between their
+    // corners; a line element is drawn through its midside node. An element of a shape
+    // without edges is the path through its nodes.
     std::vector<int> corner;
+    zorK_ElementShape::Runs shapes;
     for (const zorK_ModelDatabase::Element& e : part->elements) {
-      const zorK_ElementShape::Shape* shape = zorK_ElementShape::ofName(e.type);
-      const Topology* t = shape ? topologyOf(*shape) : nullptr;
+      const zorK_ElementShape::Shape* shape = shapes.ofName(e.type);
       corner.resize(e.nodes.size());
       bool whole = true;
       for (size_t k = 0; k < e.nodes.size(); ++k) whole = (corner[k] = indexOf(e.nodes[k])) >= 0 && whole;
       if (!whole) continue;  // an element with a node the part lacks is not drawn
-      if (!t) {
+      if (!shape || shape->edges.count == 0) {
         for (size_t k = 0; k + 1 < corner.size(); ++k) lines.insert(lines.end(), {(unsigned)corner[k], (unsigned)corner[k + 1]});
         continue;
       }
-      for (const std::pair<int, int>& edge : t->edges)
-        if ((size_t)std::max(edge.first, edge.second) < corner.size())
-          lines.insert(lines.end(), {(unsigned)corner[edge.first], (unsigned)corner[edge.second]});
-      for (const std::vector<int>& f : t->faces) {
+      auto segment = [&](int a, int b) {
+        if ((size_t)std::max(a, b) < corner.size()) lines.insert(lines.end(), {(unsigned)corner[a], (unsigned)corner[b]});
+      };
+      for (const zorK_ElementShape::Edge& edge : shape->edges) {
+        if (shape->dimension == 1 && edge.mid >= 0) {
+          segment(edge.a, edge.mid);
+          segment(edge.mid, edge.b);
+        } else {
+          segment(edge.a, edge.b);
+        }
+      }
+      for (const zorK_ElementShape::Face& f : shape->faces) {
         bool fits = true;
-        for (int c : f) fits = fits && (size_t)c < corner.size();
+        for (int k = 0; k < f.size; ++k) fits = fits && (size_t)f.corner[k] < corner.size();
         if (!fits) continue;
-        for (size_t k = 1; k + 1 < f.size(); ++k) {
-          unsigned a = corner[f[0]], b = corner[f[k]], c = corner[f[k + 1]];
+        for (int k = 1; k + 1 < f.size; ++k) {
+          unsigned a = corner[f.corner[0]], b = corner[f.corner[k]], c = corner[f.corner[k + 1]];
           faces.insert(faces.end(), {a, b, c});
           float u[3], v[3], w[3];
           for (int d = 0; d < 3; ++d) {

@@ -29,9 +29,3 @@ Session& session() {
 }
 
 void zorK_GmshSession::ensure() { session(); }
-
-void zorK_GmshSession::restart() {
-  session();
-  stop();
-  start();
-}

@@ -52,7 +52,7 @@ public:
 
   const zorK_ModelDatabase& model() const { return sampleModel; }
   zorK_ModelDatabase& model() { return sampleModel; }
-  // The element shape (1 to 12) chosen in the host, for edtK_CreateElement.
+  // The element shape (its tip number) chosen in the host, for edtK_CreateElement.
   int elementShape() const { return shape; }
   void setElementShape(int n) { shape = n; }
 

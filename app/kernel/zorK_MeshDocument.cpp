@@ -1,6 +1,5 @@
 #include "zorK_MeshDocument.h"
 #include "zorK_Kernel.h"
-#include "zorK_MeshFile.h"
 
 #include "modes/mmgG_ModeStack.h"
 #include "session/sesG_SessionState.h"
@@ -16,9 +15,9 @@ std::string fileName(const std::string& path) {
 
 zorK_MeshDocument::zorK_MeshDocument(zorK_Kernel& k) : kernel(k) {}
 
-bool zorK_MeshDocument::open(const std::string& path, std::string& error) {
+bool zorK_MeshDocument::open(const std::string& path, std::string& error, zorK_MeshFile::Outcome* outcome) {
   zorK_ModelDatabase::Model read;
-  if (!zorK_MeshFile::read(path, read, error)) return false;
+  if (!zorK_MeshFile::read(path, read, error, outcome, gmsh)) return false;
   mmgG_ModeStack& stack = mmgG_ModeStack::Instance();
   while (stack.Depth() > 0)
     if (!stack.CancelTopMode()) break;
@@ -38,21 +37,21 @@ bool zorK_MeshDocument::open(const std::string& path, std::string& error) {
   return true;
 }
 
-bool zorK_MeshDocument::save(std::string& error) {
+bool zorK_MeshDocument::save(std::string& error, zorK_MeshFile::Outcome* outcome) {
   if (file.empty()) {
     error = "The sample models have no file yet: Save As names one.";
     return false;
   }
-  return saveAs(file, error);
+  return saveAs(file, error, outcome);
 }
 
-bool zorK_MeshDocument::saveAs(const std::string& path, std::string& error) {
+bool zorK_MeshDocument::saveAs(const std::string& path, std::string& error, zorK_MeshFile::Outcome* outcome) {
   const zorK_ModelDatabase::Model* shown = kernel.currentModel();
   if (!shown) {
     error = "Cannot save " + path + ": the current viewport shows no model";
     return false;
   }
-  if (!zorK_MeshFile::write(*shown, path, error)) return false;
+  if (!zorK_MeshFile::write(*shown, path, error, gmsh, outcome)) return false;
   file = path;
   kernel.note("save " + fileName(path));
   return true;

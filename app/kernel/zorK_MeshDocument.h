@@ -1,7 +1,10 @@
 #ifndef ZORK_MESHDOCUMENT_H
 #define ZORK_MESHDOCUMENT_H
 
+#include "zorK_MeshFile.h"
+
 #include <string>
+#include <vector>
 
 class zorK_Kernel;
 
@@ -18,18 +21,23 @@ public:
   // The file last opened or saved; empty while the sample models are in use.
   const std::string& path() const { return file; }
 
+  // How Gmsh's worker runs for each open and save: its limits, and what shows its progress.
+  zorK_MeshFile::Worker& worker() { return gmsh; }
+
   // Reads the file. False when it cannot be read: error names the file and the reason, and
-  // the kernel's models are as they were. On success the running procedures are cancelled
-  // first, the node choice is emptied and the model's part is the one edited.
-  bool open(const std::string& path, std::string& error);
+  // the kernel's models are as they were (also when the person cancelled: outcome tells).
+  // On success the running procedures are cancelled first, the node choice is emptied and
+  // the model's part is the one edited; outcome's notes say what the read changed of the file.
+  bool open(const std::string& path, std::string& error, zorK_MeshFile::Outcome* outcome = nullptr);
   // Writes the model shown to the file last opened or saved (false, with a message, when
   // there is none yet: Save As gives one).
-  bool save(std::string& error);
-  bool saveAs(const std::string& path, std::string& error);
+  bool save(std::string& error, zorK_MeshFile::Outcome* outcome = nullptr);
+  bool saveAs(const std::string& path, std::string& error, zorK_MeshFile::Outcome* outcome = nullptr);
 
 private:
   zorK_Kernel& kernel;
   std::string file;
+  zorK_MeshFile::Worker gmsh;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "zorK_OffsetMesher.h"
 
+#include "zorK_ElementShape.h"
 #include "zorK_LayerBuilder.h"
 #include "zorK_SurfaceNormals.h"
 #include "zorK_SurfaceOfSolids.h"
@@ -80,13 +81,8 @@ bool zorK_OffsetMesher::isShell(const Element& e) {
 }
 
 bool zorK_OffsetMesher::isSolid(const Element& e) {
-  static const struct {
-    const char* name;
-    size_t nodes;
-  } solids[] = {{"Tet4", 4}, {"Wedge6", 6}, {"Brick8", 8}, {"Hex8", 8}, {"C3D8R", 8}};
-  for (const auto& s : solids)
-    if (e.type == s.name) return e.nodes.size() == s.nodes;
-  return false;
+  const zorK_ElementShape::Shape* shape = zorK_ElementShape::ofName(e.type);
+  return shape && shape == zorK_ElementShape::firstOrderSolid(static_cast<int>(e.nodes.size()));
 }
 
 std::vector<int> zorK_OffsetMesher::selectionLabels(const Part& part) {

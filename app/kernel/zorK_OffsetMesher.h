@@ -12,8 +12,8 @@
 
 // What the simulated offset procedures do to a part: layers of new nodes and elements offset
 // from its shell elements (three or four nodes: "Shell..", "Tri3", "Quad4") or, in a part
-// without shells, from the outer faces of its solids (tetrahedra, wedges, hexahedra: a
-// selection with one side, noDirection), along their node normals (zorK_LayerBuilder:
+// without shells, from the outer faces of its solids (the first-order solids of the table of
+// shapes: tetrahedra, wedges, hexahedra; a selection with one side, noDirection), along their node normals (zorK_LayerBuilder:
 // the first side along the normals of the shells as the first one is numbered, the second
 // against them; wedges and hexahedra, "Wedge6" and "Brick8", for solid layers, copies of the
 // shells for shell layers), and the sets and surfaces the request asks for:

@@ -15,8 +15,8 @@
 //   data edtG_EditNodesForm (0, 3, 7, ...)       the kernel handed a form a tuple
 //   reply edtG_EditNodesForm 57 (0, 1.5, ...)    a form sent a tuple, with its code
 //   cancel edtK_CreateElement                    a mode was cancelled
-//   message warning "Cancel it and quit?"        a message dialog came up with its text
-//   message answer No                            the user answered it
+//   message warning "Cancel it and quit?"        a dialog came up with a message and its text
+//   message answer No                            the user answered it (the button pressed)
 //   set display Assembly                         the host's session changed
 //   unknown procedure edtK_Foo                   a start the kernel has no procedure for
 //   refused reply edtG_EditNodesForm 57 (no procedure of this form runs)

@@ -2,6 +2,7 @@
 #include "zorC_ScriptError.h"
 #include "zorC_Words.h"
 #include "zorG_DisplayPanel.h"
+#include "zorK_ElementShape.h"
 
 #include <algorithm>
 #include <cctype>
@@ -161,8 +162,9 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       char* end = nullptr;
       long n = std::strtol(s.c_str(), &end, 10);
       bool digits = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-      if (!digits || *end || n < 1 || n > 12)
-        throw zorC_ScriptError("\"shape\" takes a number from 1 to 12, not " + quoted(s));
+      if (!digits || *end || n < 1 || n > zorK_ElementShape::tipCount())
+        throw zorC_ScriptError("\"shape\" takes a number from 1 to " + std::to_string(zorK_ElementShape::tipCount()) +
+                               ", not " + quoted(s));
       break;
     }
     case SNAP: {

@@ -20,7 +20,7 @@
 //   display TYPE             what the current viewport displays: Part, Assembly, Sketch,
 //                            Results, Plot or None
 //   orphan-mesh on|off       whether the current part is an orphan mesh
-//   shape N                  the element shape (1 to 12) for creating elements
+//   shape N                  the element shape (its tip number) for creating elements
 //   snap NAME.png            a picture of the dialog on top, or of the main window
 //   select nodes N...        the nodes to edit, by label, in the node panel
 //   select part NAME         the part whose mesh the node panel shows and edits

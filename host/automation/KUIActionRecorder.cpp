@@ -1,4 +1,6 @@
 #include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIApp.h"
+#include "toolkit/KUIObserver.h"
 
 #include <X11/Xlib.h>
 
@@ -10,6 +12,20 @@ namespace {
 KUIActionRecorder::Observer& observer() {
   static KUIActionRecorder::Observer fn;
   return fn;
+}
+
+// The recorder's ears in the application: what the toolkit tells, turned into actions.
+class ToolkitListener : public KUIObserver {
+public:
+  void eventBegins(FXApp* app, const FXRawEvent& event) override { KUIActionRecorder::eventBegins(app, event); }
+  void eventEnds(const FXRawEvent& event) override { KUIActionRecorder::eventEnds(event); }
+  void formActivated(FXWindow* sender) override { KUIActionRecorder::notify(sender, KUIActionRecorder::ACTIVATE); }
+  void buttonPressed(FXWindow* button) override { KUIActionRecorder::notify(button, KUIActionRecorder::PRESS); }
+};
+
+ToolkitListener& listener() {
+  static ToolkitListener ears;
+  return ears;
 }
 
 // What a press found in a widget with a state.
@@ -66,6 +82,12 @@ void report(const Watched& before) {
 void KUIActionRecorder::setObserver(Observer fn) {
   observer() = std::move(fn);
   watched().clear();
+  KUIApp* app = KUIApp::getKUIApp();
+  if (observer() && app) {
+    app->addObserver(&listener());
+  } else if (KUIApp* watching = listener().getObserved()) {
+    watching->removeObserver(&listener());
+  }
 }
 
 bool KUIActionRecorder::isObserving() { return static_cast<bool>(observer()); }

@@ -7,14 +7,16 @@
 
 // Tells an observer (a session recorder) what the user does to widgets, one action at a time.
 //
-// Command widgets are reported by the toolkit handlers they reach: a menu entry or tool
-// button activating a form (ACTIVATE), an action button of a dialog (PRESS). Widgets with a
-// state are reported by the change an input reaches them with, whatever their target: the
-// event loop brackets every press and release (mouse button or key) with pressBegins and
-// releaseEnds, and a check button whose check (TOGGLE, "on" or "off"), a radio button that
-// became checked (CHOOSE), a list whose current item (CHOOSE, the item's text) or a text
-// field whose text (TYPE, the whole text) changed in between is reported. Anything that
-// synthesizes input for a widget brackets it the same way.
+// While an observer is set the recorder watches the application (KUIApp::getKUIApp() when the
+// observer is set) as one of its KUIObservers. Command widgets are reported as the toolkit
+// tells of them: a menu entry or tool button activating a form (ACTIVATE), a push button of a
+// dialog (PRESS). Widgets with a state are reported by the change an input reaches them with,
+// whatever their target: the application brackets every raw event, and so every press and
+// release (mouse button or key), and pressBegins and releaseEnds follow them: a check button
+// whose check (TOGGLE, "on" or "off"), a radio button that became checked (CHOOSE), a list
+// whose current item (CHOOSE, the item's text) or a text field whose text (TYPE, the whole
+// text) changed in between is reported. Anything that synthesizes input for a widget brackets
+// it the same way. The host's own widgets report through notify.
 //
 // Nothing is watched while no observer is set.
 class KUIActionRecorder {

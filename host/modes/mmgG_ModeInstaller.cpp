@@ -1,13 +1,16 @@
 #include "modes/mmgG_ModeInstaller.h"
 #include "modes/kerC_Kernel.h"
 #include "modes/mmgG_ModeStack.h"
+#include "toolkit/KUIToolsetGui.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
-cow_String& registeringOwner() {
-  static cow_String owner;
-  return owner;
+std::vector<mmgG_ModeInstaller*>& registered() {
+  static std::vector<mmgG_ModeInstaller*> list;
+  return list;
 }
 mmgG_ModeInstaller::Observer& observer() {
   static mmgG_ModeInstaller::Observer fn;
@@ -20,12 +23,26 @@ mmgG_ModeInstaller::mmgG_ModeInstaller(const char* n, ModeTypeEnm t, Callback sc
 
 mmgG_ModeInstaller::mmgG_ModeInstaller(bool isRemote, const char* n, ModeTypeEnm t, Callback sc, void* sd, Callback ec,
                                        void* ed)
-    : name(n), owner(registeringOwner()), type(t), startCallback(sc), startData(sd), endCallback(ec), endData(ed),
+    : name(n), owner(KUIToolsetGui::NameBeingBuilt().text()), type(t), startCallback(sc), startData(sd), endCallback(ec), endData(ed),
       remote(isRemote) {
-  notify(Constructed);
+  registered().push_back(this);
+  try {
+    notify(Constructed);
+  } catch (...) {
+    unregister();
+    throw;
+  }
 }
 
-mmgG_ModeInstaller::~mmgG_ModeInstaller() { notify(Destroyed); }
+mmgG_ModeInstaller::~mmgG_ModeInstaller() {
+  unregister();
+  notify(Destroyed);
+}
+
+void mmgG_ModeInstaller::unregister() {
+  auto& list = registered();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
 
 // A start that fails takes its mode off the stack again before the failure goes on.
 void mmgG_ModeInstaller::start() {
@@ -51,9 +68,14 @@ void mmgG_ModeInstaller::deactivate() {
   if (endCallback) endCallback(endData);
 }
 
-void mmgG_ModeInstaller::SetRegisteringOwner(const cow_String& toolsetName) { registeringOwner() = toolsetName; }
-
 void mmgG_ModeInstaller::SetObserver(Observer fn) { observer() = std::move(fn); }
+
+mmgG_ModeInstaller* mmgG_ModeInstaller::Find(const cow_String& modeName, const cow_String& toolset) {
+  const auto& list = registered();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if ((*it)->name == modeName && (*it)->owner == toolset) return *it;
+  return nullptr;
+}
 
 void mmgG_ModeInstaller::notify(Event event) const {
   if (observer()) observer()(event, *this);

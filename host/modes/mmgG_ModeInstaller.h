@@ -38,12 +38,18 @@ public:
   ModeTypeEnm Type() const { return type; }
   bool IsActive() const { return active; }
   bool IsRemote() const { return remote; }
-  // Name of the toolset that was being built when this installer was made (empty if none).
+  // Name of the toolset that was being built when this installer was made
+  // (KUIToolsetGui::NameBeingBuilt; empty if none).
   const cow_String& Owner() const { return owner; }
 
-  // The toolkit names the toolset whose members are being constructed.
-  static void SetRegisteringOwner(const cow_String& toolsetName);
   static void SetObserver(Observer observer);
+  // The installer that registered the mode name for the toolset of that name (Owner), the one
+  // made last when there are several; null when none does. An installer is registered from
+  // its construction to its destruction.
+  static mmgG_ModeInstaller* Find(const cow_String& name, const cow_String& toolset);
+
+  mmgG_ModeInstaller(const mmgG_ModeInstaller&) = delete;
+  mmgG_ModeInstaller& operator=(const mmgG_ModeInstaller&) = delete;
 
 protected:
   mmgG_ModeInstaller(bool remote, const char* name, ModeTypeEnm type, Callback startCallback, void* startData,
@@ -51,6 +57,8 @@ protected:
   void notify(Event event) const;
 
 private:
+  void unregister();
+
   cow_String name;
   cow_String owner;
   ModeTypeEnm type;

@@ -1,9 +1,10 @@
 #include "toolkit/KUIApp.h"
-#include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIDataDialog.h"
+#include "toolkit/KUIObserver.h"
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -16,6 +17,7 @@ KUIApp* theApp = nullptr;
 KUIApp::KUIApp(const FXString& name, const FXString& vendor) : FXApp(name, vendor) { theApp = this; }
 
 KUIApp::~KUIApp() {
+  for (KUIObserver* o : observers) o->observed = nullptr;
   if (theApp == this) theApp = nullptr;
 }
 
@@ -44,9 +46,9 @@ FXMainWindow* KUIApp::holder() {
 bool KUIApp::dispatchEvent(FXRawEvent& ev) {
   bool handled = false;
   try {
-    KUIActionRecorder::eventBegins(this, ev);
+    tellObservers([this, &ev](KUIObserver& o) { o.eventBegins(this, ev); });
     handled = FXApp::dispatchEvent(ev);
-    KUIActionRecorder::eventEnds(ev);
+    tellObservers([&ev](KUIObserver& o) { o.eventEnds(ev); });
     if (FXWindow* window = findWindowWithId(ev.xany.window)) KUIDataDialog::updateDialogOf(window);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zorhost: an event handler failed: %s\n", e.what());
@@ -54,6 +56,27 @@ bool KUIApp::dispatchEvent(FXRawEvent& ev) {
     std::fprintf(stderr, "zorhost: an event handler failed\n");
   }
   return handled;
+}
+
+void KUIApp::addObserver(KUIObserver* observer) {
+  if (!observer || observer->observed == this) return;
+  if (observer->observed) observer->observed->removeObserver(observer);
+  observers.push_back(observer);
+  observer->observed = this;
+}
+
+void KUIApp::removeObserver(KUIObserver* observer) {
+  if (!observer || observer->observed != this) return;
+  observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
+  observer->observed = nullptr;
+}
+
+void KUIApp::tellObservers(const std::function<void(KUIObserver&)>& tell) {
+  if (observers.empty()) return;
+  // An observer may leave, or be deleted, while another is told: only those still here hear.
+  const std::vector<KUIObserver*> now = observers;
+  for (KUIObserver* o : now)
+    if (std::find(observers.begin(), observers.end(), o) != observers.end()) tell(*o);
 }
 
 void KUIApp::settle() {

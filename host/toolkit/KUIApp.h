@@ -3,9 +3,15 @@
 
 #include <fx.h>
 
+#include <functional>
+#include <vector>
+
+class KUIObserver;
+
 // The application object of the toolkit. It knows the main window (owner of dialogs) and the
 // toolbox area in which toolsets put their groups, runs the data dialogs' updates after every
-// event they handle and keeps exceptions from reaching FOX's event loop.
+// event they handle, keeps exceptions from reaching FOX's event loop and tells its observers
+// (KUIObserver) what the user does and sees.
 class KUIApp : public FXApp {
   FXDECLARE(KUIApp)
 public:
@@ -25,6 +31,13 @@ public:
 
   bool dispatchEvent(FXRawEvent& ev) override;
 
+  // Those who watch the GUI; not owned. One added twice is told once; one that is deleted
+  // leaves by itself, and those left when the application goes are let go.
+  void addObserver(KUIObserver* observer);
+  void removeObserver(KUIObserver* observer);
+  // Tells every observer, in the order they were added; one removed on the way is not told.
+  void tellObservers(const std::function<void(KUIObserver&)>& tell);
+
   // Runs whatever is pending, the GUI update pass included, and the data dialogs' updates.
   void settle();
   // Handles every event already queued, repaints included.
@@ -36,6 +49,7 @@ private:
   FXMainWindow* mainWindow = nullptr;
   FXComposite* toolboxArea = nullptr;
   FXMainWindow* toolboxHolder = nullptr;
+  std::vector<KUIObserver*> observers;
 };
 
 #endif

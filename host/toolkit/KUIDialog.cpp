@@ -1,9 +1,12 @@
 #include "toolkit/KUIDialog.h"
-#include "automation/KUIActionRecorder.h"
+#include "toolkit/KUIActionRelay.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUIObserver.h"
 #include "toolkit/KUIText.h"
+
+#include <memory>
 
 FXDEFMAP(KUIDialog) KUIDialogMap[] = {
     FXMAPFUNCS(SEL_COMMAND, KUIDialog::ID_ACTION_OK, KUIDialog::ID_ACTION_DISMISS, KUIDialog::onCmdActionButton),
@@ -65,10 +68,19 @@ KUIDialog::~KUIDialog() {
   --live;
   KUIMessageDialog::forgetTarget(this);
   KUIAliasMap::instance()->forgetTree(this);
+  // The buttons go after this, with the window: none may reach its relay any more.
+  for (KUIActionRelay* relay : relays) {
+    relay->getButton()->setTarget(nullptr);
+    delete relay;
+  }
 }
 
 FXButton* KUIDialog::appendActionButton(const atr_String& label, FXObject* target, FXSelector id) {
-  return addButton(label, target, id, 0);
+  FXButton* b = addButton(label, nullptr, id, 0);
+  std::unique_ptr<KUIActionRelay> relay(new KUIActionRelay(b, target));
+  relays.push_back(relay.get());
+  b->setTarget(relay.release());
+  return b;
 }
 
 // The row of action buttons along the bottom, above it a separator; made with the first button.
@@ -112,7 +124,7 @@ FXuint KUIDialog::buttonOfSelector(FXSelector sel) {
 }
 
 long KUIDialog::onCmdActionButton(FXObject* sender, FXSelector sel, void*) {
-  KUIActionRecorder::notify(sender, KUIActionRecorder::PRESS);
+  KUIObserver::tellButtonPressed(sender);
   actionPressed(buttonOfSelector(sel));
   return 1;
 }
@@ -120,7 +132,7 @@ long KUIDialog::onCmdActionButton(FXObject* sender, FXSelector sel, void*) {
 long KUIDialog::onCmdEscape(FXObject*, FXSelector, void*) {
   for (FXuint bit : {BUTTON_CANCEL, BUTTON_NO, BUTTON_DISMISS}) {
     if (getActionButton(bit)) {
-      KUIActionRecorder::notify(getActionButton(bit), KUIActionRecorder::PRESS);
+      KUIObserver::tellButtonPressed(getActionButton(bit));
       actionPressed(bit);
       return 1;
     }
@@ -130,6 +142,10 @@ long KUIDialog::onCmdEscape(FXObject*, FXSelector, void*) {
 }
 
 void KUIDialog::actionPressed(FXuint) { hide(); }
+
+const char* KUIDialog::getMessageKind() const { return nullptr; }
+
+FXString KUIDialog::getMessageText() const { return FXString::null; }
 
 void KUIDialog::create() {
   bool again = createdOnce && !id();
@@ -150,6 +166,7 @@ void KUIDialog::show() {
   FXDialogBox::show(placed ? PLACEMENT_DEFAULT : PLACEMENT_OWNER);
   placed = true;
   shownChanged(true);
+  KUIObserver::tellDialogShown(*this);
 }
 
 void KUIDialog::hide() {

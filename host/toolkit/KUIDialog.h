@@ -5,6 +5,10 @@
 
 #include <fx.h>
 
+#include <vector>
+
+class KUIActionRelay;
+
 // A toolkit dialog: FOX dialog box with a row of action buttons at the bottom.
 //
 // The action-button mask, BUTTON_ bits combined by name, picks the buttons, shown left to
@@ -12,6 +16,10 @@
 // BUTTON_OK | BUTTON_APPLY | BUTTON_CANCEL 0x43, BUTTON_YES | BUTTON_NO 0xA0).
 // The first of OK, Yes and Dismiss is the default button (Enter); Escape and the close box
 // press Cancel, else No, else Dismiss. Each button's alias name is its text without "&".
+//
+// Every press of an action button, those appended included, is told to the application's
+// observers (KUIObserver::buttonPressed) before it is acted on, and every show
+// (KUIObserver::dialogShown).
 //
 // Option words: FOX decoration bits (OPTION_FOX_DECORATIONS) are used as given, 0 meaning
 // title, border, close box and resizable; OPTION_ bits above them are the toolkit's own.
@@ -50,7 +58,9 @@ public:
   long onCmdActionButton(FXObject*, FXSelector, void*);
   long onCmdEscape(FXObject*, FXSelector, void*);
 
-  // Adds a button to the action row.
+  // Adds a button to the action row. It sends its messages to target with the selector id, as
+  // a button given them does; a toolkit relay between the two tells the observers of its
+  // presses first (so the button's own target is that relay).
   FXButton* appendActionButton(const atr_String& label, FXObject* target, FXSelector id);
   // Resizes the dialog to its default width and height. Until the toolkit's fonts are
   // created no text can be measured: the size is left as it is then. Before the dialog's
@@ -70,6 +80,12 @@ public:
   // What pressing an action button does; the default hides the dialog.
   virtual void actionPressed(FXuint button);
 
+  // What the dialog tells the user, for those who watch the GUI (a traffic log): the kind of
+  // its message ("error", "warning") and the text as the dialog shows it. A dialog of entries
+  // tells nothing: the base gives no kind (null) and no text.
+  virtual const char* getMessageKind() const;
+  virtual FXString getMessageText() const;
+
   static int liveCount();
   static FXuint buttonOfSelector(FXSelector sel);
 
@@ -86,6 +102,7 @@ private:
   bool placed = false;
   bool createdOnce = false;
   bool defaultSizePending = false;  // resizeToDefault() before the window was made
+  std::vector<KUIActionRelay*> relays;  // of the appended action buttons
 };
 
 #endif

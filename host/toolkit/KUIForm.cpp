@@ -1,8 +1,8 @@
 #include "toolkit/KUIForm.h"
-#include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIDialog.h"
 #include "toolkit/KUIGuiObjectManager.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "toolkit/KUIObserver.h"
 
 #include <algorithm>
 #include <exception>
@@ -33,7 +33,7 @@ KUIForm::~KUIForm() {
 }
 
 long KUIForm::onCmdActivate(FXObject* sender, FXSelector, void*) {
-  KUIActionRecorder::notify(sender, KUIActionRecorder::ACTIVATE);
+  KUIObserver::tellFormActivated(sender);
   activate();
   return 1;
 }

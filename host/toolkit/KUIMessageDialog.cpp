@@ -1,11 +1,10 @@
 #include "toolkit/KUIMessageDialog.h"
-#include "automation/KUIActionRecorder.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIApp.h"
+#include "toolkit/KUIObserver.h"
 #include "toolkit/KUIText.h"
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 FXDEFMAP(KUIMessageDialog) KUIMessageDialogMap[] = {
@@ -19,11 +18,6 @@ FXIMPLEMENT(KUIMessageDialog, KUIDialog, KUIMessageDialogMap, ARRAYNUMBER(KUIMes
 namespace {
 const FXint ICON_SIZE = 32;
 const FXColor CLEAR = FXRGB(255, 0, 255);
-
-KUIMessageDialog::Observer& observer() {
-  static KUIMessageDialog::Observer fn;
-  return fn;
-}
 
 std::vector<KUIMessageDialog*>& liveDialogs() {
   static std::vector<KUIMessageDialog*> list;
@@ -131,7 +125,6 @@ void KUIMessageDialog::open() {
   create();
   resizeToDefault();
   show();
-  if (observer()) observer()(*this, SHOWN);
 }
 
 KUIMessageDialog::~KUIMessageDialog() {
@@ -144,7 +137,7 @@ KUIMessageDialog::~KUIMessageDialog() {
 long KUIMessageDialog::onCmdClose(FXObject*, FXSelector, void*) {
   for (FXuint bit : {BUTTON_NO, BUTTON_CANCEL, BUTTON_DISMISS, BUTTON_OK, BUTTON_YES}) {
     if (FXButton* button = getActionButton(bit)) {
-      KUIActionRecorder::notify(button, KUIActionRecorder::PRESS);
+      KUIObserver::tellButtonPressed(button);
       actionPressed(bit);
       return 1;
     }
@@ -156,11 +149,15 @@ void KUIMessageDialog::actionPressed(FXuint button) {
   if (answer || withdrawn) return;  // answered or withdrawn already, going away
   answer = button;
   hide();
-  if (observer()) observer()(*this, ANSWERED);
+  KUIObserver::tellMessageAnswered(*this);
   // The dialog goes once the button that called here is done with it.
   getApp()->addChore(this, ID_DISPOSE);
   if (replyTarget) replyTarget->tryHandle(this, FXSEL(SEL_COMMAND, replySelector), (void*)(FXuval)replyOf(button));
 }
+
+const char* KUIMessageDialog::getMessageKind() const { return kind == KIND_ERROR ? "error" : "warning"; }
+
+FXString KUIMessageDialog::getMessageText() const { return text; }
 
 long KUIMessageDialog::onDispose(FXObject*, FXSelector, void*) {
   delete this;
@@ -205,8 +202,6 @@ void KUIMessageDialog::withdraw(FXObject* asker) {
     d->getApp()->addChore(d, ID_DISPOSE);
   }
 }
-
-void KUIMessageDialog::setObserver(Observer fn) { observer() = std::move(fn); }
 
 FXIcon* KUIMessageDialog::getWarningIcon() {
   if (!warningIcon()) warningIcon() = makeIcon(warningPixel);

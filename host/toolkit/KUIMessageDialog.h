@@ -3,8 +3,6 @@
 
 #include "toolkit/KUIDialog.h"
 
-#include <functional>
-
 // A message for the user: an icon, a text and a row of buttons; not modal.
 //
 // error shows the text with one OK button; warning shows it with the given action-button
@@ -12,6 +10,8 @@
 // given a target, sends it SEL_COMMAND with the given selector and the pressed button's reply
 // identifier as data: REPLY_YES (59) for the affirmative button, Yes or OK; REPLY_NO for No,
 // REPLY_CANCEL for Cancel. Escape and the close box press No, Cancel or else OK.
+// The application's observers hear each dialog come up (KUIObserver::dialogShown) and, once
+// it is answered, the answer (KUIObserver::messageAnswered).
 // Alias prefix "KUIMessageDialog"; the buttons are named by their texts, the text "Message".
 class KUIMessageDialog : public KUIDialog {
   FXDECLARE(KUIMessageDialog)
@@ -24,10 +24,6 @@ public:
     REPLY_CANCEL = 61   /// Cancel was pressed
   };
   enum { ID_DISPOSE = KUIDialog::ID_LAST, ID_LAST };
-
-  // What the observer hears: a dialog came up, or the user answered it (answer() is set).
-  enum Event { SHOWN, ANSWERED };
-  typedef std::function<void(const KUIMessageDialog& dialog, Event event)> Observer;
 
   static KUIMessageDialog* error(FXWindow* owner, const atr_String& text, FXObject* target, FXSelector sel);
   // An error nobody answers, for a failure caught at the edge of an event: shown like error,
@@ -42,7 +38,6 @@ public:
   static FXIcon* getErrorIcon();
   static void releaseIcons();
 
-  static void setObserver(Observer observer);
   // Reply identifier of an action-button bit (0 for none).
   static FXuint replyOf(FXuint button);
   // Number of message dialogs shown now.
@@ -59,6 +54,9 @@ public:
   long onDispose(FXObject*, FXSelector, void*);
 
   void actionPressed(FXuint button) override;
+  // "error" or "warning", and the text as given.
+  const char* getMessageKind() const override;
+  FXString getMessageText() const override;
 
   Kind getKind() const { return kind; }
   const FXString& getText() const { return text; }

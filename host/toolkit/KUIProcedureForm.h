@@ -5,14 +5,12 @@
 #include "values/omu_PrimTuple.h"
 
 // A form that works for a running kernel procedure: the procedure puts its data into
-// procedureData before activating the form, and the form sends its reply back from there.
+// procedureData before activating the form, and the form's reply goes back from there (the
+// mode manager's step form, modG_QCStepForm, sends it to the kernel).
 class KUIProcedureForm : public KUIForm {
   FXDECLARE_ABSTRACT(KUIProcedureForm)
 public:
   omu_PrimTuple procedureData;
-
-  // Sends procedureData to the kernel: 57 commits, 61 keeps the dialog open.
-  void sendProcedureData(int code);
 
 protected:
   KUIProcedureForm() = default;

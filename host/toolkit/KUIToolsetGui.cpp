@@ -1,5 +1,4 @@
 #include "toolkit/KUIToolsetGui.h"
-#include "modes/mmgG_ModeInstaller.h"
 
 #include <algorithm>
 
@@ -10,14 +9,17 @@ std::vector<KUIToolsetGui*>& toolsets() {
   static std::vector<KUIToolsetGui*> list;
   return list;
 }
+FXString& nameBeingBuilt() {
+  static FXString name;
+  return name;
+}
 }
 
 KUIToolsetGui::KUIToolsetGui() { toolsets().push_back(this); }
 
-// Installers made while this toolset's members are constructed belong to it.
 KUIToolsetGui::KUIToolsetGui(const FXString& n) : name(n) {
   toolsets().push_back(this);
-  mmgG_ModeInstaller::SetRegisteringOwner(cow_String(n.text()));
+  nameBeingBuilt() = n;
 }
 
 KUIToolsetGui::~KUIToolsetGui() {
@@ -26,6 +28,7 @@ KUIToolsetGui::~KUIToolsetGui() {
 }
 
 const std::vector<KUIToolsetGui*>& KUIToolsetGui::Toolsets() { return toolsets(); }
+const FXString& KUIToolsetGui::NameBeingBuilt() { return nameBeingBuilt(); }
 
 void KUIToolsetGui::hide(FXuint) {}
 void KUIToolsetGui::show(FXuint) {}

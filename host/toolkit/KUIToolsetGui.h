@@ -5,7 +5,6 @@
 
 #include <vector>
 
-
 // A toolset: a named group of forms, modes and GUI entries the host activates as a whole.
 class KUIToolsetGui : public KUIGuiObjectManager {
   FXDECLARE(KUIToolsetGui)
@@ -31,6 +30,10 @@ public:
 
   // The toolsets that exist now, in the order they were made.
   static const std::vector<KUIToolsetGui*>& Toolsets();
+  // The name of the toolset made last with a name (empty before the first): while a toolset's
+  // constructor runs, its own. What a toolset's members register then (mode installers)
+  // belongs to it.
+  static const FXString& NameBeingBuilt();
 
 protected:
   KUIToolsetGui();

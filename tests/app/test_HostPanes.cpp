@@ -1,6 +1,7 @@
 // The sample host's panes: the node panel, the offset panel's sharp edge angle and the mesh
 // view in the host's window, the traffic log pane, snapshots of windows and of GL frames.
 #include "zor_test_support.h"
+#include "MessageWatch.h"
 
 #include "zorC_TrafficLog.h"
 #include "zorG_HostWindow.h"
@@ -44,9 +45,7 @@ protected:
     sesG_SessionState::Instance().Reset();
     sesG_SessionState::Instance().SetModelName("Bracket");
     sesG_SessionState::Instance().SetDisplayedType("Part");
-    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-      if (e == KUIMessageDialog::SHOWN) messages.push_back(d.getText().text());
-    });
+    messageWatch.start([this](const KUIMessageDialog& d) { messages.push_back(d.getText().text()); });
     window = new zorG_HostWindow(&zorTestApp(), log, kernel);
     panel = window->getNodePanel();
     window->create();
@@ -57,7 +56,7 @@ protected:
     while (KUIMessageDialog::shownCount() > 0)
       if (!KUIInputDriver::answerMessage("OK")) break;
     settle();
-    KUIMessageDialog::setObserver(nullptr);
+    messageWatch.stop();
     delete window;
     sesG_SessionState::Instance().Reset();
     settle();
@@ -87,6 +86,7 @@ protected:
   zorG_HostWindow* window = nullptr;
   zorG_NodePanel* panel = nullptr;
   std::vector<std::string> messages;
+  MessageWatch messageWatch;
 };
 
 TEST_F(HostPanes, ThePartFieldAndTheMeshViewNameTheSamePart) {

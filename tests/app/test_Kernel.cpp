@@ -16,6 +16,7 @@
 
 #include "modes/mmgG_ModeInstaller.h"
 #include "modes/mmgG_ModeStack.h"
+#include "toolkit/KUIToolsetGui.h"
 #include "values/omu_PrimTuple.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST_F(Kernel, AStartCancelsTheProcedureThatRunsFirst) {
 }
 
 TEST_F(Kernel, ALocalModeIsLoggedAndLeftToTheGui) {
-  mmgG_ModeInstaller::SetRegisteringOwner("Mesh Refiner");
+  KUIToolsetGui refiner("Mesh Refiner");  // installers made now belong to it
   mmgG_ModeInstaller local("mrfG_MeshRefinerForm", mmgG_ModeInstaller::ModeType_Local, nullptr, nullptr, nullptr,
                            nullptr);
   local.start();

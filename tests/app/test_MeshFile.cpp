@@ -1,25 +1,34 @@
 // Mesh files through Gmsh: the tip numbering of the twelve shapes, other shapes, physical
 // groups, sets and surfaces through a save and a reopen, and files that cannot be read or
 // written.
+#include "GmshElements.h"
 #include "zorK_ElementShape.h"
+#include "zorK_GmshJob.h"
 #include "zorK_GmshSession.h"
 #include "zorK_MeshFile.h"
 
 #include <gmsh.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include <csignal>
+#include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 typedef zorK_ModelDatabase M;
+
+const bool workerChosen = (zorK_GmshJob::setProgram(ZORHOST_GMSH_PATH), true);
 
 std::string scratchFolder() {
   static std::string folder;
@@ -118,24 +127,6 @@ const std::vector<TipPicture>& tipPictures() {
   return pictures;
 }
 
-// Gmsh's reference element of a type: its dimension and the places of its nodes. Gmsh 4.8
-// describing a prism frees with delete what it made with new[] (AddressSanitizer stops
-// there), so the two prisms are given here as Gmsh's reference manual numbers them.
-void referenceElement(int type, int& dim, int& count, std::vector<double>& local) {
-  if (type == 6 || type == 18) {
-    dim = 3;
-    local = {0, 0, -1, 1, 0, -1, 0, 1, -1, 0, 0, 1, 1, 0, 1, 0, 1, 1};
-    if (type == 18)
-      local.insert(local.end(), {0.5, 0, -1, 0, 0.5, -1, 0, 0, 0, 0.5, 0.5, -1, 1, 0, 0, 0, 1, 0, 0.5, 0, 1,
-                                 0, 0.5, 1, 0.5, 0.5, 1});
-    count = (int)local.size() / 3;
-    return;
-  }
-  std::string typeName;
-  int order, primary;
-  gmsh::model::mesh::getElementProperties(type, typeName, dim, order, count, local, primary);
-}
-
 // A file with one element of each given Gmsh type, its nodes at Gmsh's reference places
 // for the type (shifted apart), node tags from 1 up in Gmsh's order for each element. Each
 // element has an entity of its own: Gmsh keeps one element type per entity and family.
@@ -152,7 +143,7 @@ std::string elementsFile(const std::string& name, const std::vector<int>& types)
   for (int type : types) {
     int dim, count;
     std::vector<double> local;
-    referenceElement(type, dim, count, local);
+    GmshElements::referenceElement(type, dim, count, local);
     std::vector<std::size_t> elementNodes;
     for (int k = 0; k < count; ++k) {
       double p[3] = {0, 0, 0};
@@ -168,7 +159,7 @@ std::string elementsFile(const std::string& name, const std::vector<int>& types)
   for (const auto& b : batches) {
     int dim, count;
     std::vector<double> local;
-    referenceElement(b.first, dim, count, local);
+    GmshElements::referenceElement(b.first, dim, count, local);
     int entity = dim == 3 && b.first == batches.front().first ? volume : gmsh::model::addDiscreteEntity(dim);
     gmsh::model::mesh::addElementsByType(entity, b.first, b.second.first, b.second.second);
   }
@@ -396,6 +387,14 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
   writeText(scratch("far.msh"), triangleAt("2e15"));
   writeText(scratch("huge.msh"), triangleAt("1e308"));
   writeText(scratch("limit.msh"), triangleAt("1e15"));
+  // A STEP file cut short: OpenCASCADE, which reads it for Gmsh, stops at the cut (and keeps
+  // some blocks: the leak check of a sanitizer build's worker finds them).
+  writeText(scratch("cut.step"),
+            "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('a box'),'2;1');\n"
+            "FILE_NAME('box','2026-01-01T00:00:00',('zor'),('zor'),'zor','zor','');\n"
+            "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
+            "#1 = APPLICATION_PROTOCOL_DEFINITION('international standard',\n  'automotive_design',2000,#2);\n"
+            "#2 = APPLICATION_CONTEXT(\n  'core data");
   const std::string rule = "A node coordinate is a finite number from -1e+15 to 1e+15.";
   const struct {
     std::string file;
@@ -408,6 +407,7 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
       {scratch("folder.msh"), "not a file"},
       {scratch("far.msh"), "node 2 lies at (2e+15, 0, 0). " + rule},
       {scratch("huge.msh"), "node 2 lies at (1e+308, 0, 0). " + rule},
+      {scratch("cut.step"), "Could not read file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -450,7 +450,7 @@ TEST(MeshFile, ASaveThatFailsLeavesTheOldFileAsItWas) {
   } cases[] = {
       {&twoParts, target, "2 parts"},
       {&oddElement, target, "Spring2"},
-      {&fine, scratch("no-such-folder/kept.msh"), ""},
+      {&fine, scratch("no-such-folder/kept.msh"), "No such file or directory"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -458,6 +458,7 @@ TEST(MeshFile, ASaveThatFailsLeavesTheOldFileAsItWas) {
     EXPECT_FALSE(zorK_MeshFile::write(*c.model, c.path, error));
     EXPECT_EQ(error.rfind("Cannot save " + c.path + ": ", 0), 0u) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(error.find(".saving"), std::string::npos) << "the user's file is named, not ours: " << error;
     EXPECT_EQ(readText(target), "the old file\n");
   }
   // Nothing was left behind in the folder but the old file and what other cases made.
@@ -477,5 +478,377 @@ TEST(MeshFile, TheModelNameIsTheFileNameWithoutFolderAndExtension) {
   } cases[] = {{"/a/b/bracket.msh", "bracket"}, {"bracket.v2.msh", "bracket.v2"}, {"noext", "noext"},
                {"/x.y/plain", "plain"},         {".hidden", ".hidden"}};
   for (const auto& c : cases) EXPECT_EQ(zorK_MeshFile::modelNameOf(c.path), c.name) << c.path;
+}
+
+// The descriptors this process has open.
+int openDescriptors() {
+  int n = 0;
+  if (DIR* dir = ::opendir("/proc/self/fd")) {
+    while (::readdir(dir)) ++n;
+    ::closedir(dir);
+  }
+  return n;
+}
+
+// A .geo that waits for ever: it includes a named pipe nobody writes to.
+std::string hangingGeo(const std::string& name) {
+  const std::string fifo = scratch(name + "-pipe.geo");
+  ::unlink(fifo.c_str());
+  EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  writeText(scratch(name + ".geo"), "Point(1) = {0, 0, 0};\nInclude \"" + fifo + "\";\n");
+  return scratch(name + ".geo");
+}
+
+zorK_MeshFile::Worker withLimits(double seconds, unsigned long memoryMB = 0) {
+  zorK_MeshFile::Worker worker;
+  worker.limits.seconds = seconds;
+  worker.limits.memoryMB = memoryMB;
+  return worker;
+}
+
+// Files that end Gmsh's run, or would end ours if Gmsh read them here: each ends the worker
+// only, with a message naming the file and what happened; the model open before stays, and the
+// next file reads as if nothing had happened.
+TEST(MeshFile, WhatAFileDoesToGmshEndsTheWorkerOnly) {
+  // A msh 4.0 file whose $Nodes announces 21 nodes and gives four: Gmsh frees memory it does
+  // not own after refusing it.
+  writeText(scratch("announced.msh"),
+            "$MeshFormat\n4 0 8\n$EndMeshFormat\n$Nodes\n1 21\n1 2 0 4\n1 0 0 0\n2 1 0 0\n3 1 1 0\n");
+  writeText(scratch("exits.geo"), "Point(1) = {0, 0, 0};\nExit;\n");
+  writeText(scratch("self.geo"), "Include \"" + scratch("self.geo") + "\";\n");
+  writeText(scratch("hungry.geo"), "a[] = {1:300000000};\nPoint(1) = {0, 0, 0};\n");
+  const std::string hanging = hangingGeo("hangs");
+  zorK_MeshFile::Worker crashes = withLimits(600);
+  crashes.run = [](zorK_GmshJob& job, const std::string&) {
+    ::kill(job.workerPid(), SIGSEGV);
+    job.wait();
+  };
+  const struct {
+    std::string file;
+    zorK_MeshFile::Worker worker;
+    std::string reason;
+  } cases[] = {
+      {scratch("announced.msh"), withLimits(600), "Could not read nodes"},
+      {scratch("exits.geo"), withLimits(600), "it ends Gmsh's run before the end (it asks Gmsh to exit)"},
+      {scratch("self.geo"), withLimits(600),
+       "it opens files until no more can be open (256); a file that includes itself does that"},
+      {hanging, withLimits(0.2), "Gmsh took longer than the 0.2 s it may take, and was stopped"},
+      {scratch("hungry.geo"), withLimits(600, 200), "Gmsh needs more memory than the 200 MB it may use"},
+      {hanging, crashes, "Gmsh crashed on it (Segmentation fault, signal 11)"},
+  };
+  const int descriptors = openDescriptors();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    M::Model model;
+    model.name = "Untouched";
+    model.parts.push_back({"Kept", true, 3, {{1, 1, 2, 3}}, {}, {}, {}, {}});
+    std::string error;
+    zorK_MeshFile::Outcome outcome;
+    EXPECT_FALSE(zorK_MeshFile::read(c.file, model, error, &outcome, c.worker));
+    EXPECT_EQ(error.rfind("Cannot open " + c.file + ": " + c.reason, 0), 0u) << error;
+    EXPECT_FALSE(outcome.cancelled);
+    EXPECT_EQ(model.name, "Untouched");
+    EXPECT_EQ(model.parts.at(0).nodes.size(), 1u);
+    EXPECT_EQ(openDescriptors(), descriptors) << "nothing of the worker stays open here";
+  }
+  M::Model model;
+  std::string error;
+  EXPECT_TRUE(zorK_MeshFile::read(meshFromGeo("after", PLATE_GEO, 2), model, error)) << error;
+  EXPECT_TRUE(zorK_MeshFile::write(model, scratch("after-saved.msh"), error)) << error;
+}
+
+TEST(MeshFile, ACancelledReadLeavesTheModelAndSaysSo) {
+  zorK_MeshFile::Worker cancels = withLimits(600);
+  cancels.run = [](zorK_GmshJob& job, const std::string&) { job.cancel(); };
+  M::Model model;
+  model.name = "Untouched";
+  std::string error;
+  zorK_MeshFile::Outcome outcome;
+  const std::string file = hangingGeo("cancelled");
+  EXPECT_FALSE(zorK_MeshFile::read(file, model, error, &outcome, cancels));
+  EXPECT_TRUE(outcome.cancelled);
+  EXPECT_EQ(error, "Cannot open " + file + ": cancelled");
+  EXPECT_EQ(model.name, "Untouched");
+}
+
+// A .geo is a program: what it asks the system to do is not done, and each request is told,
+// by name. The rest of the program runs: its mesh is opened.
+TEST(MeshFile, WhatAGeoAsksOfTheSystemIsNotDoneAndIsTold) {
+  const std::string ran = scratch("ran"), printed = scratch("printed.txt"), folder = scratch("made"),
+                    saved = scratch("saved.msh");
+  writeText(scratch("asks.geo"), "SystemCall \"touch " + ran + "\";\nPrintf(\"hello\") > \"" + printed +
+                                     "\";\nCreateDir \"" + folder + "\";\n" + PLATE_GEO + "Save \"" + saved + "\";\n");
+  M::Model model;
+  std::string error;
+  zorK_MeshFile::Outcome outcome;
+  ASSERT_TRUE(zorK_MeshFile::read(scratch("asks.geo"), model, error, &outcome)) << error;
+  EXPECT_FALSE(model.parts.at(0).elements.empty());
+  struct stat info;
+  for (const std::string& path : {ran, printed, folder, saved}) EXPECT_NE(::stat(path.c_str(), &info), 0) << path;
+  ASSERT_EQ(outcome.notes.size(), 1u);
+  EXPECT_EQ(outcome.notes[0], "it asks the system to run \"touch " + ran + "\", to write " + printed +
+                                  ", to make the folder " + folder + " and to write " + saved + ", which was not done");
+  // Refused in a file that then fails, it is part of the message.
+  writeText(scratch("asks-and-fails.geo"), "SystemCall \"touch " + ran + "\";\nPoint(1) = {0, 0, 0};\n");
+  EXPECT_FALSE(zorK_MeshFile::read(scratch("asks-and-fails.geo"), model, error));
+  EXPECT_EQ(error, "Cannot open " + scratch("asks-and-fails.geo") + ": Gmsh finds no mesh in it; it asks the system "
+                   "to run \"touch " + ran + "\", which was not done");
+  EXPECT_NE(::stat(ran.c_str(), &info), 0);
+}
+
+// Each change the reading makes to what a file says is told once, with the first numbers.
+TEST(MeshFile, WhatTheReadingChangesOfAFileIsTold) {
+  const std::string version2 =
+      "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n6\n1 0 0 0\n2 1 0 0\n3 0 1 0\n3 0 2 0\n4 1 1 0\n9 5 5 5\n"
+      "$EndNodes\n$Elements\n4\n0 2 2 0 1 1 2 3\n5 2 2 0 1 2 4 3\n5 2 2 0 1 1 2 4\n7 1 2 0 1 1 2\n$EndElements\n";
+  const std::string version4 =
+      "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n$Nodes\n1 6 1 9\n2 1 0 6\n1\n2\n3\n3\n4\n9\n0 0 0\n1 0 0\n0 1 0\n0 2 0\n"
+      "1 1 0\n5 5 5\n$EndNodes\n$Elements\n1 3 0 5\n2 1 2 3\n0 1 2 3\n5 2 4 3\n5 1 2 4\n$EndElements\n";
+  const std::string clean = meshFromGeo("clean", PLATE_GEO, 2);
+  writeText(scratch("changed-2.msh"), version2);
+  writeText(scratch("changed-4.msh"), version4);
+  const struct {
+    std::string file;
+    std::vector<std::string> notes;
+    std::map<int, std::vector<double>> places;  // nodes whose place is checked
+  } cases[] = {
+      {scratch("changed-2.msh"),
+       {"1 node number is given more than once, and Gmsh keeps one place of each (the last): 3",
+        "1 node is left out: 9 (Gmsh keeps no node of a version 2 file that no element uses)",
+        "element 0 is numbered 1 (Gmsh numbers elements from 1)",
+        "1 element number is given more than once, and Gmsh keeps fewer elements of it: 5"},
+       {{3, {0, 2, 0}}}},
+      {scratch("changed-4.msh"),
+       {"element 0 is numbered 1 (Gmsh numbers elements from 1)",
+        "1 node number is given more than once at different places, and each keeps the last: 3",
+        "1 element number is given more than once: 5; the later element is numbered 6"},
+       {{3, {0, 2, 0}}, {9, {5, 5, 5}}}},
+      {clean, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    M::Model model;
+    std::string error;
+    zorK_MeshFile::Outcome outcome;
+    ASSERT_TRUE(zorK_MeshFile::read(c.file, model, error, &outcome)) << error;
+    EXPECT_EQ(outcome.notes, c.notes);
+    std::map<int, const M::Node*> nodes;
+    for (const M::Node& n : model.parts[0].nodes) nodes[n.label] = &n;
+    EXPECT_EQ(nodes.size(), model.parts[0].nodes.size()) << "each node once";
+    for (const auto& p : c.places) {
+      ASSERT_TRUE(nodes.count(p.first)) << p.first;
+      EXPECT_EQ((std::vector<double>{nodes[p.first]->x, nodes[p.first]->y, nodes[p.first]->z}), p.second);
+    }
+    std::set<int> elements;
+    for (const M::Element& e : model.parts[0].elements) EXPECT_TRUE(elements.insert(e.label).second) << e.label;
+  }
+}
+
+// The names in a folder.
+std::set<std::string> namesIn(const std::string& folder) {
+  std::set<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* e = ::readdir(dir))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
+    ::closedir(dir);
+  }
+  return names;
+}
+
+std::string freshFolder(const std::string& name) {
+  const std::string folder = scratch(name);
+  ::mkdir(folder.c_str(), 0700);
+  return folder;
+}
+
+M::Model lineModel() {
+  M::Model fine;
+  fine.name = "fine";
+  fine.parts.push_back({"A", true, 3, {{1, 0, 0, 0}, {2, 1, 0, 0}}, {{1, "Line2", {1, 2}}}, {}, {}, {}});
+  return fine;
+}
+
+// Only formats that keep the mesh whole are written; the others are refused before anything is
+// written, and leave nothing behind.
+TEST(MeshFile, OnlyFormatsThatKeepTheMeshAreSaved) {
+  const std::string folder = freshFolder("formats");
+  for (const char* extension : {".geo_unrolled", ".neu", ".p3d", ".celum", ".vtk", ".stl", ".bdf", ".mesh", ""}) {
+    SCOPED_TRACE(extension);
+    std::string path = folder + "/model" + extension, error;
+    EXPECT_FALSE(zorK_MeshFile::write(lineModel(), path, error));
+    EXPECT_EQ(error.rfind("Cannot save " + path + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find("save it as .msh or .unv"), std::string::npos) << error;
+    EXPECT_EQ(namesIn(folder), std::set<std::string>()) << "nothing written";
+  }
+  // The two that are kept read back as they were saved, numbers and places.
+  std::string path = meshFromGeo("kept", "SetFactory(\"OpenCASCADE\"); Box(1) = {0, 0, 0, 1, 1, 2};\n"
+                                         "Mesh.CharacteristicLengthMax = 0.5; Mesh.ElementOrder = 2;\n", 3), error;
+  M::Model model;
+  ASSERT_TRUE(zorK_MeshFile::read(path, model, error)) << error;
+  // The box's corners come as point elements, which a .unv file does not hold.
+  std::vector<M::Element>& elements = model.parts[0].elements;
+  elements.erase(std::remove_if(elements.begin(), elements.end(), [](const M::Element& e) { return e.type == "Point1"; }),
+                 elements.end());
+  for (const char* extension : {".msh", ".unv"}) {
+    SCOPED_TRACE(extension);
+    const std::string saved = folder + "/kept" + extension;
+    ASSERT_TRUE(zorK_MeshFile::write(model, saved, error)) << error;
+    M::Model back;
+    ASSERT_TRUE(zorK_MeshFile::read(saved, back, error)) << error;
+    std::map<int, std::vector<double>> before, after;
+    for (const M::Node& n : model.parts[0].nodes) before[n.label] = {n.x, n.y, n.z};
+    for (const M::Node& n : back.parts[0].nodes) after[n.label] = {n.x, n.y, n.z};
+    EXPECT_EQ(before, after);
+    std::map<int, std::pair<std::string, std::vector<int>>> elementsBefore, elementsAfter;
+    for (const M::Element& e : model.parts[0].elements) elementsBefore[e.label] = {e.type, e.nodes};
+    for (const M::Element& e : back.parts[0].elements) elementsAfter[e.label] = {e.type, e.nodes};
+    EXPECT_EQ(elementsBefore, elementsAfter);
+  }
+  EXPECT_EQ(namesIn(folder), (std::set<std::string>{"kept.msh", "kept.unv"}));
+  // What a .unv file cannot hold is refused by name.
+  M::Model withPoint = lineModel();
+  withPoint.parts[0].elements.push_back({7, "Point1", {1}});
+  EXPECT_FALSE(zorK_MeshFile::write(withPoint, folder + "/point.unv", error));
+  EXPECT_EQ(error, "Cannot save " + folder + "/point.unv: a .unv file holds no Point1 element (element 7); save it as .msh");
+}
+
+// A save goes through links to the file they name, keeps its mode and owner, and refuses a
+// file that is not a regular one or may not be written; a refusal names the user's file and
+// the reason, and leaves everything as it was.
+TEST(MeshFile, ASaveWritesThroughLinksAndKeepsModeAndOwner) {
+  const std::string folder = freshFolder("links");
+  const std::string target = folder + "/target.msh";
+  writeText(target, "old\n");
+  ::chmod(target.c_str(), 0600);
+  ASSERT_EQ(::symlink("target.msh", (folder + "/link.msh").c_str()), 0);
+  ASSERT_EQ(::symlink("link.msh", (folder + "/link-to-link.msh").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/full", (folder + "/full.msh").c_str()), 0);
+  writeText(folder + "/locked.msh", "locked\n");
+  ::chmod((folder + "/locked.msh").c_str(), 0444);
+  const bool root = ::geteuid() == 0;  // then the file's owner is another user's
+  if (root) {
+    ASSERT_EQ(::chown(target.c_str(), 1234, 5678), 0);
+  }
+  std::string error;
+  for (const char* name : {"link.msh", "link-to-link.msh"}) {
+    SCOPED_TRACE(name);
+    struct stat before;
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    writeText(target, "old\n");
+    ASSERT_TRUE(zorK_MeshFile::write(lineModel(), folder + "/" + name, error)) << error;
+    struct stat link, after;
+    ASSERT_EQ(::lstat((folder + "/" + name).c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the link stays a link";
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_NE(readText(target), "old\n") << "its target is written";
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the old one's place";
+  }
+  const struct {
+    std::string name;
+    std::string reason;
+  } refused[] = {
+      {"full.msh", "it is (a link to /dev/full) not a regular file"},
+      {"locked.msh", "it is write-protected (mode 0444)"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    const std::string path = folder + "/" + r.name;
+    EXPECT_FALSE(zorK_MeshFile::write(lineModel(), path, error));
+    EXPECT_EQ(error, "Cannot save " + path + ": " + r.reason);
+  }
+  struct stat full;
+  ASSERT_EQ(::lstat((folder + "/full.msh").c_str(), &full), 0);
+  EXPECT_TRUE(S_ISLNK(full.st_mode));
+  EXPECT_EQ(readText(folder + "/locked.msh"), "locked\n");
+  EXPECT_EQ(namesIn(folder),
+            (std::set<std::string>{"target.msh", "link.msh", "link-to-link.msh", "full.msh", "locked.msh"}));
+}
+
+// While Gmsh writes, the new file has no name: nothing of it can outlive the save. Hidden
+// files that saves of ended processes left are removed.
+TEST(MeshFile, TheNewFileHasNoNameUntilItIsWhole) {
+  const std::string folder = freshFolder("unnamed");
+  writeText(folder + "/model.msh", "old\n");
+  writeText(folder + "/.model.saving-999999999.msh", "left by a save that was killed\n");
+  const std::string alive = ".model.saving-" + std::to_string(::getppid()) + "-abcdef.msh";
+  writeText(folder + "/" + alive, "a save that runs\n");
+  zorK_MeshFile::Worker watched;
+  std::set<std::string> whileWriting;
+  watched.run = [&](zorK_GmshJob& job, const std::string&) {
+    job.wait();
+    whileWriting = namesIn(folder);
+  };
+  std::string error;
+  ASSERT_TRUE(zorK_MeshFile::write(lineModel(), folder + "/model.msh", error, watched)) << error;
+  EXPECT_EQ(whileWriting, (std::set<std::string>{"model.msh", alive})) << "the old file alone, and a running save's";
+  EXPECT_EQ(namesIn(folder), (std::set<std::string>{"model.msh", alive}));
+  EXPECT_NE(readText(folder + "/model.msh"), "old\n");
+}
+
+// The ways a disk runs full: a small file system (where this test may make one: root mounts a
+// tmpfs) and a file size limit. The save fails with the system's reason, and the old file stays
+// as it was.
+TEST(MeshFile, ASaveOntoAFullDiskFailsAndKeepsTheOldFile) {
+  std::string error;
+  M::Model old, smaller;
+  ASSERT_TRUE(zorK_MeshFile::read(meshFromGeo("old-big", "SetFactory(\"OpenCASCADE\"); Box(1) = {0, 0, 0, 1, 1, 1};\n"
+                                                         "Mesh.CharacteristicLengthMax = 0.1;\n", 3),
+                                  old, error))
+      << error;
+  ASSERT_TRUE(zorK_MeshFile::read(meshFromGeo("new-small", "SetFactory(\"OpenCASCADE\"); Box(1) = {0, 0, 0, 1, 1, 1};\n"
+                                                           "Mesh.CharacteristicLengthMax = 0.12;\n", 3),
+                                  smaller, error))
+      << error;
+  const std::string sizes = freshFolder("sizes");
+  ASSERT_TRUE(zorK_MeshFile::write(old, sizes + "/old.msh", error)) << error;
+  ASSERT_TRUE(zorK_MeshFile::write(smaller, sizes + "/new.msh", error)) << error;
+  const long oldSize = (long)readText(sizes + "/old.msh").size(), newSize = (long)readText(sizes + "/new.msh").size();
+  ASSERT_LT(newSize, oldSize);
+  // Room for the old file and half the new one.
+  const std::string small = freshFolder("small-disk");
+  const long room = (oldSize + newSize / 2) / 4096 * 4096;
+  const bool mounted =
+      ::geteuid() == 0 &&
+      std::system(("mount -t tmpfs -o size=" + std::to_string(room) + " zortest " + small + " 2>/dev/null").c_str()) == 0;
+  // Taken away however the test ends.
+  struct Unmount {
+    std::string folder;
+    ~Unmount() {
+      if (!folder.empty() && std::system(("umount " + folder).c_str()) != 0) std::printf("cannot unmount %s\n", folder.c_str());
+    }
+  } unmount{mounted ? small : std::string()};
+  const std::string limited = freshFolder("limited");
+  struct Case {
+    std::string folder;
+    long fileSizeLimit;
+    std::string reason;
+  };
+  std::vector<Case> cases = {{limited, newSize / 2, "File too large"}};
+  if (mounted) cases.push_back({small, 0, "No space left on device"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string path = c.folder + "/old.msh";
+    ASSERT_TRUE(zorK_MeshFile::write(old, path, error)) << error;
+    const std::string oldText = readText(path);
+    struct rlimit unlimited;
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    if (c.fileSizeLimit > 0) {
+      struct rlimit limit = unlimited;
+      limit.rlim_cur = (rlim_t)c.fileSizeLimit;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    void (*before)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    const bool written = zorK_MeshFile::write(smaller, path, error);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    ::signal(SIGXFSZ, before);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error.rfind("Cannot save " + path + ": " + c.reason, 0), 0u) << error;
+    EXPECT_TRUE(readText(path) == oldText) << "the old file as it was";
+    EXPECT_EQ(namesIn(c.folder), std::set<std::string>{"old.msh"});
+  }
+  if (!mounted) std::printf("[ NOTE     ] no small file system here: the file size limit stands in for it\n");
 }
 }

@@ -1,5 +1,6 @@
 // The chooser when the host fails: a dialog that cannot be built and a start the kernel
 // refuses are both told to the user, through the real widgets, and nothing is left half done.
+#include "MessageWatch.h"
 #include "EditMeshFixture.h"
 #include "FailingAllocator.h"
 
@@ -24,12 +25,12 @@ class EditMeshFailures : public EditMeshFixture {
 protected:
   void SetUp() override {
     EditMeshFixture::SetUp();
-    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-      if (e == KUIMessageDialog::SHOWN) errors.push_back(d.getKind() == KUIMessageDialog::KIND_ERROR ? d.getText().text() : "?");
+    messageWatch.start([this](const KUIMessageDialog& d) {
+      errors.push_back(d.getKind() == KUIMessageDialog::KIND_ERROR ? d.getText().text() : "?");
     });
   }
   void TearDown() override {
-    KUIMessageDialog::setObserver(nullptr);
+    messageWatch.stop();
     KUIMessageDialog::releaseIcons();
     EditMeshFixture::TearDown();
   }
@@ -39,6 +40,7 @@ protected:
     return clicked;
   }
   std::vector<std::string> errors;  // texts of the error dialogs shown
+  MessageWatch messageWatch;
 };
 
 TEST_F(EditMeshFailures, AChooserThatCannotBeBuiltIsReportedAndTheNextClickOpensIt) {

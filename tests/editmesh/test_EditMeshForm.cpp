@@ -5,6 +5,8 @@
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
 #include "toolkit/KUIDialog.h"
+#include "toolkit/KUIToolsetGui.h"
+#include "modes/mmgG_RemoteModeInstaller.h"
 #include "session/sesG_CurrentPartProxy.h"
 
 namespace {
@@ -86,6 +88,30 @@ TEST_F(EditMeshForm, TheFirstCommitCreatesTheMeshRefinerToolsetWhateverItStarts)
   form->commit(dialog, false);
   EXPECT_EQ(kernel.events, std::vector<std::string>{"start mrfK_OrphanMeshCleanProc on Mesh Refiner"});
   EXPECT_EQ(omi_SingletonBase<mrfG_MeshRefinerToolsetGui>::instance, refiner);
+}
+
+// Another toolset may register a mode of the same name: the chooser starts the one of the
+// toolset that holds the procedure, the Edit Mesh toolset that owns the form.
+TEST_F(EditMeshForm, ACommitStartsTheInstallerOfTheToolsetThatHoldsTheProcedure) {
+  KUIToolsetGui other("Other Tools");
+  mmgG_RemoteModeInstaller namesake("edtK_EditNode", mmgG_ModeInstaller::ModeType_Procedure, nullptr, nullptr,
+                                    nullptr, nullptr);
+  mmgG_RemoteModeInstaller refinerNamesake("mrfK_SetGlobalSizeProc", mmgG_ModeInstaller::ModeType_Procedure, nullptr,
+                                           nullptr, nullptr, nullptr);
+  ASSERT_EQ(namesake.Owner(), cow_String("Other Tools"));
+  const struct {
+    std::vector<int> values;
+    const char* start;
+  } rows[] = {{{1, 2, 1, 1, 1}, "start edtK_EditNode on Mesh Editor"},
+              {{4, 1, 1, 1, 1}, "start mrfK_SetGlobalSizeProc on Mesh Refiner"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.start);
+    kernel.events.clear();
+    edtG_EditMeshDB* dialog = open();
+    setValues(row.values);
+    EXPECT_TRUE(form->commit(dialog, false));
+    EXPECT_EQ(kernel.events, std::vector<std::string>{row.start});
+  }
 }
 
 TEST_F(EditMeshForm, AFormMadeByTheClassRegistryHasNoTargetsAndCommitsWithoutStarting) {

@@ -4,6 +4,7 @@
 #include "RecordingKernel.h"
 #include "automation/KUIInputDriver.h"
 #include "zor_test_support.h"
+#include "MessageWatch.h"
 
 #include "editnodes/edtG_EditNodeCoordsProxy.h"
 #include "editnodes/edtG_EditNodesDB.h"
@@ -102,8 +103,7 @@ protected:
     form = omi_Singleton<edtG_EditMeshToolsetGui>::Instance().getEditNodesForm();
     ASSERT_NE(form, nullptr);
     edtG_EditNodesDB::lastProjectChoice = true;
-    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event event) {
-      if (event != KUIMessageDialog::SHOWN) return;
+    messageWatch.start([this](const KUIMessageDialog& d) {
       // Every message of these tests comes from the Edit Nodes dialog, its parent.
       EXPECT_EQ(d.getOwner(), form->getDialog()) << d.getText().text();
       // Errors answer nobody; the questions answer the dialog.
@@ -119,7 +119,7 @@ protected:
     });
   }
   void TearDown() override {
-    KUIMessageDialog::setObserver(nullptr);
+    messageWatch.stop();
     KUIMessageDialog::releaseIcons();
     edtG_finalize(count);
     mmgG_ModeStack::Instance().Clear();
@@ -195,6 +195,7 @@ protected:
   int count = 0;
   edtG_EditNodesForm* form = nullptr;
   std::vector<std::string> messages;
+  MessageWatch messageWatch;
 };
 
 #endif

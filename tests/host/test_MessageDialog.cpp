@@ -1,5 +1,6 @@
 // Message dialogs: their buttons, the reply each button sends, the observer, the icons.
 #include "zor_test_support.h"
+#include "MessageWatch.h"
 
 #include "automation/KUIActionRecorder.h"
 #include "automation/KUIInputDriver.h"
@@ -122,10 +123,13 @@ TEST(MessageDialog, EscapeAndTheCloseBoxAnswerNoOrElseOk) {
 
 TEST(MessageDialog, TheObserverHearsEachDialogAndItsAnswerAndTheRecorderThePress) {
   std::vector<std::string> heard;
-  KUIMessageDialog::setObserver([&](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-    heard.push_back(std::string(e == KUIMessageDialog::SHOWN ? "shown " : "answered ") + d.getText().text() + " " +
-                    std::to_string(d.getAnswer()));
-  });
+  auto hear = [&](const char* what) {
+    return [&heard, what](const KUIMessageDialog& d) {
+      heard.push_back(std::string(what) + d.getText().text() + " " + std::to_string(d.getAnswer()));
+    };
+  };
+  MessageWatch messageWatch;
+  messageWatch.start(hear("shown "), hear("answered "));
   std::vector<std::string> recorded;
   KUIActionRecorder::setObserver([&](FXWindow* w, KUIActionRecorder::Action what, const FXString&) {
     recorded.push_back(std::string(KUIActionRecorder::actionName(what)) + " " + KUIAliasMap::instance()->pathOf(w));
@@ -133,7 +137,7 @@ TEST(MessageDialog, TheObserverHearsEachDialogAndItsAnswerAndTheRecorderThePress
   KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "Quit?"), KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO, nullptr, 0);  // no target: no reply
   click(KUIAliasMap::instance()->resolve("KUIMessageDialog/No"));
   settle();
-  KUIMessageDialog::setObserver(nullptr);
+  messageWatch.stop();
   KUIActionRecorder::setObserver(nullptr);
   EXPECT_EQ(heard, (std::vector<std::string>{"shown Quit? 0", "answered Quit? 128"}));
   EXPECT_EQ(recorded, std::vector<std::string>{"press KUIMessageDialog/No"});
@@ -159,9 +163,8 @@ TEST(MessageDialog, AQuestionWhoseAskerWasDeletedAnswersNobody) {
 TEST(MessageDialog, WithdrawnMessagesGoWithoutAnsweringAndTheOthersStay) {
   ReplyCatcher asker, other;
   std::vector<std::string> heard;
-  KUIMessageDialog::setObserver([&](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-    if (e == KUIMessageDialog::ANSWERED) heard.push_back(d.getText().text());
-  });
+  MessageWatch messageWatch;
+  messageWatch.start(nullptr, [&heard](const KUIMessageDialog& d) { heard.push_back(d.getText().text()); });
   const FXuint yesNo = KUIDialog::BUTTON_YES | KUIDialog::BUTTON_NO;
   KUIMessageDialog* mine = KUIMessageDialog::warning(nullptr, atr_String::Format("%s", "mine"), yesNo, &asker,
                                                      ReplyCatcher::ID_REPLY);
@@ -196,7 +199,7 @@ TEST(MessageDialog, WithdrawnMessagesGoWithoutAnsweringAndTheOthersStay) {
   click(theirs->getActionButton(KUIDialog::BUTTON_YES));
   settle();
   EXPECT_EQ(other.replies, std::vector<FXuint>{KUIMessageDialog::REPLY_YES});
-  KUIMessageDialog::setObserver(nullptr);
+  messageWatch.stop();
   KUIMessageDialog::releaseIcons();
 }
 

@@ -1,15 +1,18 @@
 // QC step forms and their dialogs: the hooks the action buttons reach, what reaches the kernel
 // (codes 57 and 61), and the mode stack a cancel loop walks down.
 #include "zor_test_support.h"
+#include "MessageWatch.h"
 
 #include "RecordingKernel.h"
 #include "automation/KUIInputDriver.h"
 #include "modes/mmgG_ModeStack.h"
+#include "modes/mmgG_RemoteModeInstaller.h"
 #include "modes/modG_QCDialog.h"
 #include "modes/modG_QCStepForm.h"
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIMessageDialog.h"
 #include "toolkit/KUITextField.h"
+#include "toolkit/KUIToolsetGui.h"
 #include "values/nex_Exception.h"
 
 #include <gtest/gtest.h>
@@ -142,8 +145,9 @@ TEST_F(QCStep, OkRunsTheHooksAndACommitReachesTheKernelWith57) {
       {"4", 0, BASE, {"CheckValid"}, {}, true, {}},
   };
   std::vector<std::string> errors;
-  KUIMessageDialog::setObserver([&errors](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-    if (e == KUIMessageDialog::SHOWN && d.getKind() == KUIMessageDialog::KIND_ERROR) errors.push_back(d.getText().text());
+  MessageWatch messageWatch;
+  messageWatch.start([&errors](const KUIMessageDialog& d) {
+    if (d.getKind() == KUIMessageDialog::KIND_ERROR) errors.push_back(d.getText().text());
   });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry + std::string(" ok=") + std::to_string(c.ok) + " valid=" + std::to_string(c.valid));
@@ -170,7 +174,7 @@ TEST_F(QCStep, OkRunsTheHooksAndACommitReachesTheKernelWith57) {
     EXPECT_EQ(form.isActive(), c.stillShown);
     EXPECT_STREQ(form.dialog->field->getText().text(), c.entry) << "the entries stay as they were";
   }
-  KUIMessageDialog::setObserver(nullptr);
+  messageWatch.stop();
 }
 
 TEST_F(QCStep, ApplySendsWith61AndKeepsTheDialog) {
@@ -313,6 +317,36 @@ TEST(ModeStack, AnActionThatPopsItsOwnModeOrPushesAnotherLeavesTheStackRight) {
   EXPECT_EQ(stack.Depth(), 2);
   EXPECT_EQ(stack.TopModeName(), cow_String("replacement"));
   stack.Clear();
+}
+
+// The mode manager knows each installer by its mode's name and its toolset (the one being
+// built when it was made) for as long as it lives; of two alike, the one made last.
+TEST(ModeInstallers, AreFoundByModeNameAndToolsetWhileTheyLive) {
+  const auto PROC = mmgG_ModeInstaller::ModeType_Procedure;
+  auto make = [PROC](const char* name) { return new mmgG_RemoteModeInstaller(name, PROC, nullptr, nullptr, nullptr, nullptr); };
+  KUIToolsetGui alpha("Alpha");
+  mmgG_ModeInstaller* alphaProc = make("proc");
+  mmgG_ModeInstaller* alphaOther = make("other");
+  KUIToolsetGui beta("Beta");
+  mmgG_ModeInstaller* betaProc = make("proc");
+  EXPECT_EQ(alphaProc->Owner(), cow_String("Alpha"));
+  EXPECT_EQ(betaProc->Owner(), cow_String("Beta"));
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Alpha"), alphaProc);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Beta"), betaProc);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("other", "Alpha"), alphaOther);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("other", "Beta"), nullptr);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Gamma"), nullptr);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("", "Alpha"), nullptr);
+  mmgG_ModeInstaller* again = make("proc");
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Beta"), again);
+  delete again;
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Beta"), betaProc);
+  delete betaProc;
+  delete alphaProc;
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Beta"), nullptr);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("proc", "Alpha"), nullptr);
+  EXPECT_EQ(mmgG_ModeInstaller::Find("other", "Alpha"), alphaOther);
+  delete alphaOther;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The sample host's edtK_EditNode with the module's real form and dialog: the data it hands
 // over, the moves it makes, the coordinate-system request and the live coordinate summary.
 #include "zor_test_support.h"
+#include "MessageWatch.h"
 
 #include "zorC_TrafficLog.h"
 #include "zorK_EditNodeProcedure.h"
@@ -35,15 +36,13 @@ protected:
     sesG_SessionState::Instance().SetModelName(cow_String(kernel.model().models().at(0).name));
     sesG_SessionState::Instance().SetDisplayedType("Part");
     kernel.install();
-    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-      if (e == KUIMessageDialog::SHOWN) messages.push_back(d.getText().text());
-    });
+    messageWatch.start([this](const KUIMessageDialog& d) { messages.push_back(d.getText().text()); });
     edtG_initialize(count);
     form = omi_Singleton<edtG_EditMeshToolsetGui>::Instance().getEditNodesForm();
     ASSERT_NE(form, nullptr);
   }
   void TearDown() override {
-    KUIMessageDialog::setObserver(nullptr);
+    messageWatch.stop();
     kernel.shutdown();
     KUIMessageDialog::releaseIcons();
     edtG_finalize(count);
@@ -99,6 +98,7 @@ protected:
   zorK_Kernel kernel;
   edtG_EditNodesForm* form = nullptr;
   std::vector<std::string> messages;
+  MessageWatch messageWatch;
 };
 
 TEST_F(EditNodeProcedure, WithoutNodesItEndsAtOnce) {

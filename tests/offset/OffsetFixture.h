@@ -4,6 +4,7 @@
 #include "RecordingKernel.h"
 #include "automation/KUIInputDriver.h"
 #include "zor_test_support.h"
+#include "MessageWatch.h"
 
 #include "frame/edtG_EditMeshToolsetGui.h"
 #include "frame/edtG_Initialize.h"
@@ -36,9 +37,7 @@ protected:
     sesG_SessionState::Instance().Reset();
     sesG_SessionState::Instance().SetModelName(MODEL);
     omi_Singleton<rgnG_RegionToolsetGui>::Instance().Clear();
-    KUIMessageDialog::setObserver([this](const KUIMessageDialog& d, KUIMessageDialog::Event e) {
-      if (e == KUIMessageDialog::SHOWN) messages.push_back(d.getText().text());
-    });
+    messageWatch.start([this](const KUIMessageDialog& d) { messages.push_back(d.getText().text()); });
     edtG_initialize(count);
     toolset = &omi_Singleton<edtG_EditMeshToolsetGui>::Instance();
     form = toolset->getOffsetMeshForm();
@@ -47,7 +46,7 @@ protected:
   void TearDown() override {
     closeMessages();
     edtG_finalize(count);
-    KUIMessageDialog::setObserver(nullptr);
+    messageWatch.stop();
     mmgG_ModeStack::Instance().Clear();
     omi_Singleton<rgnG_RegionToolsetGui>::Instance().Clear();
     sesG_SessionState::Instance().Reset();
@@ -133,6 +132,7 @@ protected:
   edtG_EditMeshToolsetGui* toolset = nullptr;
   edtG_OffsetMeshForm* form = nullptr;
   std::vector<std::string> messages;
+  MessageWatch messageWatch;
 };
 
 #endif

@@ -10,6 +10,11 @@
 #include <map>
 #include <set>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Gmsh's tutorial t1 (a rectangle with a physical curve and a named physical surface),
@@ -117,6 +122,48 @@ TEST(WorkbenchFiles, AFileThatCannotBeReadLeavesTheModelOpenBefore) {
   ZorhostRun missing = ZorhostRun::start({"--open", dir + "/missing.msh", "--snapshot", dir + "/never.png"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "zorhost: Cannot open " + dir + "/missing.msh: No such file or directory\n");
+}
+
+// What the reading changed of a file is told once after the open, in a warning the log holds.
+TEST(WorkbenchFiles, WhatTheReadingChangedIsInTheLog) {
+  const std::string dir = freshWorkDir("changed");
+  writeFile(dir + "/renumbered.msh", "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n4\n1 0 0 0\n2 1 0 0\n3 0 1 0\n9 5 5 5\n"
+                                     "$EndNodes\n$Elements\n1\n0 2 2 0 1 1 2 3\n$EndElements\n");
+  writeFile(dir + "/open.zor", "open renumbered.msh\nanswer OK\n");
+  ZorhostRun run = ZorhostRun::start({"--play", dir + "/open.zor", "--log", dir + "/traffic.log"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(readFile(dir + "/traffic.log"),
+            "open renumbered.msh: 3 nodes, 1 elements\n"
+            "message warning \"Opened renumbered.msh:\\n1 node is left out: 9 (Gmsh keeps no node of a version 2 file "
+            "that no element uses).\\nElement 0 is numbered 1 (Gmsh numbers elements from 1).\"\n"
+            "message answer OK\n");
+}
+
+// With Gmsh in a process of its own, the window notices at once that its display is gone
+// while Gmsh works, and ends; Gmsh's worker ends with it. The worker waits on a named pipe that
+// this test holds open for writing and never writes to.
+TEST(WorkbenchFiles, TheLossOfTheDisplayWhileGmshWorksIsNoticedAtOnce) {
+  const std::string dir = freshWorkDir("lost-display-gmsh");
+  const std::string fifo = dir + "/pipe.geo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  writeFile(dir + "/waits.geo", "Point(1) = {0, 0, 0};\nInclude \"" + fifo + "\";\n");
+  writeFile(dir + "/open.zor", "open waits.geo\n");
+  PrivateDisplay display;
+  ASSERT_NE(display.name(), "");
+  ZorhostProcess zorhost({"--play", dir + "/open.zor"}, display.name());
+  // Opened for writing once the worker opens it for reading: Gmsh is at work then.
+  const int pipe = open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(pipe, 0);
+  display.kill();
+  ZorhostRun run = zorhost.finish();
+  EXPECT_EQ(run.signal, 0) << "zorhost did not end by itself";
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("zorhost: lost the display " + display.name()), std::string::npos) << run.err;
+  // The worker has no display, but ends with the window: the pipe's reader goes.
+  pollfd reader{pipe, 0, 0};
+  ASSERT_EQ(poll(&reader, 1, -1), 1);
+  EXPECT_TRUE(reader.revents & POLLERR);
+  close(pipe);
 }
 
 }  // namespace

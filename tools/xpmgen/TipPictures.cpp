@@ -3,6 +3,7 @@
 #include "Scene.h"
 
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -221,38 +222,38 @@ Scene hexahedron(bool quadratic) {
   return s;
 }
 
+// The pictures in the order of their numbers: the element each shows and
+// how it is drawn.
+const struct {
+  const char* element;
+  Scene (*scene)();
+} kPictures[] = {
+    {"two-node line", line2},
+    {"three-node line", line3},
+    {"three-node triangle", tri3},
+    {"six-node triangle", tri6},
+    {"four-node quadrilateral", quad4},
+    {"eight-node quadrilateral", quad8},
+    {"four-node tetrahedron", [] { return tetra(false); }},
+    {"ten-node tetrahedron", [] { return tetra(true); }},
+    {"six-node wedge", [] { return wedge(false); }},
+    {"fifteen-node wedge", [] { return wedge(true); }},
+    {"eight-node hexahedron", [] { return hexahedron(false); }},
+    {"twenty-node hexahedron", [] { return hexahedron(true); }},
+};
+static_assert(std::size(kPictures) == kTipPictureCount, "kTipPictureCount is the number of rows");
+
+const auto& pictureRow(int n) {
+  if (n < 1 || n > kTipPictureCount)
+    throw std::out_of_range("no tip picture " + std::to_string(n));
+  return kPictures[n - 1];
+}
+
 } // namespace
 
-Scene tipScene(int n) {
-  switch (n) {
-  case 1:
-    return line2();
-  case 2:
-    return line3();
-  case 3:
-    return tri3();
-  case 4:
-    return tri6();
-  case 5:
-    return quad4();
-  case 6:
-    return quad8();
-  case 7:
-    return tetra(false);
-  case 8:
-    return tetra(true);
-  case 9:
-    return wedge(false);
-  case 10:
-    return wedge(true);
-  case 11:
-    return hexahedron(false);
-  case 12:
-    return hexahedron(true);
-  default:
-    throw std::out_of_range("no tip picture " + std::to_string(n));
-  }
-}
+const char* tipElement(int n) { return pictureRow(n).element; }
+
+Scene tipScene(int n) { return pictureRow(n).scene(); }
 
 Bitmap tipPicture(int n, std::vector<std::string>* problems) {
   try {

@@ -9,10 +9,13 @@
 
 namespace xpmgen {
 
+// How many pictures the table in TipPictures.cpp has (the compiler checks
+// that it has as many rows).
 constexpr int kTipPictureCount = 12;
 
-// What picture n, 1..kTipPictureCount, shows; std::out_of_range for
-// another n.
+// The element picture n, 1..kTipPictureCount, shows ("two-node line"), and
+// what it draws; std::out_of_range for another n.
+const char* tipElement(int n);
 Scene tipScene(int n);
 
 // Picture n, 1..kTipPictureCount. Layout problems throw, unless

@@ -1,5 +1,6 @@
 #include "zorK_SurfaceOfSolids.h"
 
+#include "zorK_ElementShape.h"
 #include "zorK_LayerGeometry.h"
 
 #include <algorithm>
@@ -8,17 +9,21 @@
 #include <utility>
 
 namespace {
-struct FaceTable {
-  int count;
-  int size[6];
-  int corner[6][4];
-};
-const FaceTable TETRAHEDRON = {4, {3, 3, 3, 3, 0, 0}, {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}}};
-const FaceTable WEDGE = {5, {3, 3, 4, 4, 4, 0}, {{0, 2, 1}, {3, 4, 5}, {0, 1, 4, 3}, {1, 2, 5, 4}, {2, 0, 3, 5}}};
-const FaceTable HEXAHEDRON = {6, {4, 4, 4, 4, 4, 4}, {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}};
+typedef zorK_ElementShape::Shape Shape;
 
-const FaceTable* tableOf(int nodes) {
-  return nodes == 4 ? &TETRAHEDRON : nodes == 6 ? &WEDGE : nodes == 8 ? &HEXAHEDRON : nullptr;
+// An element is known by its node count: the table's first-order solids have different ones.
+const Shape* solidOf(int nodes) { return zorK_ElementShape::firstOrderSolid(nodes); }
+
+// "4, 6 or 8": the node counts of the solids.
+std::string solidNodeCounts() {
+  std::vector<int> counts;
+  for (const Shape& s : zorK_ElementShape::rows())
+    if (solidOf(s.nodes) == &s) counts.push_back(s.nodes);
+  std::sort(counts.begin(), counts.end());
+  std::string text;
+  for (size_t i = 0; i < counts.size(); ++i)
+    text += std::string(i == 0 ? "" : i + 1 == counts.size() ? " or " : ", ") + std::to_string(counts[i]);
+  return text;
 }
 
 // One face of one element: its nodes sorted (the last -1 for a triangle), the element, the face.
@@ -29,6 +34,7 @@ struct FaceUse {
 };
 
 double volumeOf(const std::vector<double>& xyz, const int* v, int k) {
+  if (k != 4 && k != 6 && k != 8) return std::nan("");  // a solid this cannot measure is refused
   double c[24];
   for (int i = 0; i < k; ++i) std::copy_n(&xyz[3 * static_cast<size_t>(v[i])], 3, c + 3 * i);
   if (k == 4) {
@@ -69,9 +75,9 @@ bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::ve
   size_t uses = 0;
   for (int e = 0; e < elements; ++e) {
     const int k = elementStart[static_cast<size_t>(e) + 1] - elementStart[static_cast<size_t>(e)];
-    const FaceTable* t = k >= 0 ? tableOf(k) : nullptr;
+    const Shape* t = solidOf(k);
     if (!t) {
-      why = "element " + std::to_string(e + 1) + " has " + std::to_string(k) + " nodes; solids have 4, 6 or 8";
+      why = "element " + std::to_string(e + 1) + " has " + std::to_string(k) + " nodes; solids have " + solidNodeCounts();
       return false;
     }
     const int* v = elementNodes.data() + elementStart[static_cast<size_t>(e)];
@@ -84,9 +90,9 @@ bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::ve
       why = "element " + std::to_string(e + 1) + " is inside out or has no volume";
       return false;
     }
-    for (int f = 0; f < t->count; ++f) {
-      int least = v[t->corner[f][0]];
-      for (int i = 1; i < t->size[f]; ++i) least = std::min(least, v[t->corner[f][i]]);
+    for (const zorK_ElementShape::Face& face : t->faces) {
+      int least = v[face.corner[0]];
+      for (int i = 1; i < face.size; ++i) least = std::min(least, v[face.corner[i]]);
       ++start[static_cast<size_t>(least) + 1];
       ++uses;
     }
@@ -96,12 +102,13 @@ bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::ve
   std::vector<int> fill(start.begin(), start.end() - 1);
   for (int e = 0; e < elements; ++e) {
     const int k = elementStart[static_cast<size_t>(e) + 1] - elementStart[static_cast<size_t>(e)];
-    const FaceTable* t = tableOf(k);
+    const Shape* t = solidOf(k);
     const int* v = elementNodes.data() + elementStart[static_cast<size_t>(e)];
-    for (int f = 0; f < t->count; ++f) {
+    for (int f = 0; f < t->faces.count; ++f) {
+      const zorK_ElementShape::Face& face = t->faces[f];
       FaceUse u{{-1, -1, -1, -1}, e, f};
-      for (int i = 0; i < t->size[f]; ++i) u.key[static_cast<size_t>(i)] = v[t->corner[f][i]];
-      for (int i = 1; i < t->size[f]; ++i)  // three or four nodes: sorted by insertion
+      for (int i = 0; i < face.size; ++i) u.key[static_cast<size_t>(i)] = v[face.corner[i]];
+      for (int i = 1; i < face.size; ++i)  // three or four nodes: sorted by insertion
         for (int j = i; j > 0 && u.key[static_cast<size_t>(j)] < u.key[static_cast<size_t>(j) - 1]; --j)
           std::swap(u.key[static_cast<size_t>(j)], u.key[static_cast<size_t>(j) - 1]);
       faces[static_cast<size_t>(fill[static_cast<size_t>(u.key[0])]++)] = u;
@@ -129,9 +136,9 @@ bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::ve
       }
       if (j - i == 1) {
         const int k = elementStart[static_cast<size_t>(i->element) + 1] - elementStart[static_cast<size_t>(i->element)];
-        const FaceTable* t = tableOf(k);
+        const zorK_ElementShape::Face& face = solidOf(k)->faces[i->face];
         const int* v = elementNodes.data() + elementStart[static_cast<size_t>(i->element)];
-        for (int c = 0; c < t->size[i->face]; ++c) out.surface.faceNodes.push_back(v[t->corner[i->face][c]]);
+        for (int c = 0; c < face.size; ++c) out.surface.faceNodes.push_back(v[face.corner[c]]);
         out.surface.faceStart.push_back(static_cast<int>(out.surface.faceNodes.size()));
         out.faceElement.push_back(i->element);
         out.faceNumber.push_back(i->face + 1);

@@ -1,0 +1,208 @@
+#include "zorK_MeshArrays.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+bool zorK_MeshArrays::carriesRegion(const std::string& viewName) {
+  for (const char* prefix : {NODE_SET_VIEW, ELEMENT_SET_VIEW, SURFACE_VIEW})
+    if (viewName.size() > std::strlen(prefix) && viewName.compare(0, std::strlen(prefix), prefix) == 0) return true;
+  return false;
+}
+
+namespace {
+const char MAGIC[8] = {'Z', 'O', 'R', 'M', 'E', 'S', 'H', '1'};
+enum Kind : std::uint64_t { END = 0, NAME = 1, NODES = 2, BLOCK = 3, GROUP = 4, VIEW = 5 };
+
+std::size_t padded(std::size_t n) { return (n + 7) & ~std::size_t(7); }
+
+// Reads fields out of the mapped bytes; any field that would run past the end fails.
+class Cursor {
+public:
+  Cursor(const unsigned char* b, std::size_t s) : base(b), size(s) {}
+  bool word(std::uint64_t& value) {
+    if (size - at < 8) return false;
+    std::memcpy(&value, base + at, 8);
+    at += 8;
+    return true;
+  }
+  template <class T>
+  bool span(zorK_MeshArrays::Span<T>& out, std::uint64_t count) {
+    if (count > (size - at) / sizeof(T)) return false;
+    out.data = reinterpret_cast<const T*>(base + at);
+    out.size = (std::size_t)count;
+    at += padded(out.size * sizeof(T));
+    if (at > size) at = size;
+    return true;
+  }
+  template <class T>
+  bool counted(zorK_MeshArrays::Span<T>& out) {
+    std::uint64_t count;
+    return word(count) && span(out, count);
+  }
+  bool text(std::string& out) {
+    std::uint64_t length;
+    if (!word(length) || length > size - at) return false;
+    out.assign(reinterpret_cast<const char*>(base + at), (std::size_t)length);
+    at += padded((std::size_t)length);
+    if (at > size) at = size;
+    return true;
+  }
+  bool integer(int& out) {
+    std::uint64_t v;
+    if (!word(v)) return false;
+    out = (int)(std::int64_t)v;
+    return true;
+  }
+
+private:
+  const unsigned char* base;
+  std::size_t size;
+  std::size_t at = 8;
+};
+}
+
+bool zorK_MeshArrays::decode(const void* data, std::size_t size, std::string& problem) {
+  const unsigned char* bytes = static_cast<const unsigned char*>(data);
+  if (size < 8 || std::memcmp(bytes, MAGIC, 8) != 0 || (reinterpret_cast<std::uintptr_t>(bytes) & 7) != 0) {
+    problem = "the mesh handed over is not in its format";
+    return false;
+  }
+  Cursor in(bytes, size);
+  for (;;) {
+    std::uint64_t kind;
+    if (!in.word(kind)) break;
+    bool ok = true;
+    switch (kind) {
+      case END:
+        return true;
+      case NAME:
+        ok = in.text(name);
+        break;
+      case NODES:
+        ok = in.counted(nodes) && in.span(coordinates, (std::uint64_t)nodes.size * 3);
+        break;
+      case BLOCK: {
+        Block b;
+        ok = in.integer(b.gmshType) && in.counted(b.tags) && in.counted(b.nodes);
+        blocks.push_back(b);
+        break;
+      }
+      case GROUP: {
+        Group g;
+        ok = in.integer(g.dimension) && in.integer(g.tag) && in.text(g.name) && in.counted(g.elements) &&
+             in.counted(g.points);
+        groups.push_back(std::move(g));
+        break;
+      }
+      case VIEW: {
+        View v;
+        int k = 0;
+        ok = in.integer(k) && in.text(v.name) && in.counted(v.tags) && in.span(v.values, v.tags.size);
+        v.kind = k == ELEMENT_DATA ? ELEMENT_DATA : NODE_DATA;
+        views.push_back(std::move(v));
+        break;
+      }
+      default:
+        ok = false;
+    }
+    if (!ok) break;
+  }
+  problem = "the mesh handed over is cut short";
+  return false;
+}
+
+zorK_MeshArrays::Writer::Writer(int f) : fd(f) { bytes(MAGIC, 8); }
+
+void zorK_MeshArrays::Writer::word(std::uint64_t value) {
+  unsigned char b[8];
+  std::memcpy(b, &value, 8);
+  pending.insert(pending.end(), b, b + 8);
+}
+
+void zorK_MeshArrays::Writer::flush() {
+  if (!pending.empty()) {
+    std::vector<unsigned char> out;
+    out.swap(pending);
+    bytes(out.data(), out.size());
+  }
+}
+
+void zorK_MeshArrays::Writer::bytes(const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (ok && size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      ok = false;
+      return;
+    }
+    p += n;
+    size -= (std::size_t)n;
+  }
+}
+
+void zorK_MeshArrays::Writer::text(const std::string& s) {
+  word(s.size());
+  pending.insert(pending.end(), s.begin(), s.end());
+  pending.resize(padded(pending.size()), 0);
+}
+
+void zorK_MeshArrays::Writer::name(const std::string& modelName) {
+  word(NAME);
+  text(modelName);
+}
+
+// An array goes out as it lies, after the fields before it; its padding with the next fields.
+void zorK_MeshArrays::Writer::array(const void* data, std::size_t size) {
+  flush();
+  bytes(data, size);
+  pending.resize(padded(size) - size, 0);
+}
+
+void zorK_MeshArrays::Writer::nodes(const std::uint64_t* tags, const double* coordinates, std::size_t count) {
+  word(NODES);
+  word(count);
+  array(tags, count * 8);
+  array(coordinates, 3 * count * 8);
+}
+
+void zorK_MeshArrays::Writer::block(int gmshType, const std::uint64_t* tags, std::size_t count,
+                                    const std::uint64_t* nodes, std::size_t nodeCount) {
+  word(BLOCK);
+  word((std::uint64_t)(std::int64_t)gmshType);
+  word(count);
+  array(tags, count * 8);
+  word(nodeCount);
+  array(nodes, nodeCount * 8);
+}
+
+void zorK_MeshArrays::Writer::group(int dimension, int tag, const std::string& name, const std::uint64_t* elements,
+                                    std::size_t count, const std::uint64_t* points, std::size_t pointCount) {
+  word(GROUP);
+  word((std::uint64_t)(std::int64_t)dimension);
+  word((std::uint64_t)(std::int64_t)tag);
+  text(name);
+  word(count);
+  array(elements, count * 8);
+  word(pointCount);
+  array(points, pointCount * 8);
+}
+
+void zorK_MeshArrays::Writer::view(ViewKind kind, const std::string& name, const std::uint64_t* tags,
+                                   const double* values, std::size_t count) {
+  word(VIEW);
+  word((std::uint64_t)kind);
+  text(name);
+  word(count);
+  array(tags, count * 8);
+  array(values, count * 8);
+}
+
+bool zorK_MeshArrays::Writer::finish() {
+  word(END);
+  flush();
+  return ok;
+}
