@@ -204,7 +204,7 @@ std::vector<unsigned> zorG_MeshScene::labelled(const std::vector<float>& xyz, co
                                                const float m[16], size_t most) {
   std::vector<unsigned> out;
   const size_t n = candidates ? candidates->size() : xyz.size() / 3;
-  for (size_t k = 0; k < n && out.size() < most; ++k) {
+  for (size_t k = 0; k < n && out.size() <= most; ++k) {
     const unsigned i = candidates ? (*candidates)[k] : (unsigned)k;
     const float x = xyz[3 * i], y = xyz[3 * i + 1], z = xyz[3 * i + 2];
     const float w = m[3] * x + m[7] * y + m[11] * z + m[15];
@@ -213,6 +213,7 @@ std::vector<unsigned> zorG_MeshScene::labelled(const std::vector<float>& xyz, co
     const float cz = m[2] * x + m[6] * y + m[10] * z + m[14];
     if (w > 0 && std::fabs(cx) <= w && std::fabs(cy) <= w && std::fabs(cz) <= w) out.push_back(i);
   }
+  if (out.size() > most) out.clear();  // more than can be read: they would only cover one another
   return out;
 }
 

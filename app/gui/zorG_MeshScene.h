@@ -14,8 +14,9 @@
 // model (linear in its nodes and elements): node places, faces as triangles with a normal
 // per node, element edges, and a colour per node, red for the chosen ones. It draws them
 // from vertex arrays, a few calls for the whole mesh, and the labels of the chosen nodes (or
-// of every node when labels are asked for) that are in the view, LABELS_DRAWN of them at
-// most: a label is a raster call of its own, and a screen holds no more that can be read. Over them, the offset procedures' marks: the
+// of every node when labels are asked for) that are in the view, when there are at most
+// LABELS_DRAWN of them: a label is a raster call of its own, and more would only cover one
+// another (zoomed in, fewer are in the view, and their labels come). Over them, the offset procedures' marks: the
 // sharp edges in yellow and the arrows of the offset directions in the dialogs' swatch
 // colours (sandy brown for side 0, purple for side 1), drawn through the surface.
 class zorG_MeshScene : public FXGLObject {
@@ -59,7 +60,8 @@ public:
 
   // The nodes whose labels a frame draws: of the candidates (node indices; every node when
   // null), those inside the view of mvp (the column-major transform from the world to clip
-  // coordinates), the first most of them. Linear in the candidates.
+  // coordinates), when there are at most most of them; none when there are more. Linear in the
+  // candidates.
   static std::vector<unsigned> labelled(const std::vector<float>& xyz, const std::vector<unsigned>* candidates,
                                         const float mvp[16], size_t most);
   static const size_t LABELS_DRAWN;

@@ -114,8 +114,8 @@ TEST(MeshScene, FacesAndEdgesOfEachShape) {
 }
 
 // A frame labels the nodes inside the view (clip coordinates within -w..w, in front of the
-// eye), of the chosen ones or of all, and no more than it is given room for.
-TEST(MeshScene, LabelsOnlyWhatTheViewShowsAndNoMoreThanItsShare) {
+// eye), of the chosen ones or of all, and none when more are in the view than it has room for.
+TEST(MeshScene, LabelsWhatTheViewShowsWhenTheyCanBeRead) {
   const std::vector<float> xyz = {0, 0, 0,  0.5f, -0.9f, 0.2f,  1.5f, 0, 0,  0, 0, -3,  -1, 1, 1};
   const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   const float halved[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2};  // w = 2: twice the room
@@ -130,10 +130,12 @@ TEST(MeshScene, LabelsOnlyWhatTheViewShowsAndNoMoreThanItsShare) {
   } cases[] = {
       {"every node", nullptr, identity, 10, {0, 1, 4}},
       {"the chosen, in their order", &chosen, identity, 10, {4, 1}},
-      {"no more than most", nullptr, identity, 2, {0, 1}},
+      {"more than most", nullptr, identity, 2, {}},
+      {"as many as most", nullptr, identity, 3, {0, 1, 4}},
+      {"as many as most of the chosen", &chosen, identity, 2, {4, 1}},
       {"a wider view", nullptr, halved, 10, {0, 1, 2, 4}},
       {"behind the eye", nullptr, behind, 10, {}},
-      {"none", &chosen, identity, 0, {}},
+      {"no room", &chosen, identity, 0, {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(zorG_MeshScene::labelled(xyz, c.candidates, c.mvp, c.most), c.expected) << c.what;
