@@ -170,6 +170,7 @@ int zorG_HostProgram::run(int argc, char** argv) {
         if (recorder) {
           zorG_ScriptRecorder* into = recorder.get();
           player.setSnapObserver([into](const std::string& name, bool view) { into->snapped(name, view); });
+          player.setKernelObserver([into](const std::string& what) { into->askedKernel(what); });
         }
         player.play(script);
       }

@@ -424,10 +424,11 @@ omu_PrimTuple edtG_EditNodesDB::buildReply() {
 
 // ---- sending ------------------------------------------------------------------------------
 
-// Packages the reply and sends it. Once the kernel has it, the state the reply built is taken
-// on and the rows and labels show it. When the kernel refuses it (throws), the procedure data,
-// the state and the rows stay as they were, a commit's dialog comes back, and the failure goes
-// on to the caller. Data the procedure sends meanwhile win over both.
+// Packages the reply and sends it. Once the kernel has it, the "Project to geometry" choice it
+// carried is remembered, and the state the reply built is taken on and the rows and labels show
+// it. When the kernel refuses it (throws), the procedure data, the state and the rows stay as
+// they were, a commit's dialog comes back, and the failure goes on to the caller. Data the
+// procedure sends meanwhile win over the state the reply built and over the dialog's return.
 void edtG_EditNodesDB::sendReply(bool apply) {
   if (!form) return;
   const omu_PrimTuple data = form->procedureData;
@@ -452,9 +453,10 @@ void edtG_EditNodesDB::sendReply(bool apply) {
   }
   const bool built = replyBuilt;
   replyBuilt = false;
-  if (!built || loads != loadsBefore) return;
-  state = sentState;
+  if (!built) return;
   lastProjectChoice = sentProjectChoice;
+  if (loads != loadsBefore) return;
+  state = sentState;
   resetRows(true);
 }
 

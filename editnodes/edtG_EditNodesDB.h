@@ -64,6 +64,8 @@ public:
   // Puts every shown row back to its reset value, taking down the messages about the entries;
   // refreshLabels rewrites the minimum and maximum labels.
   void resetRows(bool refreshLabels);
+  // The moment the dialog's question or errors were shown in is over: they go, unanswered.
+  void takeMessagesDown() { withdrawMessages(); }
 
   // Row decisions (row 1 to 3) on the entry of the widget each row shows since its last reset.
   // An entry that cannot be read supplies the largest single-precision float to getRowValue

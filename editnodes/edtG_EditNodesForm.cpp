@@ -18,10 +18,13 @@ void edtG_EditNodesForm::dialogGone(KUIDialog* gone) {
   modG_QCStepForm::dialogGone(gone);
 }
 
+// Each activation is a new moment, also while the dialog is up: whatever the last one left open
+// goes, then the data are loaded (data that keep the state keep the entries too).
 KUIDialog* edtG_EditNodesForm::createFirstDialog() {
   if (reshowing && dialog) return dialog;
   savedData = procedureData;
   if (!dialog) dialog = new (std::nothrow) edtG_EditNodesDB(this);
+  if (dialog) dialog->takeMessagesDown();
   unpackageUserData(procedureData);
   return dialog;
 }

@@ -14,7 +14,8 @@ public:
   explicit edtG_EditNodesForm(KUIGuiObjectManager* owner);
   ~edtG_EditNodesForm() override;
 
-  // Keeps the data, makes the dialog on the first call, loads it and returns it.
+  // Keeps the data, makes the dialog on the first call, takes down what it left open (a new
+  // moment, also while it is up), loads it and returns it.
   KUIDialog* createFirstDialog() override;
   // Both put the dialog's reply into procedureData; the name is not used.
   void packageUserData(const char* name) override;

@@ -132,15 +132,6 @@ void edtG_OffsetDialogSteps::noUndoNote(FXComposite* parent) {
   new KUINote(parent, text("There is no undo support for this operation."), KUINOTE_PREFIXED);
 }
 
-// A dialog measured before its window exists measures the note's bold "Note:" in a font that
-// is not made yet, and comes out too narrow for it.
-void edtG_OffsetDialogSteps::fitToContents(KUIDialog* dialog) {
-  FXFont* font = dialog->getApp()->getNormalFont();
-  if (!font || !font->id()) return;
-  if (!dialog->id()) dialog->create();
-  dialog->resizeToDefault();
-}
-
 void edtG_OffsetDialogSteps::readFlags(const omu_PrimTuple& data, bool& noDirection, bool& hasSharpEdges) {
   if (data.Length() == 0) return;
   edtG_OffsetFlags flags;
@@ -175,11 +166,15 @@ void edtG_OffsetDialogSteps::takeNoteDown(edtG_WarningWithBackupDB* warning) {
   if (warning->id()) warning->destroy();
 }
 
+void edtG_OffsetDialogSteps::takeMessagesDown(KUIDialog* dialog, edtG_WarningWithBackupDB* warning) {
+  takeNoteDown(warning);
+  KUIMessageDialog::withdraw(dialog);
+}
+
 long edtG_OffsetDialogSteps::commit(KUIDialog* dialog, edtG_OffsetMeshForm* form, edtG_WarningWithBackupDB* warning) {
   if (!isShownDialogOf(form, dialog)) return 0;
   takeNoteDown(warning);
-  form->packageUserData("");
-  form->sendProcedureData(modG_QCStepForm::CODE_COMMIT);
+  form->sendValues();
   return 1;
 }
 

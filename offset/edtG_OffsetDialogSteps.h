@@ -17,16 +17,17 @@ class edtG_OffsetMeshForm;
 class edtG_WarningWithBackupDB;
 
 // What the solid and the shell layers dialogs do the same way, each with its own widgets:
-// building the parts of their window they share, fitting the window to what it shows, and
-// the end of their OK button (showing a note, taking it down, committing once, going on
-// after "Continue"). The decisions themselves are edtG_OffsetChecks and edtG_OffsetReply.
+// building the parts of their window they share, and the end of their OK button (showing a
+// note, taking it down, committing once, going on after "Continue"). The decisions themselves
+// are edtG_OffsetChecks and edtG_OffsetReply.
 //
 // The rules the end of OK keeps: a note (the sharp-edge warning, the zero-thickness note)
 // belongs to the show of its dialog it was given in. It goes down when the dialog commits,
-// resets, is hidden or its form is deactivated (which hides the dialog), and its "Continue"
-// acts only while its dialog is still the form's shown dialog in that same show. A commit
-// comes from the form's shown dialog only, which goes down with it (so once per show), with
-// the values checked just before it.
+// resets (each activation of the form resets it), is hidden or its form is deactivated (which
+// hides the dialog), as do the errors the dialog showed, and its "Continue" acts only while
+// its dialog is still the form's shown dialog in that same show. A commit comes from the
+// form's shown dialog only, which goes down with it (so once per show), with the values
+// checked just before it; a commit the kernel refuses brings the same show back.
 class edtG_OffsetDialogSteps {
 public:
   static const FXuint BUTTONS;  // OK and Cancel
@@ -67,11 +68,6 @@ public:
   // The note at the foot of both dialogs.
   static void noUndoNote(FXComposite* parent);
 
-  // The window as large as everything it shows asks for. The dialog's window is made first
-  // when it does not exist yet (and the toolkit can make windows), so that every font is
-  // there to measure its text with.
-  static void fitToContents(KUIDialog* dialog);
-
   // The procedure's flags into the two; an empty tuple, or one that cannot be read, changes nothing.
   static void readFlags(const omu_PrimTuple& data, bool& noDirection, bool& hasSharpEdges);
   // True for an empty error; else shows it over owner and gives false.
@@ -85,9 +81,12 @@ public:
   static void showNote(edtG_WarningWithBackupDB* warning, const char* text);
   // Hides the warning dialog and destroys its window, so that none of its buttons can be pressed.
   static void takeNoteDown(edtG_WarningWithBackupDB* warning);
+  // The moment of dialog is over (it resets or goes down): its note and the errors it showed go.
+  static void takeMessagesDown(KUIDialog* dialog, edtG_WarningWithBackupDB* warning);
   // Commits dialog's values through form, which takes the dialog down before the kernel hears
-  // them: nothing when dialog is not the form's shown dialog. The note goes down first. Gives
-  // what okBtnPressed gives: 1 when sent, else 0.
+  // them (and brings it back as it was when the kernel refuses them, the failure going on to
+  // the caller): nothing when dialog is not the form's shown dialog. The note goes down first.
+  // Gives what okBtnPressed gives: 1 when sent, else 0.
   static long commit(KUIDialog* dialog, edtG_OffsetMeshForm* form, edtG_WarningWithBackupDB* warning);
   // Hides the warning and cancels the form's procedure.
   static long cancel(edtG_WarningWithBackupDB* warning, edtG_OffsetMeshForm* form);

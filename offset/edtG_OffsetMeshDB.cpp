@@ -100,13 +100,13 @@ void edtG_OffsetMeshDB::receiveProcedureData(omu_PrimTuple data) {
 
 void edtG_OffsetMeshDB::prepareForShow() {
   resetValues();
-  Steps::fitToContents(this);
+  resizeToDefault();
 }
 
 // A new run: what the last one asked or accepted is gone with it.
 void edtG_OffsetMeshDB::resetValues() {
   ++run;
-  Steps::takeNoteDown(warningDialog);
+  Steps::takeMessagesDown(this, warningDialog);
   sharpEdgesAccepted = false;
   zeroThicknessAccepted = false;
   directionBox->setCurrentButton(0, FALSE);
@@ -137,7 +137,7 @@ void edtG_OffsetMeshDB::resetValues() {
 
 void edtG_OffsetMeshDB::shownChanged(bool nowShown) {
   modG_QCDialog::shownChanged(nowShown);
-  if (!nowShown) Steps::takeNoteDown(warningDialog);
+  if (!nowShown) Steps::takeMessagesDown(this, warningDialog);
 }
 
 long edtG_OffsetMeshDB::onDirection(FXObject*, FXSelector, void*) {

@@ -40,6 +40,8 @@ void edtG_OffsetMeshForm::dialogGone(KUIDialog* dialog) {
 }
 
 KUIDialog* edtG_OffsetMeshForm::createFirstDialog() {
+  if (reshowing) return solidLayers ? static_cast<KUIDialog*>(solidDialog) : shellDialog;
+  ++handed;
   savedData = procedureData;
   edtG_OffsetFlags flags;
   std::string why;
@@ -69,6 +71,7 @@ void edtG_OffsetMeshForm::unpackageUserData(const omu_PrimTuple& data) {
     reportUnreadable(shownDialog(), "The offset procedure sent data that cannot be read; nothing is changed.", why);
     return;
   }
+  ++handed;
   savedData = data;
   if (solidLayers && solidDialog) solidDialog->receiveProcedureData(data);
   if (!solidLayers && shellDialog) shellDialog->receiveProcedureData(data);
@@ -77,6 +80,26 @@ void edtG_OffsetMeshForm::unpackageUserData(const omu_PrimTuple& data) {
 void edtG_OffsetMeshForm::packageUserData(const char*) {
   if (solidLayers && solidDialog) procedureData = solidDialog->getUserData();
   if (!solidLayers && shellDialog) procedureData = shellDialog->getUserData();
+}
+
+void edtG_OffsetMeshForm::sendValues() {
+  KUIDialog* dialog = shownDialog();
+  const omu_PrimTuple data = procedureData;
+  const unsigned long handedBefore = handed;
+  packageUserData("");
+  try {
+    sendProcedureData(CODE_COMMIT);
+  } catch (...) {
+    if (handed == handedBefore) {
+      procedureData = data;
+      if (dialog && !dialog->shown()) {
+        reshowing = true;
+        activate();
+        reshowing = false;
+      }
+    }
+    throw;
+  }
 }
 
 atr_String edtG_OffsetMeshForm::defaultSetName() {

@@ -23,14 +23,21 @@ public:
   explicit edtG_OffsetMeshForm(KUIGuiObjectManager* owner);
   ~edtG_OffsetMeshForm() override;
 
-  // The dialog the procedure's first flag asks for, made on first use, given the data and reset.
-  // Data that cannot be read are reported, the procedure is cancelled and no dialog is shown.
+  // The dialog the procedure's first flag asks for, made on first use, given the data and reset:
+  // each activation starts the dialog over, also while it is up. Data that cannot be read are
+  // reported, the procedure is cancelled and no dialog is shown.
   KUIDialog* createFirstDialog() override;
   // The dialog's thirteen values into procedureData.
   void packageUserData(const char* name) override;
   // New flags from the procedure; an empty tuple changes nothing, and one that cannot be read
   // is reported and leaves the dialog as it was.
   void unpackageUserData(const omu_PrimTuple& data) override;
+
+  // Sends the shown dialog's thirteen values with 57. When the kernel refuses them (the send
+  // throws), procedureData holds the procedure's data again and the dialog is up again as it
+  // was, entries and all, unless the procedure handed data or showed the form meanwhile; the
+  // failure goes on to the caller.
+  void sendValues();
 
   atr_String defaultSetName();
   bool setNameExists(const atr_String& name);
@@ -57,6 +64,8 @@ private:
   edtG_OffsetMeshDB* solidDialog = nullptr;
   edtG_OffsetShellMeshDB* shellDialog = nullptr;
   bool solidLayers = true;
+  unsigned long handed = 0;  // activations and data from the procedure so far
+  bool reshowing = false;    // the dialog comes back as it is, after a refused commit
 };
 
 #endif

@@ -100,13 +100,13 @@ void edtG_OffsetShellMeshDB::receiveProcedureData(omu_PrimTuple data) {
 
 void edtG_OffsetShellMeshDB::prepareForShow() {
   resetValues();
-  Steps::fitToContents(this);
+  resizeToDefault();
 }
 
 // A new run: what the last one asked or accepted is gone with it.
 void edtG_OffsetShellMeshDB::resetValues() {
   ++run;
-  Steps::takeNoteDown(warningDialog);
+  Steps::takeMessagesDown(this, warningDialog);
   sharpEdgesAccepted = false;
   directionBox->setCurrentButton(0, FALSE);
   thicknessField->clearValue();
@@ -134,7 +134,7 @@ void edtG_OffsetShellMeshDB::resetValues() {
 
 void edtG_OffsetShellMeshDB::shownChanged(bool nowShown) {
   modG_QCDialog::shownChanged(nowShown);
-  if (!nowShown) Steps::takeNoteDown(warningDialog);
+  if (!nowShown) Steps::takeMessagesDown(this, warningDialog);
 }
 
 bool edtG_OffsetShellMeshDB::isThicknessPositive() {

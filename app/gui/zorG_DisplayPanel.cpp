@@ -126,4 +126,9 @@ long zorG_DisplayPanel::onCmdModelRejected(FXObject*, FXSelector, void*) {
 // The data dialogs that are up follow the session now, not at their next tick.
 void zorG_DisplayPanel::sessionChanged() { KUIDataDialog::updateShownDialogs(); }
 
-void zorG_DisplayPanel::followSession() { modelField->setText(currentModelName().c_str()); }
+void zorG_DisplayPanel::followSession() {
+  const sesG_SessionState& session = sesG_SessionState::Instance();
+  modelField->setText(currentModelName().c_str());
+  displayTarget->setValue(displayValueOf(session.DisplayedType().Str()));
+  orphanMeshButton->setCheck(session.CurrentPartIsOrphanMesh());
+}

@@ -34,7 +34,8 @@ public:
   long onCmdModel(FXObject*, FXSelector, void*);
   long onCmdModelRejected(FXObject*, FXSelector, void*);
 
-  // Shows the session's model again (another file was opened).
+  // Shows the session's model, display type and current part's kind again (another file was
+  // opened).
   void followSession();
 
 protected:

@@ -39,7 +39,7 @@ zorG_ElementShapeChoice::~zorG_ElementShapeChoice() { delete shapeTarget; }
 long zorG_ElementShapeChoice::onCmdShape(FXObject*, FXSelector, void*) {
   int n = shapeTarget->getValue();
   if (!zorK_ElementShape::ofTip(n)) return 1;
-  kernel->setElementShape(n);
   log->add(zorC_TrafficLog::settingLine("shape", std::to_string(n)));
+  kernel->setElementShape(n);
   return 1;
 }

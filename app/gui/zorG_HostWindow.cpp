@@ -8,6 +8,7 @@
 #include "zorG_OffsetPanel.h"
 #include "zorG_PromptArea.h"
 #include "zorG_TrafficLogPane.h"
+#include "zorG_ViewOrientation.h"
 #include "zorK_Kernel.h"
 #include "zorK_MeshDocument.h"
 
@@ -43,6 +44,14 @@ const char* const zorG_HostWindow::SAVE_ALIAS = "Save";
 const char* const zorG_HostWindow::SAVE_AS_ALIAS = "Save As";
 const char* const zorG_HostWindow::UNDO_ALIAS = "Undo";
 const char* const zorG_HostWindow::REDO_ALIAS = "Redo";
+
+std::string zorG_HostWindow::viewEntryAlias(const std::string& view) {
+  zorG_ViewOrientation::Standard standard;
+  if (view != "fit" && !zorG_ViewOrientation::named(view, standard)) return std::string();
+  std::string name = view;
+  name[0] = (char)(name[0] - 'a' + 'A');
+  return "View " + name;
+}
 
 namespace {
 // What Gmsh reads here, and the formats a save keeps a mesh whole in (zorK_MeshFile::savedFormats).
@@ -91,6 +100,7 @@ zorG_HostWindow::~zorG_HostWindow() {
   delete meshView;  // before the visual it draws on
   delete glVisual;
   delete meshMenu;
+  delete viewMenu;
   delete editMenu;
   delete fileMenu;
 }
@@ -116,6 +126,9 @@ void zorG_HostWindow::buildMenus() {
   KUIAliasMap::instance()->setName(undoEntry, UNDO_ALIAS);
   redoEntry = new FXMenuCommand(editMenu, "&Redo\tCtrl-Y", nullptr, this, ID_REDO);
   KUIAliasMap::instance()->setName(redoEntry, REDO_ALIAS);
+  viewMenu = new FXMenuPane(this);
+  FXMenuTitle* viewTitle = new FXMenuTitle(menuBar, "&View", nullptr, viewMenu);
+  KUIAliasMap::instance()->setName(viewTitle, "View");
   meshMenu = new FXMenuPane(this);
   FXMenuTitle* meshTitle = new FXMenuTitle(menuBar, "&Mesh", nullptr, meshMenu);
   KUIAliasMap::instance()->setName(meshTitle, "Mesh");
@@ -147,13 +160,32 @@ void zorG_HostWindow::buildMeshView(FXComposite* parent, zorC_TrafficLog& log, z
   meshView = new zorG_MeshView3D(frame, glVisual, log, kernel);
   FXButton* fitButton =
       new FXButton(tools, "&Fit\tFit the mesh into the view\tA click picks the nearest node, a drag with shift adds "
-                          "the nodes in the rectangle, with ctrl removes them",
+                          "the nodes in the rectangle, with ctrl removes them; a left drag turns the mesh, a right drag "
+                          "moves it, the wheel zooms",
                    nullptr, meshView, zorG_MeshView3D::ID_FIT);
   KUIAliasMap::instance()->setName(fitButton, "Fit View");
   FXCheckButton* labels = new FXCheckButton(tools, "Node &labels\tThe labels of every node, not only the chosen ones",
                                             meshView, zorG_MeshView3D::ID_LABELS, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
   KUIAliasMap::instance()->setName(labels, "Node Labels");
   meshView->setPickListener([this] { nodePanel->followSelection(); });
+  buildViewMenu();
+}
+
+// Entries that send the 3D view its own commands.
+void zorG_HostWindow::buildViewMenu() {
+  static const char* const labels[zorG_ViewOrientation::STANDARD_COUNT] = {
+      "&Iso\t\tFrom the front, the right and above", "&Top\t\tFrom above", "&Bottom\t\tFrom below",
+      "Fr&ont\t\tFrom the front", "Bac&k\t\tFrom the back", "&Left\t\tFrom the left", "&Right\t\tFrom the right"};
+  for (int v = 0; v < zorG_ViewOrientation::STANDARD_COUNT; ++v) {
+    FXMenuCommand* entry = new FXMenuCommand(viewMenu, labels[v], nullptr, meshView,
+                                             (FXSelector)(zorG_MeshView3D::ID_STANDARD + v));
+    const char* name = zorG_ViewOrientation::nameOf((zorG_ViewOrientation::Standard)v);
+    KUIAliasMap::instance()->setName(entry, viewEntryAlias(name).c_str());
+  }
+  new FXMenuSeparator(viewMenu);
+  FXMenuCommand* fitEntry =
+      new FXMenuCommand(viewMenu, "&Fit\t\tThe whole mesh in the view", nullptr, meshView, zorG_MeshView3D::ID_FIT);
+  KUIAliasMap::instance()->setName(fitEntry, viewEntryAlias("fit").c_str());
 }
 
 void zorG_HostWindow::buildToolbox(FXComposite* column) {

@@ -19,9 +19,10 @@ class zorK_Kernel;
 class zorK_MeshDocument;
 
 // The sample host's main window: a File menu (Open..., Save, Save As..., Quit), an Edit menu
-// (Undo, Redo: Ctrl+Z, Ctrl+Y) and a Mesh menu for the toolsets'
-// entries, the toolbox, the display panel, the element shape choice, the traffic log pane
-// and the prompt area. Its alias prefix is "zorhost".
+// (Undo, Redo: Ctrl+Z, Ctrl+Y), a View menu (the 3D view's standard views and Fit) and a Mesh
+// menu for the toolsets' entries, the toolbox, the display panel, the element shape choice,
+// the 3D view, the traffic log pane and the prompt area. Its alias prefix is "zorhost"; the
+// View menu's entries are "View Iso", "View Top", ... "View Right" and "View Fit".
 class zorG_HostWindow : public FXMainWindow {
   FXDECLARE(zorG_HostWindow)
 public:
@@ -33,6 +34,9 @@ public:
   static const char* const SAVE_AS_ALIAS;
   static const char* const UNDO_ALIAS;
   static const char* const REDO_ALIAS;
+  // The alias name of the View menu's entry for a standard view ("iso": "View Iso") or for
+  // "fit"; empty for another word.
+  static std::string viewEntryAlias(const std::string& view);
 
   zorG_HostWindow(KUIApp* app, zorC_TrafficLog& log, zorK_Kernel& kernel);
   ~zorG_HostWindow() override;
@@ -72,6 +76,8 @@ public:
   zorG_TrafficLogPane* getLogPane() const { return logPane; }
   zorG_MeshView3D* getMeshView() const { return meshView; }
   zorG_NodePanel* getNodePanel() const { return nodePanel; }
+  // The kernel behind the window, for the actions a script asks of it.
+  zorK_Kernel& getKernel() const { return *kernel; }
 
   // Set once the person (or a script) has quit; the event loop ends then.
   bool quitRequested() const { return quitting; }
@@ -81,6 +87,7 @@ protected:
 
 private:
   void buildMenus();
+  void buildViewMenu();
   void buildWorkArea(zorC_TrafficLog& log, zorK_Kernel& kernel);
   void buildToolbox(FXComposite* column);
   void buildLogPane(FXComposite* body, zorC_TrafficLog& log);
@@ -92,6 +99,7 @@ private:
   FXMenuPane* fileMenu = nullptr;
   FXMenuPane* meshMenu = nullptr;
   FXMenuPane* editMenu = nullptr;
+  FXMenuPane* viewMenu = nullptr;
   FXMenuCommand* undoEntry = nullptr;
   FXMenuCommand* redoEntry = nullptr;
   FXMenuCommand* openEntry = nullptr;

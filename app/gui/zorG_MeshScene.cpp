@@ -36,6 +36,7 @@ void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::ve
   shaftVertices = 0;
   box = FXRangef(0, 0, 0, 0, 0, 0);
   meanEdge = 0.0;
+  topLabel = 0;
   if (part) {
     const size_t n = part->nodes.size();
     xyz.resize(3 * n);
@@ -49,6 +50,7 @@ void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::ve
       labelOf[i] = node.label;
       top = std::max(top, node.label);
     }
+    topLabel = top;
     if ((size_t)top <= 4 * n + 1024) {
       denseIndex.assign((size_t)top + 1, -1);
       for (size_t i = 0; i < n; ++i)

@@ -44,6 +44,10 @@ public:
   void setFontList(unsigned list) { fontList = list; }
 
   size_t nodeCount() const { return labelOf.size(); }
+  // The largest node label (0 without nodes), and the box of the nodes as they are (bounds
+  // gives a flat mesh some depth).
+  int largestLabel() const { return topLabel; }
+  const FXRangef& extent() const { return box; }
   int labelAt(size_t index) const { return labelOf[index]; }
   const std::vector<float>& positions() const { return xyz; }
   const std::vector<unsigned>& triangles() const { return faces; }
@@ -83,6 +87,7 @@ private:
   bool allLabels = false;
   unsigned fontList = 0;
   double meanEdge = 0.0;
+  int topLabel = 0;
   FXRangef box{0, 0, 0, 0, 0, 0};
 };
 

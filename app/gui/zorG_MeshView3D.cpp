@@ -13,14 +13,21 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 FXDEFMAP(zorG_MeshView3D) zorG_MeshView3DMap[] = {
     FXMAPFUNC(SEL_PAINT, 0, zorG_MeshView3D::onPaint),
     FXMAPFUNC(SEL_LEFTBUTTONPRESS, 0, zorG_MeshView3D::onLeftBtnPress),
     FXMAPFUNC(SEL_LEFTBUTTONRELEASE, 0, zorG_MeshView3D::onLeftBtnRelease),
+    FXMAPFUNC(SEL_MIDDLEBUTTONRELEASE, 0, zorG_MeshView3D::onMiddleBtnRelease),
+    FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, 0, zorG_MeshView3D::onRightBtnRelease),
+    FXMAPFUNC(SEL_MOUSEWHEEL, 0, zorG_MeshView3D::onMouseWheel),
     FXMAPFUNC(SEL_MOTION, 0, zorG_MeshView3D::onMotion),
     FXMAPFUNC(SEL_COMMAND, zorG_MeshView3D::ID_FIT, zorG_MeshView3D::onCmdFit),
+    FXMAPFUNCS(SEL_COMMAND, zorG_MeshView3D::ID_STANDARD, zorG_MeshView3D::ID_LAST - 1,
+               zorG_MeshView3D::onCmdStandard),
     FXMAPFUNC(SEL_COMMAND, zorG_MeshView3D::ID_LABELS, zorG_MeshView3D::onCmdLabels),
     FXMAPFUNC(SEL_UPDATE, zorG_MeshView3D::ID_LABELS, zorG_MeshView3D::onUpdLabels),
     FXMAPFUNC(SEL_UPDATE, 0, zorG_MeshView3D::onUpdate),
@@ -42,6 +49,38 @@ std::string currentModelName() {
 
 const char* modeWord(zorG_NodePick::Mode mode) {
   return mode == zorG_NodePick::ADD ? "add" : mode == zorG_NodePick::REMOVE ? "remove" : "";
+}
+
+// A number with at most decimals places, without trailing zeros ("35.2644", "90", "0").
+std::string shortNumber(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string s = text;
+  if (s.find('.') != std::string::npos) {
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
+
+// Six significant digits, for zooms and coordinates.
+std::string significant(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return std::string(text) == "-0" ? "0" : text;
+}
+
+std::string anglesText(const zorG_ViewOrientation::Angles& a) {
+  std::string text = "rotate " + shortNumber(a.azimuth, 4) + " " + shortNumber(a.elevation, 4);
+  if (shortNumber(a.roll, 4) != "0") text += " " + shortNumber(a.roll, 4);
+  return text;
+}
+
+bool sameRotation(const FXQuatf& a, const FXQuatf& b) {
+  // q and -q are one rotation.
+  const float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+  return d > 1.0f - 1e-7f;
 }
 }
 
@@ -69,6 +108,8 @@ void zorG_MeshView3D::create() {
   // keeps what fontconfig hands it for the rest of the process).
   Display* display = (Display*)getApp()->getDisplay();
   if (XFontStruct* font = XLoadQueryFont(display, "fixed")) {
+    glyphWidth = font->max_bounds.width;
+    glyphHeight = font->ascent + font->descent;
     if (makeCurrent()) {
       fontList = glGenLists(256);
       glXUseXFont(font->fid, 0, 256, (int)fontList);
@@ -99,6 +140,8 @@ void zorG_MeshView3D::follow() {
   std::string now = model + "/" + partName;
   if (now != drawnPart) {
     drawnPart = now;
+    setOrientation(zorG_ViewOrientation::rotationOf(
+        zorG_ViewOrientation::anglesOf(zorG_ViewOrientation::defaultFor(scene->extent()))));
     fit();
   }
   update();
@@ -114,31 +157,113 @@ void zorG_MeshView3D::followChoice() {
   update();
 }
 
-// The viewer's own fit leaves the box's corners on the border or beyond; the zoom then
-// brings them to nine tenths of the view.
-void zorG_MeshView3D::fit() {
+void zorG_MeshView3D::fitMargins(int& across, int& upDown) const {
+  // A label starts at its node and reads to the right, on the node's height: room for the
+  // longest label on either side across, for a line of text above and below.
+  int digits = 1;
+  for (int top = std::max(scene->largestLabel(), 0); top >= 10; top /= 10) ++digits;
+  across = glyphWidth * (digits + 1) + 6;
+  upDown = glyphHeight + 6;
+}
+
+// The viewer's own fit leaves the box's corners on the border or beyond: the zoom brings the
+// box as seen now within the view less its margins. In a parallel projection the picture
+// scales with the zoom, so the box's extent on the screen now gives the zoom that fits it; a
+// second look corrects for the rounding to whole pixels.
+double zorG_MeshView3D::fitZoom() {
+  if (getWidth() <= 1 || getHeight() <= 1) return getZoom();
+  FXRangef box;
+  scene->bounds(box);
+  int across = 0, upDown = 0;
+  fitMargins(across, upDown);
+  const double width = std::max(getWidth() - 2 * across, getWidth() / 3);
+  const double height = std::max(getHeight() - 2 * upDown, getHeight() / 3);
+  const double was = getZoom();
+  double zoom = was;
+  for (int look = 0; look < 2; ++look) {
+    FXint left = 1 << 30, right = -(1 << 30), top = 1 << 30, bottom = -(1 << 30);
+    for (int corner = 0; corner < 8; ++corner) {
+      FXVec3f w(corner & 1 ? box.upper.x : box.lower.x, corner & 2 ? box.upper.y : box.lower.y,
+                corner & 4 ? box.upper.z : box.lower.z);
+      FXint sx = 0, sy = 0;
+      eyeToScreen(sx, sy, worldToEye(w));
+      left = std::min(left, sx);
+      right = std::max(right, sx);
+      top = std::min(top, sy);
+      bottom = std::max(bottom, sy);
+    }
+    const double f = std::min(width / std::max(right - left, 1), height / std::max(bottom - top, 1));
+    if (!(f > 0) || f > 1e6 || zoom * f > 1e12) break;
+    zoom *= f;
+    setZoom(zoom);
+  }
+  setZoom(was);
+  return zoom;
+}
+
+void zorG_MeshView3D::fit(bool reported) {
   FXRangef box;
   scene->bounds(box);
   setBounds(box);
   setZoom(1.0);
   fittedWidth = getWidth();
   fittedHeight = getHeight();
-  if (getWidth() > 1 && getHeight() > 1) {
-    float left = 1e30f, right = -1e30f, top = 1e30f, bottom = -1e30f;
-    for (int corner = 0; corner < 8; ++corner) {
-      FXVec3f w(corner & 1 ? box.upper.x : box.lower.x, corner & 2 ? box.upper.y : box.lower.y,
-                corner & 4 ? box.upper.z : box.lower.z);
-      FXint sx = 0, sy = 0;
-      eyeToScreen(sx, sy, worldToEye(w));
-      left = std::min(left, (float)sx);
-      right = std::max(right, (float)sx);
-      top = std::min(top, (float)sy);
-      bottom = std::max(bottom, (float)sy);
-    }
-    float f = std::min(0.9f * getWidth() / std::max(right - left, 1.0f), 0.9f * getHeight() / std::max(bottom - top, 1.0f));
-    if (f > 0 && f < 1e6f) setZoom(f);
-  }
+  setZoom(fitZoom());
+  if (reported) report("fit");
+  remember();
   update();
+}
+
+double zorG_MeshView3D::relativeZoom() {
+  const double fitted = fitZoom();
+  return fitted > 0 ? getZoom() / fitted : 1.0;
+}
+
+void zorG_MeshView3D::showStandard(zorG_ViewOrientation::Standard view) {
+  setOrientation(zorG_ViewOrientation::rotationOf(zorG_ViewOrientation::anglesOf(view)));
+  fit();
+  report(zorG_ViewOrientation::nameOf(view));
+  remember();
+}
+
+void zorG_MeshView3D::turnTo(const zorG_ViewOrientation::Angles& angles) {
+  setOrientation(zorG_ViewOrientation::rotationOf(angles));
+  report(anglesText(angles));
+  remember();
+}
+
+void zorG_MeshView3D::zoomTo(double relativeToFit) {
+  setZoom(relativeToFit * fitZoom());
+  report("zoom " + significant(relativeToFit));
+  remember();
+}
+
+void zorG_MeshView3D::centreOn(const FXVec3f& point) {
+  setCenter(point);
+  report("center " + significant(point.x) + " " + significant(point.y) + " " + significant(point.z));
+  remember();
+}
+
+void zorG_MeshView3D::remember() {
+  reportedRotation = getOrientation();
+  reportedZoom = getZoom();
+  reportedCentre = getCenter();
+}
+
+void zorG_MeshView3D::report(const std::string& words) {
+  log->add(zorC_TrafficLog::settingLine("view", words));
+  KUIActionRecorder::notify(this, KUIActionRecorder::CHOOSE, ("view " + words).c_str());
+}
+
+// Turned first: the zoom is relative to a fit from where the view looks then.
+void zorG_MeshView3D::reportViewChange() {
+  if (!sameRotation(getOrientation(), reportedRotation))
+    report(anglesText(zorG_ViewOrientation::anglesOf(getOrientation())));
+  const FXVec3f c = getCenter();
+  if (c.x != reportedCentre.x || c.y != reportedCentre.y || c.z != reportedCentre.z)
+    report("center " + significant(c.x) + " " + significant(c.y) + " " + significant(c.z));
+  if (getZoom() != reportedZoom) report("zoom " + significant(relativeZoom()));
+  remember();
 }
 
 void zorG_MeshView3D::layout() {
@@ -147,7 +272,12 @@ void zorG_MeshView3D::layout() {
 }
 
 long zorG_MeshView3D::onCmdFit(FXObject*, FXSelector, void*) {
-  fit();
+  fit(true);
+  return 1;
+}
+
+long zorG_MeshView3D::onCmdStandard(FXObject*, FXSelector sel, void*) {
+  showStandard((zorG_ViewOrientation::Standard)(FXSELID(sel) - ID_STANDARD));
   return 1;
 }
 
@@ -238,10 +368,14 @@ bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode
   } else {
     hit = zorG_NodePick::inside(screen, visible, (float)x1, (float)y1, (float)x2, (float)y2);
   }
-  std::string value = std::to_string(x1) + " " + std::to_string(y1);
+  std::string value = "pick " + std::to_string(x1) + " " + std::to_string(y1);
   if (!click) value += " " + std::to_string(x2) + " " + std::to_string(y2);
   if (mode != zorG_NodePick::REPLACE) value += std::string(" ") + modeWord(mode);
   KUIActionRecorder::notify(this, KUIActionRecorder::CHOOSE, value.c_str());
+  if (click && !hit.empty() && kernel->takesPickedNodes()) {
+    pickedNodeForElement(scene->labelAt((size_t)hit[0]), mode == zorG_NodePick::REMOVE);
+    return true;
+  }
   if (hit.empty() && mode != zorG_NodePick::REPLACE) return false;
   if (hit.empty() && click) return false;  // a click on nothing keeps the choice
   std::vector<int> labels;
@@ -254,6 +388,27 @@ bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode
   KUIDataDialog::updateShownDialogs();
   if (picked) picked();
   return true;
+}
+
+bool zorG_MeshView3D::pickNode(int label) {
+  if (scene->indexOf(label) < 0) return false;
+  KUIActionRecorder::notify(this, KUIActionRecorder::CHOOSE, ("pick node " + std::to_string(label)).c_str());
+  if (kernel->takesPickedNodes()) {
+    pickedNodeForElement(label, false);
+    return true;
+  }
+  kernel->nodeSelection().setNodes({label});
+  log->add(zorC_TrafficLog::settingLine("nodes", kernel->nodeSelection().shown()));
+  kernel->selectionChanged();
+  KUIDataDialog::updateShownDialogs();
+  if (picked) picked();
+  return true;
+}
+
+void zorG_MeshView3D::pickedNodeForElement(int label, bool takeBack) {
+  kernel->nodePicked(label, takeBack);
+  KUIDataDialog::updateShownDialogs();
+  if (picked) picked();
 }
 
 long zorG_MeshView3D::onLeftBtnPress(FXObject* sender, FXSelector sel, void* ptr) {
@@ -290,5 +445,24 @@ long zorG_MeshView3D::onLeftBtnRelease(FXObject* sender, FXSelector sel, void* p
   if (pressed && std::abs(ev->win_x - pressX) <= CLICK_SLACK && std::abs(ev->win_y - pressY) <= CLICK_SLACK)
     pickAt(pressX, pressY, pressX, pressY, zorG_NodePick::REPLACE);
   pressed = false;
+  reportViewChange();
+  return handled;
+}
+
+long zorG_MeshView3D::onMiddleBtnRelease(FXObject* sender, FXSelector sel, void* ptr) {
+  long handled = FXGLViewer::onMiddleBtnRelease(sender, sel, ptr);
+  reportViewChange();
+  return handled;
+}
+
+long zorG_MeshView3D::onRightBtnRelease(FXObject* sender, FXSelector sel, void* ptr) {
+  long handled = FXGLViewer::onRightBtnRelease(sender, sel, ptr);
+  reportViewChange();
+  return handled;
+}
+
+long zorG_MeshView3D::onMouseWheel(FXObject* sender, FXSelector sel, void* ptr) {
+  long handled = FXGLViewer::onMouseWheel(sender, sel, ptr);
+  reportViewChange();
   return handled;
 }

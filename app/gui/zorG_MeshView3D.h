@@ -5,6 +5,7 @@
 #include <fx3d.h>
 
 #include "zorG_NodePick.h"
+#include "zorG_ViewOrientation.h"
 
 #include <functional>
 #include <string>
@@ -15,22 +16,36 @@ class zorG_MeshScene;
 class zorK_Kernel;
 
 // The current part's mesh in 3D, on FOX's GL viewer with its mouse bindings (left drag
-// rotates, right drag pans, middle drag and the wheel zoom): shaded faces with their edges,
-// the nodes, the chosen ones in red, labels of the chosen nodes or, on demand, of all. It
-// follows the model: each change the kernel reports redraws the nodes where they are (the
-// layers an offset built among them), and another part is fitted into the view. On the part an
-// offset procedure works on it draws that procedure's marks (zorK_OffsetSettings): the arrows
-// of the directions while its dialog is up, the sharp edges in yellow once asked for.
+// turns it as a trackball, right drag moves it, middle drag and the wheel zoom, shift and
+// right drag turns it about the eye): shaded faces with their edges, the nodes, the chosen
+// ones in red, labels of the chosen nodes or, on demand, of all. It follows the model: each
+// change the kernel reports redraws the nodes where they are (the layers an offset built
+// among them), and another part opens in its default view (zorG_ViewOrientation: iso, or
+// square on to a flat mesh), fitted. On the part an offset procedure works on it draws that
+// procedure's marks (zorK_OffsetSettings): the arrows of the directions while its dialog is
+// up, the sharp edges in yellow once asked for.
+//
+// Where it looks from is set by the standard views (ID_ISO ... ID_RIGHT, each fitted), by the
+// mouse, or by angles, a zoom and a centre; each change is logged as "set view ..." and
+// recorded as a script's "view" line, a mouse drag once it ends. A fit leaves room around
+// the mesh for the labels of the nodes on its border.
 //
 // Picking runs on the CPU against the nodes' places on the screen: a click chooses the
 // nearest node, a drag with shift held adds the nodes inside the rectangle, with ctrl held
 // removes them (a click with shift or ctrl adds or removes the nearest one). The chosen
 // nodes are the node panel's; a pick is logged as "set nodes ..." and recorded as a script's
-// "pick" line. Alias name (under the main window's prefix): "Mesh View".
+// "pick" line. While a procedure builds elements from picked nodes (zorK_Kernel::
+// takesPickedNodes), a click hands it the node instead, and ctrl and a click takes one back.
+// Alias name (under the main window's prefix): "Mesh View".
 class zorG_MeshView3D : public FXGLViewer {
   FXDECLARE(zorG_MeshView3D)
 public:
-  enum { ID_FIT = FXGLViewer::ID_LAST, ID_LABELS, ID_LAST };
+  enum {
+    ID_FIT = FXGLViewer::ID_LAST,
+    ID_LABELS,
+    ID_STANDARD,  // ID_STANDARD + zorG_ViewOrientation::Standard: that view, fitted
+    ID_LAST = ID_STANDARD + zorG_ViewOrientation::STANDARD_COUNT
+  };
   static const char* const ALIAS;
   // How far from a click, in pixels, the nearest node may be.
   static const float CLICK_REACH;
@@ -47,8 +62,12 @@ public:
   long onUpdate(FXObject*, FXSelector, void*);
   long onLeftBtnPress(FXObject*, FXSelector, void*);
   long onLeftBtnRelease(FXObject*, FXSelector, void*);
+  long onMiddleBtnRelease(FXObject*, FXSelector, void*);
+  long onRightBtnRelease(FXObject*, FXSelector, void*);
+  long onMouseWheel(FXObject*, FXSelector, void*);
   long onMotion(FXObject*, FXSelector, void*);
   long onCmdFit(FXObject*, FXSelector, void*);
+  long onCmdStandard(FXObject*, FXSelector, void*);
   long onCmdLabels(FXObject*, FXSelector, void*);
   long onUpdLabels(FXObject*, FXSelector, void*);
 
@@ -56,6 +75,9 @@ public:
   // as the rectangle of the two corners; chooses, logs and records. False when nothing was
   // there to pick and the choice stays.
   bool pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode mode);
+  // Picks the node of that label as a click on it would; false for a label the view does not
+  // draw. Recorded as "pick node N".
+  bool pickNode(int label);
   // The nodes' places on the screen now (x, y per node, in the scene's order), and which of
   // them are in front of the eye.
   void project(std::vector<float>& screen, std::vector<unsigned char>& visible);
@@ -68,7 +90,19 @@ public:
   void follow();
   // The chosen nodes changed, nothing else: they are marked again, the mesh stays as built.
   void followChoice();
-  void fit();
+  // The mesh in the middle of the view, as large as it fits with room for the labels around
+  // it. Logged and recorded as "view fit" when asked for by a person or a script (report).
+  void fit(bool report = false);
+  // A standard view, fitted; from the given angles; a zoom relative to what a fit gives (2:
+  // twice as close); the model point in the middle of the view. Each is logged and recorded.
+  void showStandard(zorG_ViewOrientation::Standard view);
+  void turnTo(const zorG_ViewOrientation::Angles& angles);
+  void zoomTo(double relativeToFit);
+  void centreOn(const FXVec3f& point);
+  // The zoom relative to a fit from where the view looks now.
+  double relativeZoom();
+  // The room left around a fitted mesh, in pixels, on each side: across and up and down.
+  void fitMargins(int& across, int& upDown) const;
 
   zorG_MeshScene* meshScene() const { return scene; }
   // The part drawn, as "Model/Part".
@@ -84,6 +118,14 @@ protected:
   FXGLObject** select(FXint x, FXint y, FXint w, FXint h) override;
 
 private:
+  // The zoom a fit gives from where the view looks now.
+  double fitZoom();
+  // What the mouse changed since the last report, logged and recorded.
+  void reportViewChange();
+  void report(const std::string& words);
+  void remember();
+  void pickedNodeForElement(int label, bool takeBack);
+
   zorC_TrafficLog* log = nullptr;
   zorK_Kernel* kernel = nullptr;
   zorG_MeshScene* scene = nullptr;
@@ -96,6 +138,11 @@ private:
   zorG_NodePick::Mode dragMode = zorG_NodePick::ADD;
   std::vector<unsigned char>* capture = nullptr;
   FXint fittedWidth = 0, fittedHeight = 0;  // the view's size at the last fit
+  int glyphWidth = 0, glyphHeight = 0;      // of the labels' font
+  // Where the view looked at the last report.
+  FXQuatf reportedRotation{0, 0, 0, 1};
+  double reportedZoom = 1.0;
+  FXVec3f reportedCentre{0, 0, 0};
 };
 
 #endif

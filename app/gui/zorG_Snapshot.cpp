@@ -1,4 +1,5 @@
 #include "zorG_Snapshot.h"
+#include "zorG_MeshView3D.h"
 
 #include "toolkit/KUIApp.h"
 
@@ -19,6 +20,58 @@ bool popupShown(FXApp* app) {
   for (FXWindow* w = app->getRootWindow()->getFirst(); w; w = w->getNext())
     if (w->shown() && dynamic_cast<FXPopup*>(w)) return true;
   return false;
+}
+
+void findViews(FXWindow* parent, std::vector<zorG_MeshView3D*>& out) {
+  for (FXWindow* w = parent->getFirst(); w; w = w->getNext()) {
+    if (!w->shown()) continue;
+    if (auto* view = dynamic_cast<zorG_MeshView3D*>(w))
+      out.push_back(view);
+    else
+      findViews(w, out);
+  }
+}
+
+// The 3D views of window drawn now and read back into the picture, but where a menu or a
+// tooltip is over them: what X gives of a GL window may be an older frame, or none (a view
+// that has drawn once only comes out black from Mesa's software GL under Xvfb).
+void drawViewsInto(FXApp* app, FXWindow* window, FXPNGImage& image) {
+  std::vector<zorG_MeshView3D*> views;
+  findViews(window, views);
+  if (views.empty()) return;
+  struct Cover {
+    FXint x, y, w, h;
+  };
+  std::vector<Cover> covers;
+  FXint wx = 0, wy = 0;
+  window->translateCoordinatesTo(wx, wy, app->getRootWindow(), 0, 0);
+  for (FXWindow* w = app->getRootWindow()->getFirst(); w; w = w->getNext())
+    if (w->shown() && (dynamic_cast<FXPopup*>(w) || dynamic_cast<FXToolTip*>(w)))
+      covers.push_back({w->getX() - wx, w->getY() - wy, w->getWidth(), w->getHeight()});
+  FXColor* data = image.getData();
+  const FXint W = image.getWidth(), H = image.getHeight();
+  for (zorG_MeshView3D* view : views) {
+    std::vector<unsigned char> rgb;
+    view->renderFrame(&rgb);
+    const FXint vw = view->getWidth(), vh = view->getHeight();
+    if (rgb.size() != (size_t)vw * (size_t)vh * 3) continue;
+    FXint ox = 0, oy = 0;
+    view->translateCoordinatesTo(ox, oy, window, 0, 0);
+    for (FXint y = 0; y < vh; ++y) {
+      const FXint py = oy + y;
+      if (py < 0 || py >= H) continue;
+      for (FXint x = 0; x < vw; ++x) {
+        const FXint px = ox + x;
+        if (px < 0 || px >= W) continue;
+        bool covered = false;
+        for (const Cover& c : covers)
+          covered = covered || (px >= c.x && px < c.x + c.w && py >= c.y && py < c.y + c.h);
+        if (covered) continue;
+        const unsigned char* p = &rgb[((size_t)y * vw + x) * 3];
+        data[(size_t)py * W + px] = FXRGB(p[0], p[1], p[2]);
+      }
+    }
+  }
 }
 }
 
@@ -147,5 +200,6 @@ bool zorG_Snapshot::write(KUIApp* app, FXWindow* window, const std::string& path
     }
   }
   image.restore();
+  drawViewsInto(app, window, image);
   return encodeAndSave(image, path, error);
 }

@@ -1,12 +1,28 @@
 #include "zorK_CreateElementProcedure.h"
+#include "zorK_ElementCheck.h"
+#include "zorK_ElementShape.h"
 #include "zorK_Kernel.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+typedef zorK_ModelDatabase M;
+
+M::Part* partOf(M::Model& model, const std::string& name) {
+  for (M::Part& p : model.parts)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+}
 
 std::string zorK_CreateElementProcedure::tipFormName(int shape) {
   return "edtG_CreateElemTipForm" + std::to_string(shape);
 }
 
 void zorK_CreateElementProcedure::start(zorK_Kernel& kernel) {
-  tipForm = tipFormName(kernel.elementShape());
+  shape = kernel.elementShape();
+  tipForm = tipFormName(shape);
   kernel.activateForm(tipForm);
 }
 
@@ -15,3 +31,93 @@ void zorK_CreateElementProcedure::cancelled(zorK_Kernel& kernel) {
 }
 
 bool zorK_CreateElementProcedure::ownsForm(const KUIForm& form) const { return isForm(form, tipForm); }
+
+void zorK_CreateElementProcedure::elementShapeChanged(zorK_Kernel& kernel) {
+  if (kernel.elementShape() == shape) return;
+  shape = kernel.elementShape();
+  picked.clear();
+  tipForm = tipFormName(shape);
+  kernel.activateForm(tipForm);
+}
+
+void zorK_CreateElementProcedure::nodePicked(zorK_Kernel& kernel, int label, bool takenBack) {
+  const zorK_ElementShape::Shape* element = zorK_ElementShape::ofTip(shape);
+  M::Model* model = kernel.currentModel();
+  if (!element || !model) {
+    kernel.refuse(!element ? "There is no element shape " + std::to_string(shape) + " to build."
+                           : std::string("The current viewport shows no model to build elements in."));
+    return;
+  }
+  const std::string partName = kernel.nodeSelection().partIn(kernel.model(), model->name);
+  M::Part* part = partOf(*model, partName);
+  if (!part) {
+    kernel.refuse("The model " + model->name + " has no part to build elements in.");
+    return;
+  }
+  // Nodes picked in another part (the view shows another one now) are of no element here.
+  if (model->name + "/" + partName != pickedIn) {
+    picked.clear();
+    pickedIn = model->name + "/" + partName;
+  }
+  const std::string of = " of " + std::to_string(element->nodes) + " of a " + element->name + ")";
+  if (takenBack) {
+    auto it = std::find(picked.begin(), picked.end(), label);
+    if (it == picked.end()) return;
+    picked.erase(it);
+    kernel.note(name() + " gives back node " + std::to_string(label) + " (" + std::to_string(picked.size()) + of);
+    kernel.nodeSelection().setNodes(picked);
+    return;
+  }
+  bool inPart = false;
+  for (const M::Node& n : part->nodes)
+    if (n.label == label) {
+      inPart = true;
+      break;
+    }
+  const std::string refusal = zorK_ElementCheck::refusalOfNode(label, inPart, picked, partName);
+  if (!refusal.empty()) {
+    kernel.refuse(refusal);
+    return;
+  }
+  picked.push_back(label);
+  kernel.note(name() + " takes node " + std::to_string(label) + " (" + std::to_string(picked.size()) + of);
+  kernel.nodeSelection().setNodes(picked);
+  if (picked.size() == (size_t)element->nodes) build(kernel);
+}
+
+void zorK_CreateElementProcedure::build(zorK_Kernel& kernel) {
+  const zorK_ElementShape::Shape* element = zorK_ElementShape::ofTip(shape);
+  M::Model* model = kernel.currentModel();
+  M::Part* part = partOf(*model, kernel.nodeSelection().partIn(kernel.model(), model->name));
+  std::vector<int> nodes;
+  nodes.swap(picked);
+  if (element->dimension == 3) {
+    std::unordered_map<int, size_t> at;
+    for (size_t k = 0; k < nodes.size(); ++k) at[nodes[k]] = k;
+    std::vector<double> xyz(3 * nodes.size(), 0.0);
+    for (const M::Node& n : part->nodes) {
+      auto it = at.find(n.label);
+      if (it == at.end()) continue;
+      xyz[3 * it->second] = n.x;
+      xyz[3 * it->second + 1] = n.y;
+      xyz[3 * it->second + 2] = n.z;
+    }
+    const int wrong = zorK_ElementCheck::nonPositiveJacobianAt(shape, xyz);
+    if (wrong >= 0) {
+      kernel.nodeSelection().setNodes({});
+      kernel.refuse(zorK_ElementCheck::refusalOfSolid(nodes, wrong));
+      return;
+    }
+  }
+  int label = 0;
+  for (const M::Element& e : part->elements) label = std::max(label, e.label);
+  M::Element added{label + 1, element->name, nodes};
+  part->elements.push_back(added);
+  zorK_UndoHistory::Step step{name(), model->name, {}, {}};
+  zorK_UndoHistory::PartChange change{part->name, {}, {}};
+  change.elements.after.push_back({part->elements.size() - 1, added});
+  step.parts.push_back(std::move(change));
+  kernel.history().push(std::move(step));
+  kernel.note("element " + std::to_string(added.label) + " of " + part->name + ": " + element->name + " on nodes " +
+              zorK_NodeSelection::labelsText(nodes));
+}

@@ -6,6 +6,7 @@
 #include "session/sesG_SessionState.h"
 #include "values/nex_Exception.h"
 
+#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 
@@ -139,20 +140,52 @@ void zorK_EditNodeProcedure::start(zorK_Kernel& kernel) {
     return;
   }
   if (!useCsys(kernel, chosen.csys())) useCsys(kernel, "");
-  kernel.note(name() + " edits nodes " + zorK_NodeSelection::describe(labels) + " of " + part + " in " +
-              (csys.empty() ? std::string("the global system") : csys));
+  noteWhatItEdits(kernel);
   publish(kernel);
   handData(kernel);
   kernel.activateForm(FORM_NAME);
 }
 
-void zorK_EditNodeProcedure::handData(zorK_Kernel& kernel) {
+void zorK_EditNodeProcedure::noteWhatItEdits(zorK_Kernel& kernel) {
+  kernel.note(name() + " edits nodes " + zorK_NodeSelection::describe(labels) + " of " + part + " in " +
+              (csys.empty() ? std::string("the global system") : csys));
+}
+
+bool zorK_EditNodeProcedure::handAgain(zorK_Kernel& kernel, bool activate) {
+  const zorK_NodeSelection& chosen = kernel.nodeSelection();
+  const std::vector<int> labelsBefore = labels;
+  const std::string csysBefore = csys;
+  Place where;
+  if (place(kernel, where)) {
+    std::unordered_set<int> present;
+    for (const zorK_ModelDatabase::Node& n : where.part->nodes) present.insert(n.label);
+    std::vector<int> now;
+    for (int label : chosen.nodes())
+      if (present.count(label)) now.push_back(label);
+    if (!now.empty()) labels = now;
+  }
+  useCsys(kernel, chosen.csys());  // a system the model lacks leaves the one in use
+  if (labels != labelsBefore || csys != csysBefore) noteWhatItEdits(kernel);
+  publish(kernel);
+  handData(kernel, !activate);
+  if (activate) {
+    pickingCsys = false;  // the dialog is up again, with the system it shows
+    kernel.activateForm(FORM_NAME);
+  }
+  return true;
+}
+
+void zorK_EditNodeProcedure::handData(zorK_Kernel& kernel, bool later) {
   Place where;
   if (!place(kernel, where)) return;
   zorK_NodeGeometry::Summary s = zorK_NodeGeometry::summarize(*where.part, labels, system, where.shift);
   const zorK_ModelDatabase::Model* m = kernel.model().findModel(model);
   bool available = m && !m->rootAssembly.csys.empty();
-  kernel.handData(FORM_NAME, dataTuple(s, system.kind, available, where.assembly, where.part->orphanMesh));
+  const omu_PrimTuple data = dataTuple(s, system.kind, available, where.assembly, where.part->orphanMesh);
+  if (later)
+    kernel.handLaterData(FORM_NAME, data);
+  else
+    kernel.handData(FORM_NAME, data);
 }
 
 void zorK_EditNodeProcedure::publish(zorK_Kernel& kernel) {
@@ -204,14 +237,22 @@ bool zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
     why = name() + " no longer finds the part " + part + ".";
     return false;
   }
-  // A kept coordinate's value is not applied (the third of a planar part is always kept).
+  // A kept coordinate's value is not applied (the third of a planar part is always kept). A value
+  // that is no finite number moves nothing anywhere, nor does a coordinate beyond the limit; an
+  // offset is judged by the coordinates it gives the nodes, in the system the dialog shows.
   const int keep = move.keepMask | (where.part->dimensions == 2 ? 1 : 0);
-  for (int i = 0; i < 3; ++i)
-    if (!(keep & (4 >> i)) && !zorK_ModelDatabase::validCoordinate(move.values[i])) {
-      why = "The nodes cannot be moved by or to " + number(move.values[i]) + ". " +
-            zorK_ModelDatabase::coordinateRule();
-      return false;
-    }
+  for (int i = 0; i < 3; ++i) {
+    if (keep & (4 >> i)) continue;
+    const double v = move.values[i];
+    if (std::isfinite(v) && (move.offsets || zorK_ModelDatabase::validCoordinate(v))) continue;
+    why = "The nodes cannot be moved by or to " + number(v) + ". " + zorK_ModelDatabase::coordinateRule();
+    return false;
+  }
+  int beyond = 0;
+  if (zorK_NodeGeometry::firstBeyondLimit(*where.part, labels, system, where.shift, move, beyond)) {
+    why = "Node " + std::to_string(beyond) + " cannot be moved there. " + zorK_ModelDatabase::coordinateRule();
+    return false;
+  }
   const std::vector<zorK_ModelDatabase::Node> before = where.part->nodes;
   const std::vector<int> moved = zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
   const std::unordered_set<int> edited(moved.begin(), moved.end());

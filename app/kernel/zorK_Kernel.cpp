@@ -5,6 +5,7 @@
 #include "toolkit/KUIForm.h"
 #include "toolkit/KUIMessageDialog.h"
 #include "values/atr_String.h"
+#include "values/nex_Exception.h"
 #include "modes/mmgG_ModeStack.h"
 #include "session/sesG_SessionState.h"
 
@@ -49,8 +50,15 @@ void zorK_Kernel::procedureStarted(const cow_String& procedure, const cow_String
   sweep();
 }
 
+const char* const zorK_Kernel::REFUSAL = "The kernel refuses the reply.";
+
 void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& data) {
   log.add(zorC_TrafficLog::replyLine(form.getClassName(), code, data.ToText()));
+  if (refuseNext) {
+    refuseNext = false;
+    log.add(zorC_TrafficLog::refusedOnRequestLine(form.getClassName(), code));
+    throw nex_Exception(REFUSAL);
+  }
   for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
     if (it->done || !it->procedure->ownsForm(form)) continue;
     zorK_Procedure* receiver = it->procedure.get();
@@ -59,6 +67,9 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
     {
       Busy guard(busy);
       receiver->receive(*this, form, code, data);
+      const bool handAgain = dataDuringReply && isRunning(receiver);
+      dataDuringReply = false;  // asked for this reply, taken
+      if (handAgain) receiver->handAgain(*this, false);
     }
     if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.commit(*shown, name);
     sweep();
@@ -94,6 +105,12 @@ bool zorK_Kernel::handData(const std::string& formName, const omu_PrimTuple& dat
   return found;
 }
 
+bool zorK_Kernel::handLaterData(const std::string& formName, const omu_PrimTuple& data) {
+  bool found = kerC_Kernel::HandLaterData(formName.c_str(), data);
+  log.add(zorC_TrafficLog::laterDataLine(formName, found, data.ToText()));
+  return found;
+}
+
 bool zorK_Kernel::activateForm(const std::string& formName) {
   bool found = kerC_Kernel::FindForm(formName.c_str()) != nullptr;
   log.add(zorC_TrafficLog::activateLine(formName, found));
@@ -122,6 +139,59 @@ void zorK_Kernel::refuse(const std::string& text) {
     return;
   }
   KUIMessageDialog::error(app->getDialogOwner(), atr_String::Format("%s", text.c_str()), nullptr, 0);
+}
+
+void zorK_Kernel::setElementShape(int n) {
+  if (n == shape) return;
+  shape = n;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].done) continue;
+    zorK_Procedure* receiver = runs[i].procedure.get();
+    Busy guard(busy);
+    receiver->elementShapeChanged(*this);
+  }
+  sweep();
+}
+
+bool zorK_Kernel::takesPickedNodes() const {
+  for (const Run& run : runs)
+    if (!run.done && run.procedure->takesPickedNodes()) return true;
+  return false;
+}
+
+void zorK_Kernel::nodePicked(int label, bool takenBack) {
+  for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+    if (it->done || !it->procedure->takesPickedNodes()) continue;
+    zorK_Procedure* receiver = it->procedure.get();
+    Busy guard(busy);
+    receiver->nodePicked(*this, label, takenBack);
+    break;
+  }
+  sweep();
+  hostChanged();
+}
+
+bool zorK_Kernel::activateAgain() {
+  std::vector<zorK_Procedure*> newestFirst;
+  for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+    if (!it->done) newestFirst.push_back(it->procedure.get());
+  bool handed = false;
+  {
+    Busy guard(busy);
+    for (zorK_Procedure* procedure : newestFirst)
+      if (isRunning(procedure) && procedure->handAgain(*this, true)) {
+        handed = true;
+        break;
+      }
+  }
+  sweep();
+  return handed;
+}
+
+bool zorK_Kernel::isRunning(const zorK_Procedure* procedure) const {
+  for (const Run& run : runs)
+    if (run.procedure.get() == procedure) return !run.done;
+  return false;
 }
 
 std::vector<std::string> zorK_Kernel::running() const {

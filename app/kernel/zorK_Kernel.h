@@ -24,6 +24,10 @@ class zorC_TrafficLog;
 // A procedure runs under its name on the mode stack; starting another one cancels the one
 // that runs. A reply goes to the running procedure that owns the form that sent it; a reply
 // no running procedure owns is logged as refused and goes nowhere.
+//
+// On request (a script's kernel actions) it does what real kernels do and a polite one does
+// not: it refuses a reply by failing its send, has the running procedure hand its form data
+// and activate it while its dialog is up, or hand it data while it takes a reply.
 class zorK_Kernel : public kerC_Kernel {
 public:
   zorK_Kernel(zorC_TrafficLog& log, zorK_ProcedureRegistry registry, zorK_ModelDatabase model);
@@ -41,6 +45,8 @@ public:
   // Services for the procedures. Each one that reaches the GUI is logged.
   // Puts data into the named form's procedure data; false when there is no such form.
   bool handData(const std::string& formName, const omu_PrimTuple& data);
+  // Hands the named step form later data, its dialog up or not; false when there is no such form.
+  bool handLaterData(const std::string& formName, const omu_PrimTuple& data);
   // Activates the named form; false when there is no such form.
   bool activateForm(const std::string& formName);
   // Closes the named form, if it exists and is up.
@@ -52,9 +58,16 @@ public:
 
   const zorK_ModelDatabase& model() const { return sampleModel; }
   zorK_ModelDatabase& model() { return sampleModel; }
-  // The element shape (its tip number) chosen in the host, for edtK_CreateElement.
+  // The element shape (its tip number) chosen in the host, for edtK_CreateElement; the
+  // running procedures hear of a change.
   int elementShape() const { return shape; }
-  void setElementShape(int n) { shape = n; }
+  void setElementShape(int n);
+
+  // Whether a running procedure builds from nodes picked in the 3D view, and a node picked
+  // there for it (or taken back): the procedure acts on it, then everyone follows as after
+  // hostChanged.
+  bool takesPickedNodes() const;
+  void nodePicked(int label, bool takenBack);
 
   // Node editing: the part, nodes and coordinate system chosen in the host window.
   zorK_NodeSelection& nodeSelection() { return selection; }
@@ -91,6 +104,17 @@ public:
   // Names of the procedures that run now, the oldest first.
   std::vector<std::string> running() const;
 
+  // What real kernels do, on request. The next reply a form sends is refused: its send fails
+  // (nex_Exception with REFUSAL) and nothing acts on it.
+  void refuseNextReply() { refuseNext = true; }
+  // The newest running procedure that has a form hands it its data anew and activates it,
+  // whether its dialog is up or not (zorK_Procedure::handAgain); false when none runs.
+  bool activateAgain();
+  // While it takes the next reply it acts on, the procedure hands its form its data anew as
+  // later data, after acting on the reply (when it still runs then; once either way).
+  void handDataDuringNextReply() { dataDuringReply = true; }
+  static const char* const REFUSAL;
+
   // Drops the running procedures without a word (the program ends).
   void shutdown();
 
@@ -102,6 +126,7 @@ private:
   void cancelRunning();
   void sweep();
   void tellProcedures();
+  bool isRunning(const zorK_Procedure* procedure) const;
 
   zorC_TrafficLog& log;
   zorK_ProcedureRegistry registry;
@@ -121,6 +146,8 @@ private:
   std::vector<Run> runs;  // the newest last
   zorK_UndoHistory undoHistory;
   int busy = 0;           // calls into procedures under way
+  bool refuseNext = false;
+  bool dataDuringReply = false;
 };
 
 #endif

@@ -23,12 +23,17 @@ bool zorK_MeshDocument::open(const std::string& path, std::string& error, zorK_M
     if (!stack.CancelTopMode()) break;
   size_t nodes = read.parts[0].nodes.size(), elements = read.parts[0].elements.size();
   std::string name = read.name, part = read.parts[0].name;
+  const bool orphanMesh = read.parts[0].orphanMesh;
   zorK_ModelDatabase models;
   models.addModel(std::move(read));
   kernel.model() = std::move(models);
   kernel.history().clear();
   file = path;
-  sesG_SessionState::Instance().SetModelName(cow_String(name));
+  // The viewport shows the file's part, which has no geometry: an orphan mesh.
+  sesG_SessionState& session = sesG_SessionState::Instance();
+  session.SetModelName(cow_String(name));
+  session.SetDisplayedType(cow_String("Part"));
+  session.SetCurrentPartIsOrphanMesh(orphanMesh);
   kernel.nodeSelection().setPart(part);
   kernel.nodeSelection().setNodes({});
   kernel.nodeSelection().setCsys("");

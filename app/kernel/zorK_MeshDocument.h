@@ -27,7 +27,8 @@ public:
   // Reads the file. False when it cannot be read: error names the file and the reason, and
   // the kernel's models are as they were (also when the person cancelled: outcome tells).
   // On success the running procedures are cancelled first, the node choice is emptied and
-  // the model's part is the one edited; outcome's notes say what the read changed of the file.
+  // the model's part is the one edited; the current viewport displays that part, and it is
+  // the current part, an orphan mesh. outcome's notes say what the read changed of the file.
   bool open(const std::string& path, std::string& error, zorK_MeshFile::Outcome* outcome = nullptr);
   // Writes the model shown to the file last opened or saved (false, with a message, when
   // there is none yet: Save As gives one).

@@ -360,19 +360,50 @@ zorK_NodeGeometry::Summary zorK_NodeGeometry::summarize(const zorK_ModelDatabase
   return s;
 }
 
+namespace {
+// The coordinates in the system of node n once the move is made (keep: the kept ones, bit 2
+// the first).
+void movedCoordinates(const zorK_NodeGeometry::System& system, const zorK_ModelDatabase::Node& n, const double shift[3],
+                      const zorK_NodeGeometry::Move& m, int keep, double c[3]) {
+  const double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]};
+  zorK_NodeGeometry::toSystem(system, xyz, c);
+  for (int i = 0; i < 3; ++i) {
+    if (keep & (4 >> i)) continue;
+    c[i] = m.offsets ? c[i] + m.values[i] : m.values[i];
+  }
+}
+
+int keptMask(const zorK_ModelDatabase::Part& part, const zorK_NodeGeometry::Move& m) {
+  return m.keepMask | (part.dimensions == 2 ? 1 : 0);
+}
+}
+
+bool zorK_NodeGeometry::firstBeyondLimit(const zorK_ModelDatabase::Part& part, const std::vector<int>& labels,
+                                         const System& system, const double shift[3], const Move& m, int& label) {
+  const int keep = keptMask(part, m);
+  const Chosen picked(labels, part.nodes.size());
+  for (const zorK_ModelDatabase::Node& n : part.nodes) {
+    if (!picked(n.label)) continue;
+    double c[3];
+    movedCoordinates(system, n, shift, m, keep, c);
+    for (int i = 0; i < 3; ++i) {
+      if ((keep & (4 >> i)) || zorK_ModelDatabase::validCoordinate(c[i])) continue;
+      label = n.label;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<int> zorK_NodeGeometry::move(zorK_ModelDatabase::Part& part, const std::vector<int>& labels,
                                          const System& system, const double shift[3], const Move& m) {
   std::vector<int> moved;
-  int keep = m.keepMask | (part.dimensions == 2 ? 1 : 0);
+  const int keep = keptMask(part, m);
   const Chosen picked(labels, part.nodes.size());
   for (zorK_ModelDatabase::Node& n : part.nodes) {
     if (!picked(n.label)) continue;
-    double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
-    toSystem(system, xyz, c);
-    for (int i = 0; i < 3; ++i) {
-      if (keep & (4 >> i)) continue;
-      c[i] = m.offsets ? c[i] + m.values[i] : m.values[i];
-    }
+    double c[3], xyz[3];
+    movedCoordinates(system, n, shift, m, keep, c);
     fromSystem(system, c, xyz);
     n.x = xyz[0] - shift[0];
     n.y = xyz[1] - shift[1];

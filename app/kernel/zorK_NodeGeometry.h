@@ -50,6 +50,11 @@ public:
   // Moves the nodes; returns the labels moved.
   static std::vector<int> move(zorK_ModelDatabase::Part& part, const std::vector<int>& labels, const System& system,
                                const double shift[3], const Move& move);
+  // The first of the nodes (in the order of the part) whose coordinates in the system the move
+  // would set beyond the coordinate limit or to no finite number (zorK_ModelDatabase::
+  // validCoordinate), in label; false when the move keeps every one within it.
+  static bool firstBeyondLimit(const zorK_ModelDatabase::Part& part, const std::vector<int>& labels,
+                               const System& system, const double shift[3], const Move& move, int& label);
 
   // Two coordinates count as one when they differ by no more than this, relative to their size.
   static const double SAME_COORDINATE;

@@ -132,6 +132,12 @@ void zorK_NodeSelection::setNodes(std::vector<int> nodeLabels, std::string shown
   shownText = std::move(shownAs);
 }
 
+std::string zorK_NodeSelection::labelsText(const std::vector<int>& labels) {
+  std::string out;
+  for (int label : labels) out += (out.empty() ? "" : " ") + std::to_string(label);
+  return out;
+}
+
 std::string zorK_NodeSelection::describe(const std::vector<int>& labels) {
   std::string out;
   size_t head = 0;  // the length of out within SHOWN_HEAD bytes

@@ -52,6 +52,9 @@ public:
   // The text that shows the nodes typed as text, which are labels: the words of text one blank
   // apart, or, beyond SHOWN_LIMIT bytes, describe(labels).
   static std::string shownAs(const std::string& text, const std::vector<int>& labels);
+  // The labels one by one, as parseLabels reads them ("3 4 7"): for a few (an element's
+  // nodes), never for a choice, which describe shows.
+  static std::string labelsText(const std::vector<int>& labels);
   static constexpr size_t SHOWN_LIMIT = 100;
   static constexpr size_t SHOWN_HEAD = 60;
 

@@ -95,6 +95,25 @@ std::vector<zorK_OffsetMarks::Arrow> arrowsOf(const zorK_OffsetMesher::Selection
 }  // namespace
 
 void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
+  omu_PrimTuple flags;
+  if (takeSelection(kernel, flags) && kernel.handData(FORM_NAME, flags)) kernel.activateForm(FORM_NAME);
+}
+
+bool zorK_OffsetProcedure::handAgain(zorK_Kernel& kernel, bool activate) {
+  omu_PrimTuple flags;
+  if (!takeSelection(kernel, flags)) {
+    kernel.deactivateForm(FORM_NAME);
+    return true;
+  }
+  if (!activate) {
+    kernel.handLaterData(FORM_NAME, flags);
+  } else if (kernel.handData(FORM_NAME, flags)) {
+    kernel.activateForm(FORM_NAME);
+  }
+  return true;
+}
+
+bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& flags) {
   select(kernel);
   zorK_OffsetSettings& settings = kernel.offsetSettings();
   kernel.offsetMarks().clear();
@@ -108,18 +127,18 @@ void zorK_OffsetProcedure::start(zorK_Kernel& kernel) {
       selectionChanged(kernel);
       kernel.refuse("The selection of " + part->name + " cannot be offset: " + why + ".");
       kernel.finish(*this);
-      return;
+      return false;
     }
     noDirection = noDirection || selection.normals.noDirection;
     sharpEdges = sharpEdges || selection.normals.hasSharpEdges();
     kernel.offsetMarks().arrows = arrowsOf(selection, noDirection);
   }
   selectionChanged(kernel);
-  omu_PrimTuple flags('(', 3);
+  flags = omu_PrimTuple('(', 3);
   flags.Put(solidLayers);
   flags.Put(noDirection);
   flags.Put(sharpEdges);
-  if (kernel.handData(FORM_NAME, flags)) kernel.activateForm(FORM_NAME);
+  return true;
 }
 
 bool zorK_OffsetProcedure::ownsForm(const KUIForm& form) const { return isForm(form, FORM_NAME); }

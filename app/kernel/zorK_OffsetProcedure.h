@@ -16,7 +16,8 @@
 // a message before the form comes up. While the form is up the 3D view shows an arrow for each
 // side it offers. The sharp-edge request (61, the one value 7) is answered with the sharp
 // edges, in the log and drawn in yellow. On the thirteen committed values (57) it builds the
-// layers, sets and surfaces they ask for from the selection only, then ends.
+// layers, sets and surfaces they ask for from the selection only, then ends. Asked to hand the
+// form its data again (handAgain), it takes the selection and the host's settings anew.
 //
 // What it cannot take it refuses with an error message, as a kernel does: a request it cannot
 // read (the dialog is still up, the procedure waits on), and a commit it cannot read, with
@@ -33,10 +34,14 @@ public:
   bool ownsForm(const KUIForm& form) const override;
   void receive(zorK_Kernel& kernel, KUIForm& form, int code, const omu_PrimTuple& data) override;
   void cancelled(zorK_Kernel& kernel) override;
+  bool handAgain(zorK_Kernel& kernel, bool activate) override;
 
   bool solid() const { return solidLayers; }
 
 private:
+  // Selects and gives the form's three flags; false, when the selection cannot be offset,
+  // after refusing it and ending the procedure.
+  bool takeSelection(zorK_Kernel& kernel, omu_PrimTuple& flags);
   void highlightSharpEdges(zorK_Kernel& kernel, const omu_PrimTuple& data);
   void commit(zorK_Kernel& kernel, const omu_PrimTuple& data);
   void refuseCommit(zorK_Kernel& kernel, const std::string& why);

@@ -12,6 +12,14 @@ void zorK_Procedure::cancelled(zorK_Kernel&) {}
 
 void zorK_Procedure::hostChanged(zorK_Kernel&) {}
 
+bool zorK_Procedure::takesPickedNodes() const { return false; }
+
+void zorK_Procedure::nodePicked(zorK_Kernel&, int, bool) {}
+
+void zorK_Procedure::elementShapeChanged(zorK_Kernel&) {}
+
+bool zorK_Procedure::handAgain(zorK_Kernel&, bool) { return false; }
+
 bool zorK_Procedure::ownsForm(const KUIForm&) const { return false; }
 
 bool zorK_Procedure::isForm(const KUIForm& form, const std::string& formName) {

@@ -28,6 +28,17 @@ public:
   virtual void cancelled(zorK_Kernel& kernel);
   // The model's nodes or the host window's node choice changed (zorK_Kernel::hostChanged).
   virtual void hostChanged(zorK_Kernel& kernel);
+  // Whether the procedure builds from nodes the person picks in the 3D view (the base does
+  // not); such a procedure is handed each picked node, or told that one was taken back.
+  virtual bool takesPickedNodes() const;
+  virtual void nodePicked(zorK_Kernel& kernel, int label, bool takenBack);
+  // The host chose another element shape (zorK_Kernel::setElementShape).
+  virtual void elementShapeChanged(zorK_Kernel& kernel);
+  // What a real kernel may do and this one does on request (zorK_Kernel::activateAgain and
+  // handDataDuringNextReply): the procedure takes the host's choices anew and hands its form
+  // its data, then activates the form (activate; its dialog may be up), or hands them as later
+  // data. False when the procedure has no form to hand data to; the base has none.
+  virtual bool handAgain(zorK_Kernel& kernel, bool activate);
 
 protected:
   // True when form is the one the toolsets answer for formName.

@@ -127,6 +127,12 @@ bool zorK_UndoHistory::commit(const M::Model& model, const std::string& name) {
   return true;
 }
 
+void zorK_UndoHistory::push(Step step) {
+  steps.resize(done);
+  steps.push_back(std::move(step));
+  done = steps.size();
+}
+
 bool zorK_UndoHistory::apply(zorK_ModelDatabase& models, bool forward, std::string& summary) {
   Step& step = steps[forward ? done : done - 1];
   M::Model* model = models.findModel(step.model);

@@ -53,6 +53,9 @@ public:
     std::vector<RegionChange> regions;
   };
   const std::vector<Step>& history() const { return steps; }
+  // A step whoever made the change knows already (an element added), without the copy of the
+  // model begin takes; it drops the steps undone before, as commit does.
+  void push(Step step);
 
 private:
   bool apply(zorK_ModelDatabase& models, bool forward, std::string& summary);

@@ -40,6 +40,10 @@ std::string zorC_TrafficLog::dataLine(const std::string& form, bool found, const
   return "data " + formName(form, found, " (no such procedure form)") + " " + tuple;
 }
 
+std::string zorC_TrafficLog::laterDataLine(const std::string& form, bool found, const std::string& tuple) {
+  return "later " + dataLine(form, found, tuple);
+}
+
 std::string zorC_TrafficLog::replyLine(const std::string& form, int code, const std::string& tuple) {
   return "reply " + form + " " + std::to_string(code) + " " + tuple;
 }
@@ -63,6 +67,10 @@ std::string zorC_TrafficLog::unknownProcedureLine(const std::string& procedure) 
 
 std::string zorC_TrafficLog::refusedReplyLine(const std::string& form, int code) {
   return "refused reply " + form + " " + std::to_string(code) + " (no procedure of this form runs)";
+}
+
+std::string zorC_TrafficLog::refusedOnRequestLine(const std::string& form, int code) {
+  return "refused reply " + form + " " + std::to_string(code) + " (the kernel refuses it on request)";
 }
 
 std::string zorC_TrafficLog::number(double value) {

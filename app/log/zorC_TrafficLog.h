@@ -13,6 +13,7 @@
 //   end edtK_DeleteNode                          a procedure finished
 //   activate edtG_CreateElemTipForm5             the kernel activated a form by name
 //   data edtG_EditNodesForm (0, 3, 7, ...)       the kernel handed a form a tuple
+//   later data edtG_EditNodesForm (0, 3, ...)    ... while the form may be up (its unpackageUserData)
 //   reply edtG_EditNodesForm 57 (0, 1.5, ...)    a form sent a tuple, with its code
 //   cancel edtK_CreateElement                    a mode was cancelled
 //   message warning "Cancel it and quit?"        a dialog came up with a message and its text
@@ -20,6 +21,7 @@
 //   set display Assembly                         the host's session changed
 //   unknown procedure edtK_Foo                   a start the kernel has no procedure for
 //   refused reply edtG_EditNodesForm 57 (no procedure of this form runs)
+//   refused reply edtG_OffsetMeshForm 57 (the kernel refuses it on request)
 //
 // A form the kernel asks for but cannot find gets " (no such form)" after its name, or
 // " (no such procedure form)" when the kernel hands data to a form that takes none.
@@ -53,6 +55,7 @@ public:
   static std::string endLine(const std::string& procedure);
   static std::string activateLine(const std::string& form, bool found);
   static std::string dataLine(const std::string& form, bool found, const std::string& tuple);
+  static std::string laterDataLine(const std::string& form, bool found, const std::string& tuple);
   static std::string replyLine(const std::string& form, int code, const std::string& tuple);
   static std::string cancelLine(const std::string& mode);
   static std::string messageLine(const std::string& kind, const std::string& text);
@@ -61,6 +64,8 @@ public:
   static std::string unknownProcedureLine(const std::string& procedure);
   // A reply that no running procedure waits for: it is not applied.
   static std::string refusedReplyLine(const std::string& form, int code);
+  // A reply the kernel refuses because it was asked to (the send fails): nothing acts on it.
+  static std::string refusedOnRequestLine(const std::string& form, int code);
 
 private:
   std::vector<std::string> entries;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -35,9 +36,11 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::MOVE, "move", 4, 5, "move node N X Y [Z]"},
     {zorC_ScriptLine::OPEN, "open", 1, 1, "open FILE"},
     {zorC_ScriptLine::SAVE, "save", 0, 1, "save [FILE]"},
-    {zorC_ScriptLine::PICK, "pick", 2, 5, "pick X Y [X2 Y2] [add|remove]"},
+    {zorC_ScriptLine::PICK, "pick", 2, 1000, "pick X Y [X2 Y2] [add|remove] | pick node N..."},
     {zorC_ScriptLine::UNDO, "undo", 0, 0, "undo"},
     {zorC_ScriptLine::REDO, "redo", 0, 0, "redo"},
+    {zorC_ScriptLine::VIEW, "view", 1, 4, "view iso|top|bottom|front|back|left|right|fit | view rotate AZ EL [ROLL] | view zoom F | view center X Y Z"},
+    {zorC_ScriptLine::KERNEL, "kernel", 1, 1, "kernel refuse-reply|activate-again|data-during-reply"},
 };
 
 const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
@@ -54,7 +57,55 @@ void requireOnOff(const char* verb, const std::string& value) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A real number written whole, finite and at most limit in size.
+bool isNumber(const std::string& s, double limit) {
+  if (s.empty() || s.size() > 40) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  return *end == '\0' && std::isfinite(v) && std::fabs(v) <= limit && s.find_first_of("xXpPnNiI") == std::string::npos;
 }
+
+const char* const VIEW_WORDS[] = {"iso", "top", "bottom", "front", "back", "left", "right", "fit"};
+
+void checkView(const std::vector<std::string>& args) {
+  const std::string& what = args[0];
+  for (const char* word : VIEW_WORDS)
+    if (what == word) {
+      if (args.size() != 1)
+        throw zorC_ScriptError("\"view " + what + "\" takes nothing more, not " + std::to_string(args.size() - 1) +
+                               (args.size() == 2 ? " word" : " words"));
+      return;
+    }
+  if (what == "rotate") {
+    if (args.size() != 3 && args.size() != 4)
+      throw zorC_ScriptError("\"view rotate\" takes an azimuth and an elevation in degrees, and a roll if wanted");
+    for (size_t i = 1; i < args.size(); ++i)
+      if (!isNumber(args[i], 1e6))
+        throw zorC_ScriptError("\"view rotate\" takes angles in degrees, not " + quoted(args[i]));
+    return;
+  }
+  if (what == "zoom") {
+    if (args.size() != 2) throw zorC_ScriptError("\"view zoom\" takes one factor");
+    if (!isNumber(args[1], 1e6) || std::strtod(args[1].c_str(), nullptr) < 1e-6)
+      throw zorC_ScriptError("\"view zoom\" takes a factor from 0.000001 to 1000000, not " + quoted(args[1]));
+    return;
+  }
+  if (what == "center") {
+    if (args.size() != 4) throw zorC_ScriptError("\"view center\" takes a point: X Y Z");
+    for (size_t i = 1; i < args.size(); ++i)
+      if (!isNumber(args[i], 1e30))
+        throw zorC_ScriptError("\"view center\" takes coordinates, not " + quoted(args[i]));
+    return;
+  }
+  throw zorC_ScriptError("\"view\" takes iso, top, bottom, front, back, left, right, fit, rotate, zoom or center, not " +
+                         quoted(what));
+}
+}
+
+const char* const zorC_ScriptLine::KERNEL_REFUSE_REPLY = "refuse-reply";
+const char* const zorC_ScriptLine::KERNEL_ACTIVATE_AGAIN = "activate-again";
+const char* const zorC_ScriptLine::KERNEL_DATA_DURING_REPLY = "data-during-reply";
 
 zorC_ScriptLine::zorC_ScriptLine(Verb verb, std::vector<std::string> args) : action(verb), words(std::move(args)) {}
 
@@ -135,7 +186,8 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
   if (args.size() < rule.minArgs || args.size() > rule.maxArgs)
     throw zorC_ScriptError(std::string("\"") + rule.name + "\" is written " + rule.usage + ", with " +
                            (rule.minArgs == rule.maxArgs ? std::to_string(rule.minArgs)
-                                                         : std::to_string(rule.minArgs) + " or " +
+                                                         : std::to_string(rule.minArgs) +
+                                                               (rule.maxArgs == rule.minArgs + 1 ? " or " : " to ") +
                                                                std::to_string(rule.maxArgs)) +
                            (rule.maxArgs == 1 ? " argument" : " arguments") + ", not " + std::to_string(args.size()));
   switch (verb) {
@@ -187,6 +239,18 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       break;
     }
     case PICK: {
+      if (args[0] == "node") {
+        if (args.size() < 2) throw zorC_ScriptError("\"pick node\" takes the labels of the nodes to pick");
+        for (size_t i = 1; i < args.size(); ++i) {
+          const std::string& s = args[i];
+          bool digits = !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string::npos;
+          if (!digits || std::strtoll(s.c_str(), nullptr, 10) > 2147483647)
+            throw zorC_ScriptError("\"pick node\" takes node labels as whole numbers from 0, not " + quoted(s));
+        }
+        break;
+      }
+      if (args.size() > 5)
+        throw zorC_ScriptError("\"pick\" takes one or two screen points (X Y, or X Y X2 Y2), then add or remove");
       size_t points = args.size();
       if (args.back() == "add" || args.back() == "remove") --points;
       if (points != 2 && points != 4)
@@ -205,10 +269,20 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
         throw zorC_ScriptError(std::string("\"") + rule.name + "\" takes a file name of at most " +
                                std::to_string(PATH_LIMIT) + " bytes, not " + std::to_string(args[0].size()));
       break;
+    case VIEW:
+      checkView(args);
+      break;
     case MOVE:
       if (args[0] != "node") throw zorC_ScriptError("\"move\" is written move node N X Y [Z], not move " + quoted(args[0]));
       requireTypable("move node", typedLength(args));
       break;
+    case KERNEL: {
+      const std::vector<std::string> whats{KERNEL_REFUSE_REPLY, KERNEL_ACTIVATE_AGAIN, KERNEL_DATA_DURING_REPLY};
+      if (std::find(whats.begin(), whats.end(), args[0]) != whats.end()) break;
+      const std::string near = zorC_Words::closest(args[0], whats);
+      throw zorC_ScriptError("\"kernel\" takes refuse-reply, activate-again or data-during-reply, not " +
+                             quoted(args[0]) + (near.empty() ? "" : "; did you mean " + near + "?"));
+    }
     default:
       break;
   }

@@ -33,16 +33,33 @@
 //                            left): the node nearest the point, or the nodes in the
 //                            rectangle of the two corners; in place of the chosen nodes, or
 //                            added to them, or taken from them
+//   pick node N...           picks the nodes with these labels in turn, each as a click on it
+//   view iso|top|bottom|front|back|left|right|fit
+//                            the 3D view from a standard direction, fitted; or fitted
+//   view rotate AZ EL [ROLL] the 3D view from azimuth AZ and elevation EL (degrees), turned
+//                            by ROLL about the line of sight
+//   view zoom F              the 3D view F times as close as a fit
+//   view center X Y Z        the 3D view centred on that point of the model
 //   undo, redo               Edit > Undo, Edit > Redo
 //   open FILE                opens a mesh file (File > Open...); a FILE without a folder is
 //                            beside the script
 //   save [FILE]              saves the model shown, to FILE (File > Save As...; without a
 //                            folder, into the pictures' folder) or to the file last opened or
 //                            saved (File > Save)
+//   kernel WHAT              the sample kernel does on request what real kernels do:
+//                            refuse-reply (the next reply's send fails), activate-again (the
+//                            running procedure hands its form its data anew and activates it,
+//                            its dialog up or not), data-during-reply (while it takes the next
+//                            reply, the procedure hands the form its data anew)
 class zorC_ScriptLine {
 public:
   enum Verb { ACTIVATE, CHOOSE, TYPE, TOGGLE, PRESS, ANSWER, DISPLAY, ORPHAN_MESH, SHAPE, SNAP, NO_DIRECTION, SHARP_EDGES,
-              SELECT, MOVE, OPEN, SAVE, PICK, UNDO, REDO };
+              SELECT, MOVE, OPEN, SAVE, PICK, UNDO, REDO, VIEW, KERNEL };
+
+  // What the kernel action takes.
+  static const char* const KERNEL_REFUSE_REPLY;
+  static const char* const KERNEL_ACTIVATE_AGAIN;
+  static const char* const KERNEL_DATA_DURING_REPLY;
 
   zorC_ScriptLine() = default;
   zorC_ScriptLine(Verb verb, std::vector<std::string> args);

@@ -8,6 +8,7 @@
 #include "zorG_NodePanel.h"
 #include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
+#include "zorK_Kernel.h"
 #include "zorK_MeshDocument.h"
 #include "automation/KUIInputDriver.h"
 
@@ -149,7 +150,19 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
     case zorC_ScriptLine::OPEN:
       window.openFile(a[0][0] == '/' ? a[0] : scriptDir + "/" + a[0]);
       break;
+    case zorC_ScriptLine::VIEW:
+      view(a);
+      break;
     case zorC_ScriptLine::PICK: {
+      if (a[0] == "node") {
+        for (size_t i = 1; i < a.size(); ++i) {
+          if (!window.getMeshView()->pickNode(std::atoi(a[i].c_str())))
+            throw zorC_ScriptError("the 3D view draws no node " + a[i] + " (it shows " +
+                                   inQuotes(window.getMeshView()->shownPart()) + ")");
+          settle();
+        }
+        break;
+      }
       zorG_NodePick::Mode mode = a.back() == "add"      ? zorG_NodePick::ADD
                                  : a.back() == "remove" ? zorG_NodePick::REMOVE
                                                         : zorG_NodePick::REPLACE;
@@ -167,6 +180,9 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
       break;
     case zorC_ScriptLine::SAVE:
       window.saveFile(a.empty() ? std::string() : a[0][0] == '/' ? a[0] : snapshotDir + "/" + a[0]);
+      break;
+    case zorC_ScriptLine::KERNEL:
+      kernelAction(a[0]);
       break;
   }
   settle();
@@ -304,6 +320,18 @@ void zorG_ScriptPlayer::nodePanelAction(const zorC_ScriptLine& action) {
   }
 }
 
+void zorG_ScriptPlayer::kernelAction(const std::string& what) {
+  zorK_Kernel& kernel = window.getKernel();
+  if (what == zorC_ScriptLine::KERNEL_REFUSE_REPLY) {
+    kernel.refuseNextReply();
+  } else if (what == zorC_ScriptLine::KERNEL_DATA_DURING_REPLY) {
+    kernel.handDataDuringNextReply();
+  } else if (!kernel.activateAgain()) {
+    throw zorC_ScriptError("no running procedure has a form to activate again");
+  }
+  if (kernelObserver) kernelObserver(what);
+}
+
 void zorG_ScriptPlayer::type(const std::string& path, const std::string& text) {
   FXWindow* w = find(path);
   // The toolkit's labelled fields and editable combo boxes take typing as a text field does.
@@ -363,6 +391,24 @@ void zorG_ScriptPlayer::answer(const std::string& name) {
   }
   requireEnabled(button, path);
   KUIInputDriver::click(button);
+}
+
+// The standard views and Fit through the View menu's entries; angles, a zoom and a centre as
+// the mouse would leave them.
+void zorG_ScriptPlayer::view(const std::vector<std::string>& a) {
+  const std::string entry = zorG_HostWindow::viewEntryAlias(a[0]);
+  if (!entry.empty()) {
+    activate(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + entry);
+    return;
+  }
+  zorG_MeshView3D* meshView = window.getMeshView();
+  auto number = [&](size_t i) { return i < a.size() ? std::strtod(a[i].c_str(), nullptr) : 0.0; };
+  if (a[0] == "rotate")
+    meshView->turnTo({number(1), number(2), number(3)});
+  else if (a[0] == "zoom")
+    meshView->zoomTo(number(1));
+  else
+    meshView->centreOn(FXVec3f((FXfloat)number(1), (FXfloat)number(2), (FXfloat)number(3)));
 }
 
 void zorG_ScriptPlayer::snap(const std::string& name, bool view) {

@@ -30,6 +30,10 @@ public:
   void setSnapObserver(std::function<void(const std::string& name, bool view)> observer) {
     snapObserver = std::move(observer);
   }
+  // Told every kernel action played, by its word (a recorder's kernel line): no widget sees it.
+  void setKernelObserver(std::function<void(const std::string& what)> observer) {
+    kernelObserver = std::move(observer);
+  }
 
   // The top window a snap pictures now: the dialog shown last that is still up, else the
   // main window.
@@ -57,6 +61,9 @@ private:
   // none is; with view, of the 3D view's frame, whatever covers it.
   void snap(const std::string& name, bool view = false);
   void nodePanelAction(const zorC_ScriptLine& action);
+  void view(const std::vector<std::string>& args);
+  // What the script asks of the sample kernel (zorC_ScriptLine::KERNEL).
+  void kernelAction(const std::string& what);
   void settle();
   void trackShownWindows();
 
@@ -67,6 +74,7 @@ private:
   int delayMs;
   std::vector<FXWindow*> shownOrder;  // top windows in the order they came up
   std::function<void(const std::string& name, bool view)> snapObserver;
+  std::function<void(const std::string& what)> kernelObserver;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "zorG_ScriptRecorder.h"
+#include "zorC_ScriptError.h"
 #include "zorC_ScriptLine.h"
+#include "zorC_Words.h"
 #include "zorG_DisplayPanel.h"
 #include "zorG_ElementShapeChoice.h"
 #include "zorG_HostWindow.h"
@@ -63,7 +65,17 @@ std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecor
         return line(zorC_ScriptLine::ANSWER, {path.substr(MESSAGE_PREFIX.size())});
       return line(zorC_ScriptLine::PRESS, {path});
     case KUIActionRecorder::CHOOSE:
-      if (path == hostPath(zorG_MeshView3D::ALIAS)) return line(zorC_ScriptLine::PICK, zorC_ScriptLine::split(value));
+      // The 3D view tells its picks and views as the lines that replay them.
+      if (path == hostPath(zorG_MeshView3D::ALIAS)) {
+        zorC_ScriptLine said;
+        try {
+          if (zorC_ScriptLine::parse(value, said) &&
+              (said.verb() == zorC_ScriptLine::PICK || said.verb() == zorC_ScriptLine::VIEW))
+            return said.toText();
+        } catch (const zorC_ScriptError&) {
+        }
+        return "# not recorded: " + zorC_Words::shown(value) + " in the 3D view";
+      }
       if (path.compare(0, host.size(), host) == 0 && value.empty() && isDisplayType(path.substr(host.size())))
         return line(zorC_ScriptLine::DISPLAY, {path.substr(host.size())});
       if (path == hostPath(zorG_ElementShapeChoice::ALIAS) && std::atoi(value.c_str()) > 0)
@@ -93,6 +105,11 @@ void zorG_ScriptRecorder::snapped(const std::string& name, bool view) {
   std::vector<std::string> words{name};
   if (view) words.push_back("view");
   add(zorC_ScriptLine(zorC_ScriptLine::SNAP, words).toText(), false, false);
+  typingPath.clear();
+}
+
+void zorG_ScriptRecorder::askedKernel(const std::string& what) {
+  add(zorC_ScriptLine(zorC_ScriptLine::KERNEL, {what}).toText(), false, false);
   typingPath.clear();
 }
 

@@ -13,7 +13,8 @@
 // (the display panel's into display, orphan-mesh and shape, a message dialog's buttons into
 // answer; successive typing into one field into one type line), and takes the pictures a
 // played script snaps as snap lines. An action on a widget without an alias path becomes a
-// comment saying so. The first line is a comment naming the zorhost version.
+// comment saying so; the kernel actions a played script asks for, which no widget sees, are
+// told it as well. The first line is a comment naming the zorhost version.
 //
 // Each line is appended to the file as it is made, whole, in one write, so the file is a
 // complete recording of what was done whenever the program stops, and recording costs in
@@ -38,6 +39,8 @@ public:
               const std::string& widgetClass);
   // A played script wrote the picture name (of the 3D view alone when view).
   void snapped(const std::string& name, bool view = false);
+  // A played script asked the kernel for what (a kernel line).
+  void askedKernel(const std::string& what);
   const std::vector<std::string>& lines() const { return script; }
   // False once the file could not be opened or a line could not be written; reason() says why
   // (the system's words, "No space left on device").

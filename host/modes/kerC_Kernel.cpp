@@ -1,5 +1,6 @@
 #include "modes/kerC_Kernel.h"
 #include "modes/mmgG_ModeStack.h"
+#include "modes/modG_QCStepForm.h"
 #include "query/qryG_Proxy.h"
 #include "toolkit/KUIForm.h"
 #include "toolkit/KUIProcedureForm.h"
@@ -46,5 +47,12 @@ bool kerC_Kernel::ActivateForm(const char* formName) {
   KUIForm* form = FindForm(formName);
   if (!form) return false;
   form->activate();
+  return true;
+}
+
+bool kerC_Kernel::HandLaterData(const char* formName, const omu_PrimTuple& data) {
+  modG_QCStepForm* form = dynamic_cast<modG_QCStepForm*>(FindForm(formName));
+  if (!form) return false;
+  form->unpackageUserData(data);
   return true;
 }

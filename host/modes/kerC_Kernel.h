@@ -38,8 +38,11 @@ public:
   static KUIForm* FindForm(const char* formName);
   // Puts data into the procedure data of the named form; false if there is no such form.
   static bool PutProcedureData(const char* formName, const omu_PrimTuple& data);
-  // Activates the named form; false if there is no such form.
+  // Activates the named form, whether its dialog is up or not; false if there is no such form.
   static bool ActivateForm(const char* formName);
+  // Hands later data of the running procedure to the named step form (its unpackageUserData),
+  // whether its dialog is up or not; false if there is no such step form.
+  static bool HandLaterData(const char* formName, const omu_PrimTuple& data);
 };
 
 #endif

@@ -147,19 +147,28 @@ const char* KUIDialog::getMessageKind() const { return nullptr; }
 
 FXString KUIDialog::getMessageText() const { return FXString::null; }
 
+// The tree is measured once its windows and their fonts exist (a font not made yet measures
+// its text far too narrow), and once only: FOX's own create sizes a dialog without a size to
+// its default one after making its children; a dialog that has a size and was asked for its
+// default one before is sized here, after FOX's create.
 void KUIDialog::create() {
-  bool again = createdOnce && !id();
-  // FOX sizes a dialog without a size to its default one when it makes the window; a size
-  // asked for before is set here, so that the tree is measured once either way.
-  FXFont* font = getApp()->getNormalFont();
-  if (!id() && font && font->id()) {
-    const bool unsized = width <= 1 && height <= 1;
-    if (defaultSizePending || unsized) resize(getDefaultWidth(), getDefaultHeight());
-    defaultSizePending = false;
-  }
+  const bool making = !id();
+  const bool again = createdOnce && making;
+  const bool unsized = width <= 1 && height <= 1;
   FXDialogBox::create();
   createdOnce = true;
+  FXFont* font = getApp()->getNormalFont();
+  if (making && defaultSizePending && font && font->id()) {
+    if (!unsized) resize(getDefaultWidth(), getDefaultHeight());
+    defaultSizePending = false;
+  }
   if (again) KUIAliasMap::instance()->recreatedTree(this);
+}
+
+void KUIDialog::takePlaceOf(const KUIDialog& other) {
+  if (!other.placed) return;
+  move(other.getX(), other.getY());
+  placed = true;
 }
 
 void KUIDialog::show() {

@@ -64,14 +64,18 @@ public:
   FXButton* appendActionButton(const atr_String& label, FXObject* target, FXSelector id);
   // Resizes the dialog to its default width and height. Until the toolkit's fonts are
   // created no text can be measured: the size is left as it is then. Before the dialog's
-  // window is made, the resize waits for create(), which measures the tree once (as FOX's own
-  // create does for a dialog without a size), however often it was asked for.
+  // window is made, the resize waits for create(), which measures the tree once its windows
+  // and their fonts are made (as it does for a dialog without a size), however often it was
+  // asked for.
   void resizeToDefault();
+  // The dialog comes up where other stands (a dialog made to take its place), not over its owner.
+  void takePlaceOf(const KUIDialog& other);
 
   // The action button of one BUTTON_ bit, or null.
   FXButton* getActionButton(FXuint button) const;
 
-  // A dialog created again after a destroy keeps its alias names.
+  // A dialog created again after a destroy keeps its alias names. A dialog without a size, or
+  // asked for its default one before, is measured once its windows and fonts are made.
   void create() override;
   void show() override;
   using FXDialogBox::show;

@@ -38,20 +38,28 @@ long KUIForm::onCmdActivate(FXObject* sender, FXSelector, void*) {
   return 1;
 }
 
+// Every activation is a new start, also while a dialog of the form is up: createFirstDialog
+// runs again, and the dialog it gives is the one up. A dialog that was up and is not that one
+// goes down (taking its messages with it); one made in its place stands where it stood.
 void KUIForm::activate() {
   try {
-    if (active && current && current->shown()) {
-      current->raise();
+    KUIDialog* wasUp = active && current && current->shown() ? current : nullptr;
+    KUIDialog* dialog = createFirstDialog();
+    if (wasUp && std::find(dialogs.begin(), dialogs.end(), wasUp) == dialogs.end()) wasUp = nullptr;  // deleted
+    if (wasUp && wasUp != dialog && wasUp->shown()) wasUp->hide();
+    if (dialog && wasUp && wasUp != dialog && !dialog->shown()) dialog->takePlaceOf(*wasUp);
+    if (!keepsClosedDialogs()) disposeClosedDialogs(dialog);
+    if (!dialog) {
+      active = false;  // no dialog is up
       return;
     }
-    KUIDialog* dialog = createFirstDialog();
-    if (!keepsClosedDialogs()) disposeClosedDialogs(dialog);
-    if (!dialog) return;
     if (std::find(dialogs.begin(), dialogs.end(), dialog) == dialogs.end()) dialogs.push_back(dialog);
     current = dialog;
     active = true;
     if (!dialog->id()) dialog->create();
+    const bool shownBefore = dialog->shown();
     dialog->show();
+    if (shownBefore) dialog->raise();
   } catch (const std::exception& e) {
     KUIMessageDialog::report(nullptr, atr_String::Format("The dialog could not be opened:\n%s", e.what()));
   } catch (...) {

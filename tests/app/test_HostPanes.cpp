@@ -106,6 +106,40 @@ TEST_F(HostPanes, ThePartFieldAndTheMeshViewNameTheSamePart) {
   EXPECT_EQ(view()->shownPart(), "Bracket/Block");
 }
 
+// A part read from a mesh file has no geometry: it opens as the current part, an orphan mesh,
+// displayed in the current viewport, whatever the display panel said before; the panel shows
+// it so. A file that cannot be read leaves the session as it was.
+TEST_F(HostPanes, AMeshFileOpensAsAnOrphanMeshPartOnDisplay) {
+  auto check = [&](const char* alias) {
+    return dynamic_cast<FXCheckButton*>(KUIAliasMap::instance()->resolve(std::string("zorhost/") + alias));
+  };
+  auto radio = [&](const char* alias) {
+    return dynamic_cast<FXRadioButton*>(KUIAliasMap::instance()->resolve(std::string("zorhost/") + alias));
+  };
+  ASSERT_NE(check("Orphan Mesh"), nullptr);
+  ASSERT_NE(radio("Assembly"), nullptr);
+  KUIInputDriver::click(radio("Assembly"));
+  settle();
+  ASSERT_FALSE(sesG_SessionState::Instance().CurrentPartIsOrphanMesh());
+  ASSERT_EQ(sesG_SessionState::Instance().DisplayedType(), cow_String("Assembly"));
+
+  EXPECT_FALSE(window->openFile("/nonexistent/ring.msh"));
+  while (KUIMessageDialog::shownCount() > 0)
+    if (!KUIInputDriver::answerMessage("OK")) break;
+  settle();
+  EXPECT_EQ(sesG_SessionState::Instance().DisplayedType(), cow_String("Assembly"));
+  EXPECT_FALSE(sesG_SessionState::Instance().CurrentPartIsOrphanMesh());
+
+  ASSERT_TRUE(window->openFile(ZOR_SOURCE_ROOT "/examples/workbench-ring.geo"));
+  settle();
+  EXPECT_TRUE(sesG_SessionState::Instance().CurrentPartIsOrphanMesh());
+  EXPECT_EQ(sesG_SessionState::Instance().DisplayedType(), cow_String("Part"));
+  EXPECT_TRUE(check("Orphan Mesh")->getCheck());
+  EXPECT_TRUE(radio("Part")->getCheck());
+  EXPECT_FALSE(radio("Assembly")->getCheck());
+  EXPECT_EQ(view()->shownPart(), "workbench-ring/workbench-ring");
+}
+
 // The panel's move is a coordinate from outside any dialog: one that is not finite or beyond
 // the limit is refused with a message, and the node stays.
 TEST_F(HostPanes, TheNodePanelRefusesCoordinatesBeyondTheLimit) {

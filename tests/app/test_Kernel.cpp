@@ -35,6 +35,10 @@ public:
     heard.push_back(std::string(form.getClassName()) + " " + std::to_string(code) + " " + data.ToText());
     if (code == 57) kernel.finish(*this);
   }
+  bool handAgain(zorK_Kernel&, bool activate) override {
+    heard.push_back(activate ? "hand again, activate" : "hand again, later data");
+    return true;
+  }
   static Lines heard;
 };
 Lines ListeningProcedure::heard;
@@ -125,6 +129,7 @@ TEST_F(Kernel, AStartCancelsTheProcedureThatRunsFirst) {
   start("edtK_CreateElement");
   start("edtK_DeleteNode");
   EXPECT_EQ(log.lines(), (Lines{"start edtK_CreateElement on Mesh Editor", "activate edtG_CreateElemTipForm2",
+                                "activate edtG_CreateElemTipForm11",  // the running one shows the new shape
                                 "cancel edtK_CreateElement", "start edtK_CreateElement on Mesh Editor",
                                 "activate edtG_CreateElemTipForm11", "cancel edtK_CreateElement",
                                 "start edtK_DeleteNode on Mesh Editor", "end edtK_DeleteNode"}));
@@ -191,6 +196,42 @@ TEST_F(KernelWithListener, RepliesGoToTheProcedureThatOwnsTheFormThatSentThem) {
   EXPECT_EQ(ListeningProcedure::heard.size(), 2u);
   EXPECT_EQ(log.lines().back(), "refused reply edtG_EditNodesForm 57 (no procedure of this form runs)");
   EXPECT_EQ(kernel.running(), Lines{"edtK_CreateElement"});
+}
+
+// What real kernels do, on request: one reply refused (its send fails and nothing acts on it),
+// the form's data handed again while the next reply is taken, the form activated again.
+TEST_F(KernelWithListener, OnRequestItRefusesAReplyAndHandsDataAgain) {
+  KUIForm* nodesForm = editMesh->getEditNodesForm();
+  ASSERT_NE(nodesForm, nullptr);
+  EXPECT_FALSE(kernel.activateAgain()) << "nothing runs";
+  start("edtK_EditNode");
+  omu_PrimTuple reply('(', 1);
+  reply.Put(0);
+  kernel.refuseNextReply();
+  try {
+    kernel.procedureData(*nodesForm, 61, reply);
+    ADD_FAILURE() << "the send was taken";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), zorK_Kernel::REFUSAL);
+  }
+  EXPECT_TRUE(ListeningProcedure::heard.empty()) << "nothing acted on the refused reply";
+  kernel.procedureData(*nodesForm, 61, reply);
+  kernel.handDataDuringNextReply();
+  kernel.procedureData(*nodesForm, 61, reply);
+  kernel.procedureData(*nodesForm, 61, reply);
+  EXPECT_TRUE(kernel.activateAgain());
+  kernel.handDataDuringNextReply();
+  kernel.procedureData(*nodesForm, 57, reply);  // ends it: no data after that
+  start("edtK_EditNode");
+  kernel.procedureData(*nodesForm, 61, reply);  // the request was the last reply's
+  EXPECT_EQ(ListeningProcedure::heard,
+            (Lines{"edtG_EditNodesForm 61 (0)", "edtG_EditNodesForm 61 (0)", "hand again, later data",
+                   "edtG_EditNodesForm 61 (0)", "hand again, activate", "edtG_EditNodesForm 57 (0)",
+                   "edtG_EditNodesForm 61 (0)"}));
+  EXPECT_EQ(log.lines().at(1), "reply edtG_EditNodesForm 61 (0)");
+  EXPECT_EQ(log.lines().at(2), "refused reply edtG_EditNodesForm 61 (the kernel refuses it on request)");
+  kernel.shutdown();
+  EXPECT_FALSE(kernel.activateAgain()) << "nothing runs";
 }
 
 class KernelWithoutProcedures : public Kernel {

@@ -1,25 +1,102 @@
 // The 3D view: picking on the CPU (nearest node, rectangle, how a pick changes the choice),
-// the scene's faces and edges per shape, and a real viewer under the test display: nodes
-// fitted into it, picks by screen points, the chosen nodes drawn red, the view following a
-// move.
+// the scene's faces and edges per shape, the standard views as a table, and a real viewer
+// under the test display: nodes fitted into it with room for their labels, each standard
+// view's axes on the screen, the default view of a flat and of a solid part, the mouse's
+// turns and zooms logged and recorded as the lines that replay them, picks by screen points
+// and by label, the chosen nodes drawn red, the view following a move, and a picture of a
+// window that shows the view as it draws.
 #include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
 #include "zorG_MeshScene.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePick.h"
+#include "zorG_Snapshot.h"
+#include "zorG_ViewOrientation.h"
 #include "zorK_Kernel.h"
 #include "zorK_OffsetMesher.h"
 
+#include "automation/KUIActionRecorder.h"
 #include "session/sesG_SessionState.h"
 
+#include <FXPNGImage.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 typedef zorG_NodePick P;
 typedef zorK_ModelDatabase M;
+typedef zorG_ViewOrientation O;
+typedef std::vector<std::string> Lines;
+
+// The standard views by their angles, and the angles of any rotation back.
+TEST(ViewOrientation, StandardViewsByNameAndAnglesBothWays) {
+  struct Case {
+    const char* name;
+    O::Standard view;
+    double azimuth, elevation;
+  } cases[] = {
+      {"iso", O::ISO, 45, 35.26439}, {"top", O::TOP, 0, 90},     {"bottom", O::BOTTOM, 0, -90},
+      {"front", O::FRONT, 0, 0},     {"back", O::BACK, 180, 0},  {"left", O::LEFT, -90, 0},
+      {"right", O::RIGHT, 90, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    O::Standard named = O::STANDARD_COUNT;
+    ASSERT_TRUE(O::named(c.name, named));
+    EXPECT_EQ(named, c.view);
+    EXPECT_STREQ(O::nameOf(c.view), c.name);
+    O::Angles a = O::anglesOf(c.view);
+    EXPECT_NEAR(a.azimuth, c.azimuth, 1e-5);
+    EXPECT_NEAR(a.elevation, c.elevation, 1e-5);
+    EXPECT_EQ(a.roll, 0.0);
+    O::Angles back = O::anglesOf(O::rotationOf(a));
+    EXPECT_NEAR(back.azimuth, c.azimuth, 1e-3);
+    EXPECT_NEAR(back.elevation, c.elevation, 1e-3);
+    EXPECT_NEAR(back.roll, 0.0, 1e-3);
+  }
+  O::Standard none;
+  EXPECT_FALSE(O::named("Iso", none));
+  EXPECT_FALSE(O::named("fit", none));
+  // Any angles come back as they went, in their ranges; straight down the roll takes the turn.
+  struct Turn {
+    O::Angles in, out;
+  } turns[] = {
+      {{30, 20, 0}, {30, 20, 0}},       {{-120, -45, 15}, {-120, -45, 15}}, {{390, 10, -170}, {30, 10, -170}},
+      {{200, 60, 0}, {-160, 60, 0}},    {{0, 90, 30}, {0, 90, 30}},          {{40, 90, 0}, {0, 90, -40}},
+      {{0, -90, 0}, {0, -90, 0}},       {{10, 5, 180}, {10, 5, 180}},
+  };
+  for (const Turn& t : turns) {
+    O::Angles a = O::anglesOf(O::rotationOf(t.in));
+    SCOPED_TRACE(std::to_string(t.in.azimuth) + " " + std::to_string(t.in.elevation) + " " + std::to_string(t.in.roll));
+    EXPECT_NEAR(a.azimuth, t.out.azimuth, 2e-3);
+    EXPECT_NEAR(a.elevation, t.out.elevation, 2e-3);
+    EXPECT_NEAR(std::fabs(a.roll), std::fabs(t.out.roll), 2e-3);
+    EXPECT_NEAR(a.roll, t.out.roll, t.out.roll == 180 ? 360.01 : 2e-3);
+  }
+}
+
+TEST(ViewOrientation, AFlatMeshOpensSquareOnAndAnyOtherFromIso) {
+  struct Case {
+    const char* what;
+    FXRangef box;
+    O::Standard view;
+  } cases[] = {
+      {"in an x-y plane", FXRangef(0, 10, 0, 5, 2, 2), O::TOP},
+      {"in an x-z plane", FXRangef(0, 10, 3, 3, 0, 5), O::FRONT},
+      {"in a y-z plane", FXRangef(1, 1, 0, 10, 0, 5), O::RIGHT},
+      {"a solid", FXRangef(0, 10, 0, 10, 0, 4), O::ISO},
+      {"a thin plate, still with depth", FXRangef(0, 10, 0, 10, 0, 0.01f), O::ISO},
+      {"a single node", FXRangef(1, 1, 1, 1, 1, 1), O::TOP},
+  };
+  for (const Case& c : cases) EXPECT_EQ(O::defaultFor(c.box), c.view) << c.what;
+}
 
 TEST(NodePick, NearestNodeWithinReach) {
   // Three nodes: (10, 10), (20, 10), (10, 10) again (a node behind another on the screen).
@@ -165,6 +242,13 @@ protected:
     int x = -1, y = -1;
     EXPECT_TRUE(view->screenOf(label, x, y)) << label;
     return {x, y};
+  }
+  // Where the world's direction d goes on the screen from the middle of the view (y down).
+  std::pair<int, int> screenDirection(const FXVec3f& d) {
+    FXint ox = 0, oy = 0, x = 0, y = 0;
+    view->eyeToScreen(ox, oy, view->worldToEye(view->getCenter()));
+    view->eyeToScreen(x, y, view->worldToEye(view->getCenter() + d * ((float)view->worldPix() * 50.0f)));
+    return {x - ox, y - oy};
   }
 
   zorC_TrafficLog log;
@@ -351,4 +435,214 @@ TEST_F(MeshView3D, EdgesCloserThanThePixelsAreLeftOutTheFacesStay) {
   EXPECT_GT(dark, view->getWidth() * view->getHeight() / 20);
   EXPECT_GT(shaded, view->getWidth() * view->getHeight() / 4);
 }
+
+// Each standard view puts the world's axes where its name says: right and up on the screen.
+TEST_F(MeshView3D, EachStandardViewShowsTheAxesItsNameSays) {
+  struct Case {
+    O::Standard view;
+    FXVec3f right, up;
+  } cases[] = {
+      {O::FRONT, {1, 0, 0}, {0, 0, 1}},  {O::BACK, {-1, 0, 0}, {0, 0, 1}}, {O::RIGHT, {0, 1, 0}, {0, 0, 1}},
+      {O::LEFT, {0, -1, 0}, {0, 0, 1}},  {O::TOP, {1, 0, 0}, {0, 1, 0}},   {O::BOTTOM, {1, 0, 0}, {0, -1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(O::nameOf(c.view));
+    view->showStandard(c.view);
+    std::pair<int, int> r = screenDirection(c.right), u = screenDirection(c.up);
+    EXPECT_NEAR(r.first, 50, 1);
+    EXPECT_NEAR(r.second, 0, 1);
+    EXPECT_NEAR(u.first, 0, 1);
+    EXPECT_NEAR(u.second, -50, 1);
+    EXPECT_EQ(lines.back(), std::string("set view ") + O::nameOf(c.view));
+  }
+  // From iso, z is straight up, x comes to the right and down (towards the eye), y to the
+  // right and up.
+  view->showStandard(O::ISO);
+  std::pair<int, int> x = screenDirection({1, 0, 0}), y = screenDirection({0, 1, 0}), z = screenDirection({0, 0, 1});
+  EXPECT_NEAR(z.first, 0, 1);
+  EXPECT_LT(z.second, -35);
+  EXPECT_GT(x.first, 30);
+  EXPECT_GT(x.second, 15);
+  EXPECT_GT(y.first, 30);
+  EXPECT_LT(y.second, -15);
 }
+
+// A fit leaves room for the labels: each node's label (from the node rightwards, a line of
+// text above its baseline) lies within the view, in a flat view and in iso.
+TEST_F(MeshView3D, AFitLeavesRoomForTheLabelsOfTheNodesOnTheBorder) {
+  kernel->nodeSelection().setPart("Block");
+  kernel->modelChanged();
+  for (O::Standard v : {O::TOP, O::ISO, O::FRONT}) {
+    SCOPED_TRACE(O::nameOf(v));
+    view->showStandard(v);
+    int across = 0, upDown = 0;
+    view->fitMargins(across, upDown);
+    EXPECT_GE(across, 2 * 6) << "room for a blank and a digit of the fixed font";
+    EXPECT_GE(upDown, 10);
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    for (int label = 1; label <= 8; ++label) {
+      std::pair<int, int> p = at(label);
+      left = std::min(left, p.first);
+      right = std::max(right, p.first);
+      top = std::min(top, p.second);
+      bottom = std::max(bottom, p.second);
+    }
+    EXPECT_GE(left, across - 1);
+    EXPECT_LE(right, view->getWidth() - across + 1);
+    EXPECT_GE(top, upDown - 1);
+    EXPECT_LE(bottom, view->getHeight() - upDown + 1);
+    // As large as that room allows: one side touches it.
+    EXPECT_TRUE(left <= across + 2 || top <= upDown + 2) << left << " " << top;
+  }
+}
+
+TEST_F(MeshView3D, APartOpensInItsDefaultViewFlatFromAboveASolidFromIso) {
+  O::Angles plate = O::anglesOf(view->getOrientation());
+  EXPECT_NEAR(plate.elevation, 90, 1e-3);
+  kernel->nodeSelection().setPart("Block");
+  kernel->modelChanged();
+  O::Angles block = O::anglesOf(view->getOrientation());
+  EXPECT_NEAR(block.azimuth, 45, 1e-3);
+  EXPECT_NEAR(block.elevation, 35.2644, 1e-3);
+  // The same part again keeps the view it has.
+  view->turnTo({10, 20, 0});
+  kernel->modelChanged();
+  EXPECT_NEAR(O::anglesOf(view->getOrientation()).azimuth, 10, 1e-3);
+}
+
+// The mouse turns the view as FOX's viewer does; once the drag ends the turn is logged and
+// recorded as the line that puts the view there again, as is a turn of the wheel.
+TEST_F(MeshView3D, AMouseTurnOrZoomIsRecordedAsTheViewLineThatReplaysIt) {
+  std::vector<std::string> recorded;
+  KUIActionRecorder::setObserver([&](FXWindow*, KUIActionRecorder::Action, const FXString& value) {
+    recorded.push_back(value.text());
+  });
+  auto send = [&](FXSelector type, int x, int y, FXuint state, int code = 0) {
+    static int lastX = 0, lastY = 0;
+    FXEvent e;
+    e.type = type;
+    e.win_x = e.root_x = x;
+    e.win_y = e.root_y = y;
+    e.last_x = lastX;
+    e.last_y = lastY;
+    e.state = state;
+    e.code = code;
+    e.click_count = 1;
+    e.moved = 1;
+    lastX = x;
+    lastY = y;
+    view->handle(view, FXSEL(type, 0), &e);
+  };
+  const int cx = view->getWidth() / 2, cy = view->getHeight() / 2;
+  send(SEL_LEFTBUTTONPRESS, cx, cy, 0);
+  send(SEL_MOTION, cx + 20, cy + 10, LEFTBUTTONMASK);
+  send(SEL_MOTION, cx + 40, cy + 15, LEFTBUTTONMASK);
+  send(SEL_LEFTBUTTONRELEASE, cx + 40, cy + 15, 0);
+  send(SEL_MOUSEWHEEL, cx, cy, 0, -120);
+  send(SEL_RIGHTBUTTONPRESS, cx, cy, 0);
+  send(SEL_MOTION, cx + 15, cy - 10, RIGHTBUTTONMASK);
+  send(SEL_RIGHTBUTTONRELEASE, cx + 15, cy - 10, 0);
+  KUIActionRecorder::setObserver(nullptr);
+  ASSERT_EQ(recorded.size(), 3u);
+  EXPECT_EQ(recorded[0].compare(0, 12, "view rotate "), 0) << recorded[0];
+  EXPECT_EQ(recorded[1].compare(0, 10, "view zoom "), 0) << recorded[1];
+  EXPECT_EQ(recorded[2].compare(0, 12, "view center "), 0) << "a right drag moves the mesh: " << recorded[2];
+  EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
+            (Lines{"set " + recorded[0], "set " + recorded[1], "set " + recorded[2]}));
+  const std::vector<std::pair<int, int>> seen = {at(1), at(5), at(9)};
+
+  // The recorded lines, replayed on a view that looks from elsewhere, put the nodes there again.
+  view->showStandard(O::FRONT);
+  std::istringstream words(recorded[0].substr(12));
+  O::Angles a{0, 0, 0};
+  words >> a.azimuth >> a.elevation >> a.roll;
+  view->turnTo(a);
+  view->zoomTo(std::strtod(recorded[1].substr(10).c_str(), nullptr));
+  std::istringstream centre(recorded[2].substr(12));
+  FXVec3f c;
+  centre >> c.x >> c.y >> c.z;
+  view->centreOn(c);
+  const std::vector<std::pair<int, int>> replayed = {at(1), at(5), at(9)};
+  for (size_t k = 0; k < seen.size(); ++k) {
+    EXPECT_NEAR(replayed[k].first, seen[k].first, 1) << k;
+    EXPECT_NEAR(replayed[k].second, seen[k].second, 1) << k;
+  }
+}
+}
+
+namespace {
+// A picture of a window with the view in it, taken right after the window came up (the view
+// has drawn once): the view shows in it as it draws, its background and the plate's faces,
+// not the black of a GL window whose first frame X never got.
+TEST_F(MeshView3D, APictureOfTheWindowShowsTheViewAsItDraws) {
+  FXMainWindow* fresh = new FXMainWindow(&zorTestApp(), "fresh", nullptr, nullptr, DECOR_ALL, 40, 40, 300, 220);
+  zorG_MeshView3D* shown = new zorG_MeshView3D(fresh, visual, log, *kernel);
+  fresh->create();
+  fresh->show(PLACEMENT_SCREEN);
+  settle();
+  const std::string path = ::testing::TempDir() + "view-picture-" + std::to_string(::getpid()) + ".png";
+  std::string error;
+  ASSERT_TRUE(zorG_Snapshot::write(&zorTestApp(), fresh, path, error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  FXMemoryStream stream;
+  stream.open(FXStreamLoad, data.size(), reinterpret_cast<FXuchar*>(&data[0]));
+  FXColor* pixels = nullptr;
+  FXint w = 0, h = 0;
+  ASSERT_TRUE(fxloadPNG(stream, pixels, w, h));
+  stream.close();
+  FXint vx = 0, vy = 0;
+  shown->translateCoordinatesTo(vx, vy, fresh, 0, 0);
+  auto pixel = [&](int x, int y) { return pixels[(size_t)(vy + y) * w + vx + x]; };
+  const FXColor corner = pixel(2, 2);
+  EXPECT_GT((int)FXREDVAL(corner), 200) << "the background, light";
+  EXPECT_GT((int)FXBLUEVAL(corner), 200);
+  int x = 0, y = 0;
+  ASSERT_TRUE(shown->screenOf(5, x, y));
+  const FXColor face = pixel(x + 12, y + 12);
+  EXPECT_GT((int)FXBLUEVAL(face), (int)FXREDVAL(face) + 20) << "the plate's blue faces";
+  FXFREE(&pixels);
+  delete fresh;
+}
+}  // namespace
+
+namespace {
+// While edtK_CreateElement runs, a click hands the procedure the node it hits (ctrl and a
+// click takes it back) and a rectangle still chooses nodes; "pick node" does what a click on
+// that node does. Each is recorded as the line that replays it.
+TEST_F(MeshView3D, WhileElementsAreBuiltAClickHandsTheProcedureItsNode) {
+  std::vector<std::string> recorded;
+  KUIActionRecorder::setObserver([&](FXWindow*, KUIActionRecorder::Action, const FXString& value) {
+    recorded.push_back(value.text());
+  });
+  kernel->setElementShape(3);
+  kernel->procedureStarted(cow_String("edtK_CreateElement"), cow_String("Mesh Editor"), true);
+  ASSERT_TRUE(kernel->takesPickedNodes());
+  M::Part& plate = kernel->model().findModel("Bracket")->parts[0];
+  const size_t elements = plate.elements.size();
+  EXPECT_TRUE(view->pickAt(at(1).first + 1, at(1).second, at(1).first + 1, at(1).second, P::REPLACE));
+  EXPECT_TRUE(view->pickAt(at(2).first, at(2).second, at(2).first, at(2).second, P::ADD));
+  EXPECT_TRUE(view->pickAt(at(2).first, at(2).second, at(2).first, at(2).second, P::REMOVE));
+  EXPECT_EQ(kernel->nodeSelection().nodes(), (std::vector<int>{1}));
+  EXPECT_TRUE(view->pickNode(3));
+  EXPECT_FALSE(view->pickNode(77)) << "a node the view does not draw";
+  EXPECT_TRUE(view->pickNode(9));
+  ASSERT_EQ(plate.elements.size(), elements + 1);
+  EXPECT_EQ(plate.elements.back().type, "Tri3");
+  EXPECT_EQ(plate.elements.back().nodes, (std::vector<int>{1, 3, 9}));
+  EXPECT_EQ(lines.back(), "element 5 of Plate: Tri3 on nodes 1 3 9");
+  EXPECT_EQ(view->meshScene()->triangles().size() % 3, 0u);
+  EXPECT_EQ(view->meshScene()->chosenIndices().size(), 3u) << "the new element's nodes are the chosen ones";
+  // A rectangle chooses nodes as ever, without building.
+  EXPECT_TRUE(view->pickAt(at(4).first - 3, at(4).second + 3, at(5).first + 3, at(5).second - 3, P::REPLACE));
+  EXPECT_EQ(kernel->nodeSelection().nodes(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(plate.elements.size(), elements + 1);
+  KUIActionRecorder::setObserver(nullptr);
+  ASSERT_EQ(recorded.size(), 6u) << "a label the view does not draw is no pick";
+  EXPECT_EQ(recorded[2].substr(recorded[2].size() - 7), " remove");
+  EXPECT_EQ(recorded[3], "pick node 3");
+  EXPECT_EQ(recorded[4], "pick node 9");
+  kernel->shutdown();
+}
+}  // namespace

@@ -47,6 +47,16 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"pick 10 20", L::PICK, {"10", "20"}},
       {"pick 10 20 30 40 remove", L::PICK, {"10", "20", "30", "40", "remove"}},
       {"pick 0 0 add", L::PICK, {"0", "0", "add"}},
+      {"pick node 5 2 7", L::PICK, {"node", "5", "2", "7"}},
+      {"view iso", L::VIEW, {"iso"}},
+      {"view fit", L::VIEW, {"fit"}},
+      {"view rotate -30 12.5", L::VIEW, {"rotate", "-30", "12.5"}},
+      {"view rotate 30 12.5 -90", L::VIEW, {"rotate", "30", "12.5", "-90"}},
+      {"view zoom 2.5", L::VIEW, {"zoom", "2.5"}},
+      {"view center 1 -2 3e2", L::VIEW, {"center", "1", "-2", "3e2"}},
+      {"kernel refuse-reply", L::KERNEL, {"refuse-reply"}},
+      {"kernel activate-again", L::KERNEL, {"activate-again"}},
+      {"kernel data-during-reply", L::KERNEL, {"data-during-reply"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -70,11 +80,11 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
       {"Press a/b", "unknown action Press; did you mean press? (actions: activate, choose, type, toggle, press, answer, "
-                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
+                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
       {"tpye a/b x", "unknown action tpye; did you mean type? (actions: activate, choose, type, toggle, press, answer, "
-                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
+                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
@@ -91,7 +101,7 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"snap .png", "\"snap\" takes a file name ending in .png, not .png"},
       {"snap docs/picture.png", "\"snap\" takes a file name without a folder, not docs/picture.png"},
       {"snap picture.png dialog", "\"snap\" takes view after the file name, or nothing, not dialog"},
-      {"select", "\"select\" is written select nodes N... | select part NAME | select csys NAME, with 1 or 1000 "
+      {"select", "\"select\" is written select nodes N... | select part NAME | select csys NAME, with 1 to 1000 "
                  "arguments, not 0"},
       {"select elements 3", "\"select\" takes nodes, part or csys, not elements"},
       {"select part", "\"select part\" takes one name, not 0"},
@@ -99,7 +109,26 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"move node 5 1", "\"move\" is written move node N X Y [Z], with 4 or 5 arguments, not 3"},
       {"move nodes 5 1 2", "\"move\" is written move node N X Y [Z], not move nodes"},
       {"open", "\"open\" is written open FILE, with 1 argument, not 0"},
-      {"pick 10", "\"pick\" is written pick X Y [X2 Y2] [add|remove], with 2 or 5 arguments, not 1"},
+      {"pick 10", "\"pick\" is written pick X Y [X2 Y2] [add|remove] | pick node N..., with 2 to 1000 arguments, not 1"},
+      {"pick 1 2 3 4 add 5", "\"pick\" takes one or two screen points (X Y, or X Y X2 Y2), then add or remove"},
+      {"pick node", "\"pick\" is written pick X Y [X2 Y2] [add|remove] | pick node N..., with 2 to 1000 arguments, not 1"},
+      {"pick node 5 x", "\"pick node\" takes node labels as whole numbers from 0, not x"},
+      {"pick node -5", "\"pick node\" takes node labels as whole numbers from 0, not -5"},
+      {"pick node 3000000000", "\"pick node\" takes node labels as whole numbers from 0, not 3000000000"},
+      {"view", "\"view\" is written view iso|top|bottom|front|back|left|right|fit | view rotate AZ EL [ROLL] | view "
+               "zoom F | view center X Y Z, with 1 to 4 arguments, not 0"},
+      {"view Iso", "\"view\" takes iso, top, bottom, front, back, left, right, fit, rotate, zoom or center, not Iso"},
+      {"view iso fit", "\"view iso\" takes nothing more, not 1 word"},
+      {"view rotate 30", "\"view rotate\" takes an azimuth and an elevation in degrees, and a roll if wanted"},
+      {"view rotate 30 north", "\"view rotate\" takes angles in degrees, not north"},
+      {"view rotate 30 nan", "\"view rotate\" takes angles in degrees, not nan"},
+      {"view rotate 30 1e9", "\"view rotate\" takes angles in degrees, not 1e9"},
+      {"view zoom 0", "\"view zoom\" takes a factor from 0.000001 to 1000000, not 0"},
+      {"view zoom -2", "\"view zoom\" takes a factor from 0.000001 to 1000000, not -2"},
+      {"view zoom inf", "\"view zoom\" takes a factor from 0.000001 to 1000000, not inf"},
+      {"view zoom 2 3", "\"view zoom\" takes one factor"},
+      {"view center 1 2", "\"view center\" takes a point: X Y Z"},
+      {"view center 1 2 0x10", "\"view center\" takes coordinates, not 0x10"},
       {"pick 10 20 30", "\"pick\" takes one or two screen points (X Y, or X Y X2 Y2), then add or remove"},
       {"pick 10 20 add remove", "\"pick\" takes one or two screen points (X Y, or X Y X2 Y2), then add or remove"},
       {"pick 10 -2", "\"pick\" takes pixels as whole numbers from 0, not -2"},

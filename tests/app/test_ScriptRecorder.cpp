@@ -41,7 +41,12 @@ TEST(ScriptRecorder, WritesEachActionAsTheLineThatReplaysIt) {
       {"zorhost/Open", A::ACTIVATE, "/data/my mesh.msh", "open \"/data/my mesh.msh\""},
       {"zorhost/Save", A::ACTIVATE, "", "save"},
       {"zorhost/Save", A::ACTIVATE, "out.vtk", "save out.vtk"},
-      {"zorhost/Mesh View", A::CHOOSE, "12 30 80 90 add", "pick 12 30 80 90 add"},
+      {"zorhost/Mesh View", A::CHOOSE, "pick 12 30 80 90 add", "pick 12 30 80 90 add"},
+      {"zorhost/Mesh View", A::CHOOSE, "pick node 7", "pick node 7"},
+      {"zorhost/Mesh View", A::CHOOSE, "view rotate 30 -12.5", "view rotate 30 -12.5"},
+      {"zorhost/Mesh View", A::CHOOSE, "view zoom 2", "view zoom 2"},
+      {"zorhost/Mesh View", A::CHOOSE, "view iso", "view iso"},
+      {"zorhost/Mesh View", A::CHOOSE, "view sideways", "# not recorded: \"view sideways\" in the 3D view"},
       {"edtG_EditMeshDB/OK", A::PRESS, "", "press edtG_EditMeshDB/OK"},
       {"KUIMessageDialog/Yes", A::PRESS, "", "answer Yes"},
       {"edtG_EditMeshDB/NodeCat", A::CHOOSE, "", "choose edtG_EditMeshDB/NodeCat"},
@@ -60,7 +65,9 @@ TEST(ScriptRecorder, WritesEachActionAsTheLineThatReplaysIt) {
     EXPECT_EQ(zorG_ScriptRecorder::lineFor(c.path, c.what, c.value, "FXButton"), c.line) << c.path;
 }
 
-TEST(ScriptRecorder, StartsWithItsVersionAndRecordsThePicturesTaken) {
+// What a played script does that no widget sees (its pictures, what it asks of the kernel) is
+// recorded as it is played.
+TEST(ScriptRecorder, StartsWithItsVersionAndRecordsThePicturesTakenAndTheKernelActions) {
   EXPECT_EQ(zorG_ScriptRecorder::header(), "# Recorded by zorhost " ZORHOST_VERSION "; replay it with: zorhost --play FILE");
   const std::string file = ::testing::TempDir() + "recorder-snap.zor";
   {
@@ -70,10 +77,14 @@ TEST(ScriptRecorder, StartsWithItsVersionAndRecordsThePicturesTaken) {
     recorder.record("a/Field", A::TYPE, "Mo", "FXTextField");
     recorder.snapped("my picture.png");
     recorder.snapped("view.png", true);
+    recorder.record("a/Field", A::TYPE, "Mod", "FXTextField");
+    recorder.askedKernel("refuse-reply");
+    recorder.record("a/Field", A::TYPE, "Mode", "FXTextField");
   }
   EXPECT_EQ(fileText(file), zorG_ScriptRecorder::header() +
-                                "\ntype a/Field M\nsnap field.png\ntype a/Field Mo\nsnap \"my picture.png\"\nsnap view.png view\n")
-      << "a picture ends the typing of a field";
+                                "\ntype a/Field M\nsnap field.png\ntype a/Field Mo\nsnap \"my picture.png\"\nsnap view.png view\n"
+                                "type a/Field Mod\nkernel refuse-reply\ntype a/Field Mode\n")
+      << "a picture or a kernel action ends the typing of a field";
   std::remove(file.c_str());
 }
 

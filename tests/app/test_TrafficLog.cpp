@@ -28,6 +28,9 @@ TEST(TrafficLog, FormatsEveryKindOfLine) {
       {T::activateLine("edtG_NoForm", false), "activate edtG_NoForm (no such form)"},
       {T::dataLine("edtG_EditNodesForm", true, "(0, 3)"), "data edtG_EditNodesForm (0, 3)"},
       {T::dataLine("edtG_NoForm", false, "(1)"), "data edtG_NoForm (no such procedure form) (1)"},
+      {T::laterDataLine("edtG_OffsetMeshForm", true, "(true, false, false)"),
+       "later data edtG_OffsetMeshForm (true, false, false)"},
+      {T::laterDataLine("edtG_NoForm", false, "(1)"), "later data edtG_NoForm (no such procedure form) (1)"},
       {T::replyLine("edtG_OffsetMeshForm", 61, "(7)"), "reply edtG_OffsetMeshForm 61 (7)"},
       {T::cancelLine("edtK_CreateElement"), "cancel edtK_CreateElement"},
       {T::messageLine("error", "The total thickness must be specified."),
@@ -39,6 +42,8 @@ TEST(TrafficLog, FormatsEveryKindOfLine) {
       {T::unknownProcedureLine("edtK_Foo"), "unknown procedure edtK_Foo"},
       {T::refusedReplyLine("edtG_EditNodesForm", 57),
        "refused reply edtG_EditNodesForm 57 (no procedure of this form runs)"},
+      {T::refusedOnRequestLine("edtG_OffsetMeshForm", 57),
+       "refused reply edtG_OffsetMeshForm 57 (the kernel refuses it on request)"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
 }

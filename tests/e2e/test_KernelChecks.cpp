@@ -74,6 +74,17 @@ const Case cases[] = {
          "edtK_EditNode refuses the reply with code 57\n"
          "message error \"The Edit Nodes request failed:\\nNode 3 cannot be moved there. " + RULE + "\"\n"
          "message answer OK\ncancel edtK_EditNode\n"},
+    // The offset 1.9e15 takes the node at -1e15 to 9e14: within the limit, so the move is made.
+    {"an_offset_larger_than_the_limit_to_a_coordinate_within_it",
+     "move node 1 -1e15 0 0\nselect nodes 1\n"
+     "activate \"zorhost/Edit Mesh Tools\"\nchoose edtG_EditMeshDB/NodeCat\nchoose edtG_EditMeshDB/Node \"Edit\"\n"
+     "press edtG_EditMeshDB/OK\ntype \"edtG_EditNodesDB/Coord 1\" 1.9e15\npress edtG_EditNodesDB/OK\n",
+     "set node 1 of Plate to (-1e+15, 0, 0)\nset nodes 1\nstart edtK_EditNode on Mesh Editor\n"
+     "edtK_EditNode edits nodes 1 of Plate in the global system\n"
+     "data edtG_EditNodesForm (0, 3, 0, -1e+15, 0, 0, -1e+15, 0, 0, 1, 0, 1, 0, 1)\n"
+     "activate edtG_EditNodesForm\n"
+     "reply edtG_EditNodesForm 57 (0, 1.9e+15, 0, 0, 3, 1, 0)\n"
+     "node 1 of Plate now at (900000000000000, 0, 0)\nend edtK_EditNode\n"},
     {"more_layers_than_it_builds", offsetShell("1001", "1"),
      offsetShellLog +
          "reply edtG_OffsetMeshForm 57 (0, 1, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"\")\n"

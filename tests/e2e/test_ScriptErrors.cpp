@@ -76,12 +76,14 @@ const ErrorCase runtimeCases[] = {
      "saves the model to one"},
     {"misspelt_window", "activate \"zorhst/Edit Mesh Tools\"\n", 1,
      "no widget has the alias path \"zorhst/Edit Mesh Tools\"; did you mean \"zorhost/Edit Mesh Tools\"? (no window "},
+    {"nothing_to_activate_again", "orphan-mesh on\nkernel activate-again\n", 2,
+     "no running procedure has a form to activate again"},
 };
 
 // Malformed lines.
 const ErrorCase malformedCases[] = {
     {"unknown_action", "orphan-mesh on\nclick zorhost/Part\n", 2,
-     "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo)"},
+     "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
     {"misspelt_action", "activte \"zorhost/Edit Mesh Tools\"\n", 1, "unknown action activte; did you mean activate? (actions: "},
     {"action_in_capitals", "Press zorhost/Quit\n", 1, "unknown action Press; did you mean press? (actions: "},
     {"open_quote", "orphan-mesh on\n\n# a comment\nactivate \"zorhost/Edit Mesh Tools\n", 4, "a quote is not closed"},
@@ -95,6 +97,9 @@ const ErrorCase malformedCases[] = {
     {"bad_shape", "shape 13\n", 1, "\"shape\" takes a number from 1 to 12, not 13"},
     {"bad_toggle_state", "toggle \"zorhost/Orphan Mesh\" yes\n", 1, "\"toggle\" takes on or off, not yes"},
     {"bad_snap_name", "snap picture.jpg\n", 1, "\"snap\" takes a file name ending in .png, not picture.jpg"},
+    {"misspelt_kernel_action", "kernel refuse-replies\n", 1,
+     "\"kernel\" takes refuse-reply, activate-again or data-during-reply, not refuse-replies; did you mean "
+     "refuse-reply?"},
     // What select and move type goes into a text field, which cannot draw much more.
     {"long_node_text", "select nodes 1 " + std::string(65535, 'N') + "\n", 1,
      "\"select nodes\" takes a text of at most 65536 bytes, not 65537"},

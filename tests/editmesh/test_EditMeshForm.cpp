@@ -149,6 +149,37 @@ TEST_F(EditMeshForm, EveryActivationMakesANewDialogAndTheToolsetTakesThemAllWith
   edtG_initialize(count);  // for TearDown
 }
 
+// The chooser activated again while it is up (its menu entry chosen once more): a new chooser
+// takes the place of the one up, where it stood and with the choice it showed (the form holds
+// the choice); one chooser is up, and its OK starts one procedure.
+TEST_F(EditMeshForm, ActivatedWhileUpTheChooserIsReplacedWhereItStood) {
+  const int dialogsBefore = KUIDialog::liveCount();
+  edtG_EditMeshDB* first = open();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(KUIInputDriver::pressRadio("edtG_EditMeshDB/ElementCat"));
+  settleAll();
+  first->move(first->getX() + 40, first->getY() + 30);
+  const FXint x = first->getX(), y = first->getY();
+  const std::vector<int> choice = values();
+  edtG_EditMeshDB* second = open();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(second->shown());
+  EXPECT_EQ(form->dialogCount(), 1);
+  EXPECT_EQ(KUIDialog::liveCount(), dialogsBefore + 1) << "the first chooser is gone";
+  EXPECT_EQ(second->getX(), x);
+  EXPECT_EQ(second->getY(), y);
+  EXPECT_EQ(values(), choice);
+  FXRadioButton* element = widget<FXRadioButton>("edtG_EditMeshDB/ElementCat");
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->getShell(), second);
+  EXPECT_TRUE(element->getCheck());
+  ASSERT_TRUE(KUIInputDriver::press("edtG_EditMeshDB/OK"));
+  settleAll();
+  EXPECT_EQ(kernel.starts.size(), 1u);
+  EXPECT_FALSE(second->shown());
+}
+
 TEST_F(EditMeshForm, AThousandOpenAndCommitCyclesLeaveNoGrowingNumberOfDialogsOrWidgets) {
   FXWindow* root = zorTestApp().getRootWindow();
   int dialogs = 0, widgets = 0, proxies = 0, aliases = 0;

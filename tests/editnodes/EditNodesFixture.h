@@ -1,7 +1,7 @@
 #ifndef EDITNODESFIXTURE_H
 #define EDITNODESFIXTURE_H
 
-#include "RecordingKernel.h"
+#include "ActingKernel.h"
 #include "automation/KUIInputDriver.h"
 #include "zor_test_support.h"
 #include "MessageWatch.h"
@@ -23,18 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-// A kernel that records replies and answers the node coordinate query from one member.
-class NodeQueryKernel : public RecordingKernel {
+// A kernel that records replies, refuses them or acts while it takes them on demand, and answers
+// the node coordinate query from one member.
+class NodeQueryKernel : public ActingKernel {
 public:
-  void procedureData(KUIForm& form, int code, const omu_PrimTuple& data) override {
-    RecordingKernel::procedureData(form, code, data);
-    if (onReply) onReply();
-    if (failReplies) throw std::runtime_error("the kernel failed");
-  }
   bool answerMember(const omu_PrimPath& path, const cow_String& name, omu_PrimTuple* value) override {
     ++asked;
     if (!hasMember || !(path == memberPath) || name.Str() != edtG_EditNodeCoordsProxy::MEMBER) return false;
@@ -55,8 +50,6 @@ public:
     return out;
   }
 
-  bool failReplies = false;
-  std::function<void()> onReply;  // what the procedure does on taking a reply, before it returns
   bool hasMember = false;
   omu_PrimTuple member;
   omu_PrimPath memberPath;

@@ -184,6 +184,28 @@ TEST_F(EditNodesData, AReusedDialogWatchesTheModelShownWhenItsDataCame) {
   EXPECT_EQ(label("Min 1"), "60");
 }
 
+// The procedure hands new nodes and activates the form while the dialog is up (a kernel may):
+// the dialog shows them at once, its rows start over, and an offset is checked against them.
+TEST_F(EditNodesData, ActivatedWhileUpTheDialogTakesTheNewNodes) {
+  const char* const M2 = "error Values must be in the range -1e+15 <= value <= 1e+15";
+  open(NodeData());
+  type(1, "4");
+  NodeData next;
+  next.mins[0] = next.maxs[0] = 9.99999e14;
+  ASSERT_TRUE(ActingKernel::handAndActivate("edtG_EditNodesForm", next.tuple()));
+  settle();
+  EXPECT_TRUE(dialogUp());
+  EXPECT_EQ(form->getSavedData(), next.tuple());
+  EXPECT_EQ(label("Min 1"), "9.99999e+14");
+  EXPECT_DOUBLE_EQ(field(1)->getFloatValue(), 0) << "the rows start over";
+  // 1e10 moves a node at 1 anywhere, but the node at 9.99999e14 past the limit.
+  type(1, "1e10");
+  press("OK");
+  EXPECT_EQ(messages, std::vector<std::string>{M2});
+  EXPECT_TRUE(kernel.replies().empty());
+  EXPECT_TRUE(dialogUp());
+}
+
 TEST_F(EditNodesData, ASecondActivationReusesTheDialog) {
   NodeData d;
   edtG_EditNodesDB* first = open(d);

@@ -178,6 +178,27 @@ TEST_F(EditNodesQuestions, AQuestionGoesWhenItsDialogCommitsCancelsResetsOrHides
          settle();
        },
        {}},
+      // A kernel may activate the form while its dialog is up: a new start, whatever it brings.
+      {"the form activated with new data", false,
+       [this] {
+         ASSERT_TRUE(ActingKernel::handAndActivate("edtG_EditNodesForm", twoNodes().tuple()));
+         settle();
+       },
+       {}},
+      {"the form activated with new data, discard question", true,
+       [this] {
+         ASSERT_TRUE(ActingKernel::handAndActivate("edtG_EditNodesForm", twoNodes().tuple()));
+         settle();
+       },
+       {}},
+      {"the form activated with data that keep the state", false,
+       [] {
+         NodeData keep;
+         keep.status = 1;
+         ASSERT_TRUE(ActingKernel::handAndActivate("edtG_EditNodesForm", keep.tuple()));
+         settle();
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -216,6 +237,12 @@ TEST_F(EditNodesQuestions, AnErrorGoesWithItsMoment) {
       {"new data",
        [this] {
          form->unpackageUserData(twoNodes().tuple());
+         settle();
+       },
+       {}, 0},
+      {"the form activated again",
+       [this] {
+         ASSERT_TRUE(ActingKernel::handAndActivate("edtG_EditNodesForm", twoNodes().tuple()));
          settle();
        },
        {}, 0},

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const FAILED = "error The Edit Nodes request failed:\nthe kernel failed";
+const char* const FAILED = "error The Edit Nodes request failed:\nthe kernel refuses the reply";
 const char* const M5 =
     "warning The new coordinates will result in overlapping nodes.\nTo avoid overlapping nodes, you may specify "
     "offsets instead of \ncoordinates, or at least one of the coordinates must be left \"As is\".\n\nOK to move the "
@@ -218,6 +218,41 @@ TEST_F(EditNodesSends, DataSentWhileTheReplyIsTakenWinOverTheStateItBuilt) {
       EXPECT_EQ(form->procedureData, fresh.tuple()) << "what the procedure put there stays";
       answer("OK");
     }
+    form->deactivate();
+    settle();
+  }
+}
+
+// The "Project to geometry" choice a reply carried is the one remembered once the kernel took
+// the reply, also when the procedure handed the form new data while it took it; a reply the
+// kernel refused leaves the remembered choice as it was.
+TEST_F(EditNodesSends, TheProjectionChoiceSentIsRememberedThoughDataCameDuringTheSend) {
+  struct Case {
+    const char* button;
+    bool fails;
+    const char* reply;
+  } cases[] = {{"Apply", false, "61 (0, 2.5, 0, 0, 3, 1, 0)"},
+               {"OK", false, "57 (0, 2.5, 0, 0, 3, 1, 0)"},
+               {"Apply", true, "61 (0, 2.5, 0, 0, 3, 1, 0)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.button << (c.fails ? ", refused" : ""));
+    edtG_EditNodesDB::lastProjectChoice = true;
+    open(NodeData());
+    ASSERT_TRUE(KUIInputDriver::tick("edtG_EditNodesDB/ProjectToGeometry", false));
+    settle();
+    type(1, "2.5");
+    NodeData fresh;
+    fresh.mins[0] = fresh.maxs[0] = 10;
+    kernel.events.clear();
+    kernel.onReply = [fresh] { ASSERT_TRUE(ActingKernel::handLater("edtG_EditNodesForm", fresh.tuple())); };
+    kernel.failReplies = c.fails;
+    press(c.button);
+    kernel.onReply = nullptr;
+    kernel.failReplies = false;
+    EXPECT_EQ(kernel.replies(), std::vector<std::string>{c.reply});
+    EXPECT_EQ(edtG_EditNodesDB::lastProjectChoice, c.fails) << "remembered: the choice sent, unless refused";
+    EXPECT_EQ(form->getSavedData(), fresh.tuple());
+    if (c.fails) answer("OK");
     form->deactivate();
     settle();
   }

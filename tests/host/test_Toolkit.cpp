@@ -8,6 +8,7 @@
 #include "automation/KUIInputDriver.h"
 #include "toolkit/KUIIntTarget.h"
 #include "toolkit/KUIList.h"
+#include "toolkit/KUINote.h"
 #include "toolkit/KUIToolsetGui.h"
 
 #include <fxkeys.h>
@@ -33,6 +34,7 @@ public:
   explicit CountingForm(KUIGuiObjectManager* owner, FXuint buttons = KUIDialog::BUTTON_OK | KUIDialog::BUTTON_APPLY | KUIDialog::BUTTON_CANCEL, bool keep = false)
       : KUIForm(owner), buttons(buttons), keep(keep) {}
   KUIDialog* createFirstDialog() override {
+    ++firstDialogs;
     if (keep && last) return last;
     last = new CountingDialog(this, buttons);
     return last;
@@ -46,6 +48,7 @@ public:
   bool keep;
   CountingDialog* last = nullptr;
   int commits = 0;
+  int firstDialogs = 0;
 };
 
 void press(FXWindow* w) {
@@ -196,6 +199,38 @@ TEST(Dialog, ResizeToDefaultFitsTheContentsAndWaitsForCreatedFonts) {
   EXPECT_GT(dialog.getWidth(), 33);
 }
 
+// The toolkit measures a dialog once its windows and fonts are made: a note's bold "Note:"
+// counts as wide as it is drawn, whether the size was asked for before create or not at all.
+TEST(Dialog, CreateMeasuresWithTheFontsTheWindowsMade) {
+  const struct {
+    const char* what;
+    bool sized;       // a size set before create
+    bool askedBefore; // resizeToDefault before create
+  } cases[] = {
+      {"no size asked for", false, false},
+      {"resizeToDefault before create", false, true},
+      {"a size, then resizeToDefault before create", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KUIDialog dialog(nullptr, atr_String::Format("%s", "noted"), KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL);
+    KUINote* note = new KUINote(&dialog, atr_String::Format("%s", "There is no undo support for this operation."),
+                                KUINOTE_PREFIXED);
+    if (c.sized) dialog.resize(120, 80);
+    if (c.askedBefore) dialog.resizeToDefault();
+    // As KUIForm::activate shows a dialog.
+    dialog.create();
+    dialog.show();
+    FXFont* bold = note->getPrefixLabel()->getFont();
+    ASSERT_NE(bold->id(), 0u);
+    EXPECT_EQ(note->getPrefixLabel()->getDefaultWidth(), bold->getTextWidth("Note:", 5));
+    EXPECT_EQ(dialog.getWidth(), dialog.getDefaultWidth());
+    EXPECT_EQ(dialog.getHeight(), dialog.getDefaultHeight());
+    EXPECT_GE(dialog.getWidth(), note->getDefaultWidth() + dialog.getPadLeft() + dialog.getPadRight());
+    dialog.hide();
+  }
+}
+
 // A dialog sized once is not measured again while nothing in it changed; any change in its tree,
 // or another size, makes the next resizeToDefault measure and fit again.
 TEST(Dialog, ResizeToDefaultFollowsEveryChangeAfterTheFirstSizing) {
@@ -279,12 +314,33 @@ TEST_F(FormFixture, AFormThatKeepsItsDialogShowsTheSameOneAgain) {
   EXPECT_TRUE(first->shown());
 }
 
-TEST_F(FormFixture, ActivatingAnOpenFormRaisesItsDialogInsteadOfMakingAnother) {
-  CountingForm form(&owner);
-  form.activate();
-  CountingDialog* first = form.last;
-  form.activate();
-  EXPECT_EQ(form.last, first);
+// An activation while the dialog is up is a new start all the same: createFirstDialog runs
+// again, and the dialog it gives is the one up, alone.
+TEST_F(FormFixture, ActivatingAnOpenFormAsksForItsDialogAgainAndShowsThatOneAlone) {
+  {
+    CountingForm form(&owner);
+    const int before = KUIDialog::liveCount();
+    form.activate();
+    CountingDialog* first = form.last;
+    form.activate();
+    EXPECT_EQ(form.firstDialogs, 2);
+    ASSERT_NE(form.last, first) << "a form that makes a dialog each time";
+    EXPECT_TRUE(form.last->shown());
+    EXPECT_EQ(form.currentDialog(), form.last);
+    EXPECT_EQ(form.dialogCount(), 1) << "the one it replaced is gone";
+    EXPECT_EQ(KUIDialog::liveCount(), before + 1);
+    EXPECT_EQ(KUIAliasMap::instance()->resolve("CountingDB/OK")->getShell(), form.last);
+  }
+  {
+    CountingForm form(&owner, KUIDialog::BUTTON_OK | KUIDialog::BUTTON_CANCEL, true);
+    form.activate();
+    CountingDialog* first = form.last;
+    form.activate();
+    EXPECT_EQ(form.firstDialogs, 2);
+    EXPECT_EQ(form.last, first) << "a form that keeps its dialog";
+    EXPECT_TRUE(first->shown());
+    EXPECT_TRUE(form.isActive());
+  }
 }
 
 TEST_F(FormFixture, ProcessUpdatesRunsOnShowAfterEventsAndOnTheTimerOnlyWhileShown) {

@@ -251,6 +251,51 @@ TEST_F(EditNodeProcedure, RepliesItCannotTakeAreRefusedToTheSenderAndMoveNothing
   EXPECT_TRUE(kernel.running().empty());
 }
 
+// An offset is judged by the coordinate it produces, as the dialog judges it: the move must land
+// every node at a finite coordinate within the limit, in the system the dialog shows, whatever
+// the size of the offset itself.
+TEST_F(EditNodeProcedure, AnOffsetIsJudgedByTheCoordinateItProduces) {
+  const std::string rule = "A node coordinate is a finite number from -1e+15 to 1e+15.";
+  struct Case {
+    const char* what;
+    const char* csys;
+    double x;  // of node 5, at (x, 5, 0) before
+    omu_PrimTuple reply;
+    double movedX;          // where the node is after an accepted move
+    std::string refusal;    // or why the move is refused
+  } cases[] = {
+      {"from the lower limit up by 1.9e15", "", -1e15, move(1.9e15, 0, 0, 3, 1), 9e14, ""},
+      {"from the upper limit down by 1.9e15", "", 1e15, move(-1.9e15, 0, 0, 3, 1), -9e14, ""},
+      {"to the upper limit exactly", "", -9e14, move(1.9e15, 0, 0, 3, 1), 1e15, ""},
+      {"past the upper limit", "", 5, move(1.9e15, 0, 0, 3, 1), 5, "Node 5 cannot be moved there. " + rule},
+      // Frame-B is cylindrical about the global z axis: the angle of (x, 5, 0) grows past the limit.
+      {"an angle past the limit", "Frame-B", 5, move(0, 1.9e15, 0, 5, 1), 5, "Node 5 cannot be moved there. " + rule},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zorK_ModelDatabase::Node& n = kernel.model().findModel(kernel.model().models().at(0).name)->parts[0].nodes[4];
+    n.x = c.x;
+    n.y = 5;
+    n.z = 0;
+    start({5}, c.csys);
+    ASSERT_TRUE(dialogUp());
+    form->procedureData = c.reply;
+    std::string refused;
+    try {
+      form->sendProcedureData(57);
+    } catch (const std::exception& e) {
+      refused = e.what();
+    }
+    settle();
+    EXPECT_EQ(refused, c.refusal);
+    EXPECT_EQ(node(5).x, c.movedX);
+    EXPECT_EQ(node(5).y, 5);
+    if (!c.refusal.empty()) form->deactivate();
+    kernel.shutdown();
+    settle();
+  }
+}
+
 TEST_F(EditNodeProcedure, TheLogSaysWhereANodeIsToTheLastDigit) {
   start({5});
   size_t at = log.lines().size();

@@ -64,6 +64,7 @@ TEST(NodeSelection, ShowsTheChosenNodesInAFewWords) {
     EXPECT_EQ(S::describe(c.labels), c.shown);
     EXPECT_LE(S::describe(c.labels).size(), S::SHOWN_LIMIT);
   }
+  EXPECT_EQ(S::labelsText({3, 4, 5, 7}), "3 4 5 7") << "an element's nodes, one by one";
 
   std::string typed;
   for (int label : scattered) typed += std::to_string(label) + " ";

@@ -1,7 +1,7 @@
 #ifndef OFFSETFIXTURE_H
 #define OFFSETFIXTURE_H
 
-#include "RecordingKernel.h"
+#include "ActingKernel.h"
 #include "automation/KUIInputDriver.h"
 #include "zor_test_support.h"
 #include "MessageWatch.h"
@@ -127,7 +127,7 @@ protected:
   static rgnG_NameList& sets() { return omi_Singleton<rgnG_RegionToolsetGui>::Instance().SetNamesOf(MODEL); }
   static rgnG_NameList& surfaces() { return omi_Singleton<rgnG_RegionToolsetGui>::Instance().SurfaceNamesOf(MODEL); }
 
-  RecordingKernel kernel;
+  ActingKernel kernel;
   int count = 0;
   edtG_EditMeshToolsetGui* toolset = nullptr;
   edtG_OffsetMeshForm* form = nullptr;

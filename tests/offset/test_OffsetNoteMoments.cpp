@@ -53,7 +53,8 @@ protected:
     edtG_WarningWithBackupDB* warning = warningOf(prefix);
     EXPECT_FALSE(warning->shown());
     EXPECT_EQ(warning->id(), 0u) << "no window left";
-    EXPECT_FALSE(KUIInputDriver::press(std::string(prefix) + "edtG_WarningWithBackupDB/Continue"));
+    const std::string dialogPrefix(prefix, std::string(prefix).size() - 1);  // without the slash
+    EXPECT_FALSE(KUIInputDriver::press(dialogPrefix + "edtG_WarningWithBackupDB/Continue"));
     std::vector<std::string> before = replies();
     continueStale(prefix);
     settle();
