@@ -231,7 +231,23 @@ private:
 
   Words randomAction() {
     if (dice.chance(30)) return hostAction();
-    switch (dice.below(21)) {
+    switch (dice.below(24)) {
+      case 21: {
+        const std::vector<std::string> views = {"iso", "top", "bottom", "front", "back", "left", "right", "fit"};
+        switch (dice.below(4)) {
+          case 0: return {"view", "rotate", dice.pick(hostileNumbers()), number(90)};
+          case 1: return {"view", "zoom", dice.chance(50) ? number(8) : dice.pick(hostileNumbers())};
+          case 2: return {"view", "center", number(20), number(20), dice.pick(hostileNumbers())};
+          default: return {"view", dice.pick(views)};
+        }
+      }
+      case 22: {
+        Words line{"pick", "node"};
+        for (size_t n = 1 + dice.below(4); n > 0; --n) line.push_back(number(30));
+        return line;
+      }
+      case 23:
+        return {"kernel", dice.chance(90) ? dice.pick(std::vector<std::string>{"refuse-reply", "activate-again", "data-during-reply"}) : anyWord()};
       case 0: return {"activate", path()};
       case 1: return dice.chance(50) ? Words{"choose", path()} : Words{"choose", path(), item()};
       case 2: return {"type", path(), dice.chance(50) ? anyWord() : (texts.empty() ? anyWord() : dice.pick(texts))};
