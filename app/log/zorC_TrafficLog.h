@@ -54,6 +54,9 @@ public:
   static std::string startLine(const std::string& procedure, const std::string& toolset, bool remote);
   static std::string endLine(const std::string& procedure);
   static std::string activateLine(const std::string& form, bool found);
+  // A tuple as the data and reply lines write it (omu_PrimTuple::ToText), a string longer than
+  // zorC_Words::SHOWN_LIMIT bytes in it cut as a message cuts a word ("abc"... (65536 bytes)).
+  static std::string shortTuple(const std::string& tuple);
   static std::string dataLine(const std::string& form, bool found, const std::string& tuple);
   static std::string laterDataLine(const std::string& form, bool found, const std::string& tuple);
   static std::string replyLine(const std::string& form, int code, const std::string& tuple);

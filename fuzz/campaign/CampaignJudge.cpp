@@ -1,8 +1,11 @@
 #include "CampaignJudge.h"
 
+#include "zorC_ScriptLine.h"
+
 #include <cstdio>
 
-const size_t CampaignJudge::LONGEST_LOG_LINE = 16384;
+// A line may repeat a text typed (a set's name) and the words around it, no more.
+const size_t CampaignJudge::LONGEST_LOG_LINE = zorC_ScriptLine::TYPE_LIMIT + 4096;
 const int CampaignJudge::SANITIZER_STATUS = 97;
 
 namespace {

@@ -17,7 +17,8 @@ struct CampaignOutcome {
 // itself in time, with status 0, 1 or 2 and no sanitizer, X or assertion report; whatever it
 // writes to stderr is its own one message ("zorhost: ..."), which names the script and the
 // line when the script stopped it (2); the log and the recording hold whole lines only, the
-// log's without control characters and none longer than LONGEST_LOG_LINE bytes.
+// log's without control characters and none longer than LONGEST_LOG_LINE bytes (what one text
+// typed, at most 64 KiB, and a few words make: a line per node of a large choice is longer).
 class CampaignJudge {
 public:
   // Why the run is a finding; "" when it is sound. script: the path zorhost was given.

@@ -86,6 +86,27 @@ TEST(TrafficLog, EveryLineWritesItsControlCharactersOut) {
   }
 }
 
+// A tuple's strings are written as they stand, a long one (a 64 kB set name typed) cut as a
+// message cuts a word: no data or reply line grows with what was typed.
+TEST(TrafficLog, ALongStringInATupleIsCut) {
+  const std::string y(65536, 'y');
+  struct Case {
+    std::string line;
+    std::string expected;
+  } cases[] = {
+      {T::replyLine("edtG_OffsetMeshForm", 57, "(2, 0.5, \"" + y + "\")"),
+       "reply edtG_OffsetMeshForm 57 (2, 0.5, \"" + std::string(40, 'y') + "\"... (65536 bytes))"},
+      {T::dataLine("edtG_OffsetMeshForm", true, "(true, \"Set-1\", \"a\\\"b\\\\c\")"),
+       "data edtG_OffsetMeshForm (true, \"Set-1\", \"a\\\"b\\\\c\")"},
+      {T::replyLine("F", 61, "(\"" + std::string(80, 'x') + "\", 1)"), "reply F 61 (\"" + std::string(80, 'x') + "\", 1)"},
+      {T::replyLine("F", 61, "(\"" + std::string(200, '\\') + "\")"),
+       "reply F 61 (\"" + std::string(80, '\\') + "\"... (100 bytes))"},
+      {T::laterDataLine("F", true, "([\"" + std::string(99, 'z') + "\"], 2)"),
+       "later data F ([\"" + std::string(40, 'z') + "\"... (99 bytes)], 2)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
+}
+
 // Every double the log writes, alone or in a tuple, reads back as the same double, in as few
 // digits as that takes.
 TEST(TrafficLog, NumbersReadBackAsTheSameDouble) {

@@ -137,7 +137,8 @@ TEST(CampaignJudge, ASoundRunEndsByItselfAsZorhostSaysAndLogsWholeLines) {
        "the recording ends inside a line"},
       {"a control character", run(0, "", "open a\x01.msh: 3 nodes\n"), "a control character (0x01)"},
       {"a carriage return", run(0, "", "set model a\rb\n"), "a control character (0x0d)"},
-      {"a long line", run(0, "", "set nodes " + std::string(20000, '1') + "\n"), "a log line of 20010 bytes"},
+      {"a line with a name typed", run(0, "", "create set " + std::string(65536, 'y') + " (8 elements)\n"), ""},
+      {"a long line", run(0, "", "set nodes " + std::string(80000, '1') + "\n"), "a log line of 80010 bytes"},
   };
   for (const Case& c : cases) {
     const std::string verdict = CampaignJudge::verdict(c.outcome, script);
