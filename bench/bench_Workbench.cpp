@@ -320,7 +320,8 @@ void BM_ChooseEveryNode(benchmark::State& state) {
     bench.kernel->nodeSelection().setNodes({});
     bench.kernel->selectionChanged();
     frameNone += Cost::of([&] { bench.view->renderFrame(&pixels); });
-    pick += Cost::of([&] { bench.view->pickAt(0, 0, bench.view->getWidth(), bench.view->getHeight(), zorG_NodePick::REPLACE); });
+    pick += Cost::of(
+        [&] { bench.view->pickAt(0, 0, bench.view->getWidth(), bench.view->getHeight(), zorG_NodePick::REPLACE); });
     shownLength = bench.kernel->nodeSelection().shown().size();
     bench.kernel->nodeSelection().setNodes({});
     bench.kernel->selectionChanged();

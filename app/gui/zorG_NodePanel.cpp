@@ -274,7 +274,8 @@ long zorG_NodePanel::onCmdDefineCsys(FXObject*, FXSelector, void*) {
   }
   for (const zorK_ModelDatabase::Csys& c : m->rootAssembly.csys)
     if (c.name == csys.name) {
-      refuse("The model \"" + m->name + "\" has a coordinate system " + zorC_Words::shown(csys.name, true) + " already.");
+      refuse("The model \"" + m->name + "\" has a coordinate system " + zorC_Words::shown(csys.name, true) +
+             " already.");
       return 1;
     }
   m->rootAssembly.csys.push_back(csys);

@@ -77,9 +77,9 @@ bool readable(const std::string& line) {
 
 const std::vector<std::string>& hostileNumbers() {
   static const std::vector<std::string> numbers = {
-      "0",   "-0",   "-1",          "1",          "2",           "99999999", "999999999",   "2147483647",
-      "2147483648", "-2147483649", "1e15", "1e16", "-1e308", "1e308", "1e400", "4.9e-324", "nan",
-      "inf", "-inf", "0x1F",        "1,5",        "1..5",        "",         "x",           "1e"};
+      "0",           "-0",   "-1",   "1",      "2",     "99999999", "999999999", "2147483647", "2147483648",
+      "-2147483649", "1e15", "1e16", "-1e308", "1e308", "1e400",    "4.9e-324",  "nan",        "inf",
+      "-inf",        "0x1F", "1,5",  "1..5",   "",      "x",        "1e"};
   return numbers;
 }
 
@@ -187,10 +187,19 @@ private:
       // Near a real path: a letter changed, dropped or in another case, or the path cut.
       size_t i = dice.below(p.size());
       switch (dice.below(4)) {
-        case 0: p[i] = (char)('a' + dice.below(26)); break;
-        case 1: p.erase(i, 1); break;
-        case 2: p[i] = (char)(std::islower((unsigned char)p[i]) ? std::toupper((unsigned char)p[i]) : std::tolower((unsigned char)p[i])); break;
-        default: p = p.substr(0, i); break;
+        case 0:
+          p[i] = (char)('a' + dice.below(26));
+          break;
+        case 1:
+          p.erase(i, 1);
+          break;
+        case 2:
+          p[i] = (char)(std::islower((unsigned char)p[i]) ? std::toupper((unsigned char)p[i])
+                                                          : std::tolower((unsigned char)p[i]));
+          break;
+        default:
+          p = p.substr(0, i);
+          break;
       }
     }
     return p;
@@ -198,18 +207,25 @@ private:
 
   std::string item() { return items.empty() || dice.chance(20) ? anyWord() : dice.pick(items); }
   std::string onOff() { return dice.chance(90) ? (dice.chance(50) ? "on" : "off") : anyWord(); }
-  std::string number(int most) { return dice.chance(85) ? std::to_string(dice.below((size_t)most + 1)) : dice.pick(hostileNumbers()); }
+  std::string number(int most) {
+    return dice.chance(85) ? std::to_string(dice.below((size_t)most + 1)) : dice.pick(hostileNumbers());
+  }
 
   std::string labels() {
     switch (dice.below(6)) {
-      case 0: return std::to_string(1 + dice.below(30));
+      case 0:
+        return std::to_string(1 + dice.below(30));
       case 1: {
         size_t first = 1 + dice.below(30);
         return std::to_string(first) + "-" + std::to_string(first + dice.below(dice.chance(10) ? 5000000 : 30));
       }
-      case 2: return dice.pick(std::vector<std::string>{"Corners", "Left-Edge", "Outer-Rim", "Inner-Rim", "Ring", "Block", "Square"});
-      case 3: return "1-50000000";
-      default: return anyWord();
+      case 2:
+        return dice.pick(
+            std::vector<std::string>{"Corners", "Left-Edge", "Outer-Rim", "Inner-Rim", "Ring", "Block", "Square"});
+      case 3:
+        return "1-50000000";
+      default:
+        return anyWord();
     }
   }
 
@@ -217,15 +233,27 @@ private:
   Words hostAction() {
     switch (dice.below(7)) {
       case 6:
-        return {"activate", dice.pick(std::vector<std::string>{"zorhost/Open", "zorhost/Save", "zorhost/Save As",
-                                                               "zorhost/Undo", "zorhost/Redo", "zorhost/File",
-                                                               "zorhost/Edit", "zorhost/Mesh"})};
-      case 0: return {"type", "zorhost/Model", dice.chance(50) ? dice.pick(std::vector<std::string>{"Bracket", "Profile", "Gearbox"}) : anyWord()};
-      case 1: return {"type", "zorhost/Sharp Angle", dice.chance(50) ? number(200) : anyWord()};
-      case 2: return {"type", "zorhost/Define CSYS", "C" + std::to_string(dice.below(5)) + " " + dice.pick(std::vector<std::string>{"cartesian", "cylindrical", "spherical"}) + " " + number(9) + " " + number(9) + " " + number(9)};
-      case 3: return {"toggle", dice.pick(std::vector<std::string>{"zorhost/Node Labels", "zorhost/Orphan Mesh", "zorhost/No Direction", "zorhost/Sharp Edges"})};
-      case 4: return {"press", dice.chance(50) ? "zorhost/Fit View" : "zorhost/Cancel Procedure"};
-      default: return {"type", dice.pick(std::vector<std::string>{"zorhost/Nodes", "zorhost/Mesh Part", "zorhost/Move Node"}), anyWord()};
+        return {"activate",
+                dice.pick(std::vector<std::string>{"zorhost/Open", "zorhost/Save", "zorhost/Save As", "zorhost/Undo",
+                                                   "zorhost/Redo", "zorhost/File", "zorhost/Edit", "zorhost/Mesh"})};
+      case 0:
+        return {"type", "zorhost/Model",
+                dice.chance(50) ? dice.pick(std::vector<std::string>{"Bracket", "Profile", "Gearbox"}) : anyWord()};
+      case 1:
+        return {"type", "zorhost/Sharp Angle", dice.chance(50) ? number(200) : anyWord()};
+      case 2:
+        return {"type", "zorhost/Define CSYS",
+                "C" + std::to_string(dice.below(5)) + " " +
+                    dice.pick(std::vector<std::string>{"cartesian", "cylindrical", "spherical"}) + " " + number(9) +
+                    " " + number(9) + " " + number(9)};
+      case 3:
+        return {"toggle", dice.pick(std::vector<std::string>{"zorhost/Node Labels", "zorhost/Orphan Mesh",
+                                                             "zorhost/No Direction", "zorhost/Sharp Edges"})};
+      case 4:
+        return {"press", dice.chance(50) ? "zorhost/Fit View" : "zorhost/Cancel Procedure"};
+      default:
+        return {"type", dice.pick(std::vector<std::string>{"zorhost/Nodes", "zorhost/Mesh Part", "zorhost/Move Node"}),
+                anyWord()};
     }
   }
 
@@ -235,10 +263,14 @@ private:
       case 21: {
         const std::vector<std::string> views = {"iso", "top", "bottom", "front", "back", "left", "right", "fit"};
         switch (dice.below(4)) {
-          case 0: return {"view", "rotate", dice.pick(hostileNumbers()), number(90)};
-          case 1: return {"view", "zoom", dice.chance(50) ? number(8) : dice.pick(hostileNumbers())};
-          case 2: return {"view", "center", number(20), number(20), dice.pick(hostileNumbers())};
-          default: return {"view", dice.pick(views)};
+          case 0:
+            return {"view", "rotate", dice.pick(hostileNumbers()), number(90)};
+          case 1:
+            return {"view", "zoom", dice.chance(50) ? number(8) : dice.pick(hostileNumbers())};
+          case 2:
+            return {"view", "center", number(20), number(20), dice.pick(hostileNumbers())};
+          default:
+            return {"view", dice.pick(views)};
         }
       }
       case 22: {
@@ -247,23 +279,43 @@ private:
         return line;
       }
       case 23:
-        return {"kernel", dice.chance(90) ? dice.pick(std::vector<std::string>{"refuse-reply", "activate-again", "data-during-reply"}) : anyWord()};
-      case 0: return {"activate", path()};
-      case 1: return dice.chance(50) ? Words{"choose", path()} : Words{"choose", path(), item()};
-      case 2: return {"type", path(), dice.chance(50) ? anyWord() : (texts.empty() ? anyWord() : dice.pick(texts))};
-      case 3: return dice.chance(30) ? Words{"toggle", path()} : Words{"toggle", path(), onOff()};
-      case 4: return {"press", path()};
-      case 5: return {"answer", dice.chance(80) ? dice.pick(std::vector<std::string>{"OK", "Yes", "No"}) : anyWord()};
-      case 6: return {"display", dice.chance(90) ? dice.pick(std::vector<std::string>{"Part", "Assembly", "Sketch", "Results", "Plot", "None"}) : anyWord()};
-      case 7: return {"orphan-mesh", onOff()};
-      case 8: return {"shape", dice.chance(90) ? std::to_string(1 + dice.below(12)) : anyWord()};
+        return {"kernel", dice.chance(90) ? dice.pick(std::vector<std::string>{"refuse-reply", "activate-again",
+                                                                               "data-during-reply"})
+                                          : anyWord()};
+      case 0:
+        return {"activate", path()};
+      case 1:
+        return dice.chance(50) ? Words{"choose", path()} : Words{"choose", path(), item()};
+      case 2:
+        return {"type", path(), dice.chance(50) ? anyWord() : (texts.empty() ? anyWord() : dice.pick(texts))};
+      case 3:
+        return dice.chance(30) ? Words{"toggle", path()} : Words{"toggle", path(), onOff()};
+      case 4:
+        return {"press", path()};
+      case 5:
+        return {"answer", dice.chance(80) ? dice.pick(std::vector<std::string>{"OK", "Yes", "No"}) : anyWord()};
+      case 6:
+        return {"display", dice.chance(90) ? dice.pick(std::vector<std::string>{"Part", "Assembly", "Sketch", "Results",
+                                                                                "Plot", "None"})
+                                           : anyWord()};
+      case 7:
+        return {"orphan-mesh", onOff()};
+      case 8:
+        return {"shape", dice.chance(90) ? std::to_string(1 + dice.below(12)) : anyWord()};
       case 9: {
         Words line{"select", "nodes"};
         for (size_t n = dice.below(5); n > 0; --n) line.push_back(labels());
         return line;
       }
-      case 10: return {"select", "part", dice.chance(70) ? dice.pick(std::vector<std::string>{"Plate", "Block", "Section", "ring", "workbench-ring"}) : anyWord()};
-      case 11: return {"select", "csys", dice.chance(70) ? dice.pick(std::vector<std::string>{"Global", "Frame-A", "Frame-B", "Frame-C", "Axis"}) : anyWord()};
+      case 10:
+        return {"select", "part",
+                dice.chance(70)
+                    ? dice.pick(std::vector<std::string>{"Plate", "Block", "Section", "ring", "workbench-ring"})
+                    : anyWord()};
+      case 11:
+        return {"select", "csys",
+                dice.chance(70) ? dice.pick(std::vector<std::string>{"Global", "Frame-A", "Frame-B", "Frame-C", "Axis"})
+                                : anyWord()};
       case 12: {
         Words line{"move", "node", number(30), number(40), number(40)};
         if (dice.chance(50)) line.push_back(number(40));
@@ -278,31 +330,41 @@ private:
         if (dice.chance(40)) line.push_back(dice.chance(50) ? "add" : "remove");
         return line;
       }
-      case 14: return {dice.chance(50) ? "undo" : "redo"};
-      case 15: return {dice.chance(50) ? "no-direction" : "sharp-edges", onOff()};
+      case 14:
+        return {dice.chance(50) ? "undo" : "redo"};
+      case 15:
+        return {dice.chance(50) ? "no-direction" : "sharp-edges", onOff()};
       case 16: {
         Words line{"snap", dice.chance(80) ? "p" + std::to_string(dice.below(10)) + ".png" : anyWord() + ".png"};
         if (dice.chance(30)) line.push_back("view");
         return line;
       }
-      case 17: return {"open", dice.chance(80) ? badFile() : anyWord()};
-      case 18: return dice.chance(30) ? Words{"save"} : Words{"save", savedName()};
-      case 19: return {"type", path(), dice.pick(CampaignMaker::hostileWords())};
-      default: return {"activate", dice.chance(50) ? "zorhost/Edit Mesh Tools" : "Edit Mesh Toolbox/Edit Mesh"};
+      case 17:
+        return {"open", dice.chance(80) ? badFile() : anyWord()};
+      case 18:
+        return dice.chance(30) ? Words{"save"} : Words{"save", savedName()};
+      case 19:
+        return {"type", path(), dice.pick(CampaignMaker::hostileWords())};
+      default:
+        return {"activate", dice.chance(50) ? "zorhost/Edit Mesh Tools" : "Edit Mesh Toolbox/Edit Mesh"};
     }
   }
 
   std::string savedName() {
     switch (dice.below(8)) {
-      case 0: return "/dev/full";
-      case 1: return "/dev/null";
-      case 2: return "no-such-folder/out.msh";
+      case 0:
+        return "/dev/full";
+      case 1:
+        return "/dev/null";
+      case 2:
+        return "no-such-folder/out.msh";
       case 3: {
         // Never a folder of its own: the case writes beside its script only.
         std::string name = anyWord() + dice.pick(extensions());
         return name.empty() || name[0] == '/' ? "x" + name : name;
       }
-      default: return "out" + std::to_string(dice.below(4)) + dice.pick(extensions());
+      default:
+        return "out" + std::to_string(dice.below(4)) + dice.pick(extensions());
     }
   }
 
@@ -312,11 +374,14 @@ private:
     std::string extension = ".msh";
     if (meshes.empty() || dice.chance(10)) {
       switch (dice.below(3)) {
-        case 0: break;  // empty
+        case 0:
+          break;  // empty
         case 1:
           for (size_t n = 1 + dice.below(4096); n > 0; --n) bytes += (char)dice.below(256);
           break;
-        default: bytes = std::string(100000, (char)('0' + dice.below(10))); break;
+        default:
+          bytes = std::string(100000, (char)('0' + dice.below(10)));
+          break;
       }
     } else {
       const CampaignMaker::Source& good = dice.pick(meshes);
@@ -326,7 +391,12 @@ private:
     }
     if (dice.chance(15)) extension = dice.pick(extensions());
     std::string name = "bad" + std::to_string(files.size()) + extension;
-    if (dice.chance(10)) name = dice.pick(std::vector<std::string>{"bad file ", "bad\nline ", "b\xc3\xa4""d ", "bad\t"}) + name;
+    if (dice.chance(10))
+      name = dice.pick(std::vector<std::string>{"bad file ", "bad\nline ",
+                                                "b\xc3\xa4"
+                                                "d ",
+                                                "bad\t"}) +
+             name;
     files.push_back({name, bytes});
     return name;
   }
@@ -337,8 +407,12 @@ private:
       const size_t i = dice.below(lines.size());
       std::string& line = lines[i];
       switch (dice.below(8)) {
-        case 0: lines.erase(lines.begin() + i); break;
-        case 1: lines.insert(lines.begin() + dice.below(lines.size() + 1), line); break;
+        case 0:
+          lines.erase(lines.begin() + i);
+          break;
+        case 1:
+          lines.insert(lines.begin() + dice.below(lines.size() + 1), line);
+          break;
         case 2:
         case 3: {
           // A number of the line made hostile: a count, a tag, a coordinate.
@@ -350,13 +424,19 @@ private:
           line.replace(k, end == std::string::npos ? std::string::npos : end - k, dice.pick(hostileNumbers()));
           break;
         }
-        case 4: lines.resize(i); break;
-        case 5: line = line.substr(0, dice.below(line.size() + 1)); break;
+        case 4:
+          lines.resize(i);
+          break;
+        case 5:
+          line = line.substr(0, dice.below(line.size() + 1));
+          break;
         case 6:
           for (char& c : line)
             if (dice.chance(10)) c = (char)dice.below(256);
           break;
-        default: std::swap(line, lines[dice.below(lines.size())]); break;
+        default:
+          std::swap(line, lines[dice.below(lines.size())]);
+          break;
       }
     }
     return joined(lines);
@@ -373,17 +453,74 @@ private:
 
 const std::vector<std::string>& CampaignMaker::hostileWords() {
   static const std::vector<std::string> words = [] {
-    std::vector<std::string> w = {
-        "",           " ",          "0",         "-1",        "1e308",      "nan",        "inf",
-        "1/0",        "sqrt(-1)",   "2*pi",      "_pi",       "((((1))))",  "1+",         "%s",
-        "%n%n%n%n",   "%999999999d", "%.*f",     "{}",        "\\",         "\"",         "''",
-        "1-50000000", "1-4000000",  "5-1",       "1--2",      "1-2-3",      "1 2 3",      "1,2,,3",
-        "4 4 4",      "Corners",    "Block",     "Outer-Rim", "Global",     "Frame-A",    "Axis",
-        "Bracket",    "Profile",    "Gearbox",   "Plate",     "Section",    "caf\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac",
-        "\xff\xfe",   "\xc3",       "\x01",      "\x1b[2J",   "\x7f",       "a\tb",       "a\nb",
-        "\r",         "a\rb",       "#",         "# not a comment", "OK",   "Yes",        "No",
-        "on",         "off",        "view",      "add",       "remove",     "..",         "/",
-        "/dev/full",  "-",          "--",        "1e-400",    "99999999999999999999"};
+    std::vector<std::string> w = {"",
+                                  " ",
+                                  "0",
+                                  "-1",
+                                  "1e308",
+                                  "nan",
+                                  "inf",
+                                  "1/0",
+                                  "sqrt(-1)",
+                                  "2*pi",
+                                  "_pi",
+                                  "((((1))))",
+                                  "1+",
+                                  "%s",
+                                  "%n%n%n%n",
+                                  "%999999999d",
+                                  "%.*f",
+                                  "{}",
+                                  "\\",
+                                  "\"",
+                                  "''",
+                                  "1-50000000",
+                                  "1-4000000",
+                                  "5-1",
+                                  "1--2",
+                                  "1-2-3",
+                                  "1 2 3",
+                                  "1,2,,3",
+                                  "4 4 4",
+                                  "Corners",
+                                  "Block",
+                                  "Outer-Rim",
+                                  "Global",
+                                  "Frame-A",
+                                  "Axis",
+                                  "Bracket",
+                                  "Profile",
+                                  "Gearbox",
+                                  "Plate",
+                                  "Section",
+                                  "caf\xc3\xa9",
+                                  "\xe6\x97\xa5\xe6\x9c\xac",
+                                  "\xff\xfe",
+                                  "\xc3",
+                                  "\x01",
+                                  "\x1b[2J",
+                                  "\x7f",
+                                  "a\tb",
+                                  "a\nb",
+                                  "\r",
+                                  "a\rb",
+                                  "#",
+                                  "# not a comment",
+                                  "OK",
+                                  "Yes",
+                                  "No",
+                                  "on",
+                                  "off",
+                                  "view",
+                                  "add",
+                                  "remove",
+                                  "..",
+                                  "/",
+                                  "/dev/full",
+                                  "-",
+                                  "--",
+                                  "1e-400",
+                                  "99999999999999999999"};
     w.push_back(std::string(1024, 'x'));
     w.push_back(std::string(65536, 'y'));
     w.push_back(std::string(65537, 'z'));

@@ -37,7 +37,8 @@ std::string CampaignJudge::verdict(const CampaignOutcome& run, const std::string
     if (!line.empty()) return "a report on stderr: " + line;
   }
   if (run.status == SANITIZER_STATUS) return "a sanitizer report (exit status " + std::to_string(run.status) + ")";
-  if (run.status < 0 || run.status > 2) return "exit status " + std::to_string(run.status) + " (" + firstLine(run.err) + ")";
+  if (run.status < 0 || run.status > 2)
+    return "exit status " + std::to_string(run.status) + " (" + firstLine(run.err) + ")";
   if (run.status == 0 && !run.err.empty()) return "a message on stderr after a sound run: " + firstLine(run.err);
   if (run.status != 0) {
     if (run.err.compare(0, 9, "zorhost: ") != 0) return "a failure without its message: " + firstLine(run.err);

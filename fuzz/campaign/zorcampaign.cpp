@@ -203,16 +203,26 @@ bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-    if (a == "--zorhost") o.zorhost = value();
-    else if (a == "--examples") o.examples = value();
-    else if (a == "--scripts") o.scripts = value();
-    else if (a == "--meshes") o.meshes = value();
-    else if (a == "--work") o.work = value();
-    else if (a == "--seconds") o.seconds = std::atof(value().c_str());
-    else if (a == "--timeout") o.timeout = std::atof(value().c_str());
-    else if (a == "--jobs") o.jobs = std::max(1, std::atoi(value().c_str()));
-    else if (a == "--seed") o.seed = std::strtoull(value().c_str(), nullptr, 10), o.seeded = true;
-    else if (a == "--case") o.replay = value();
+    if (a == "--zorhost")
+      o.zorhost = value();
+    else if (a == "--examples")
+      o.examples = value();
+    else if (a == "--scripts")
+      o.scripts = value();
+    else if (a == "--meshes")
+      o.meshes = value();
+    else if (a == "--work")
+      o.work = value();
+    else if (a == "--seconds")
+      o.seconds = std::atof(value().c_str());
+    else if (a == "--timeout")
+      o.timeout = std::atof(value().c_str());
+    else if (a == "--jobs")
+      o.jobs = std::max(1, std::atoi(value().c_str()));
+    else if (a == "--seed")
+      o.seed = std::strtoull(value().c_str(), nullptr, 10), o.seeded = true;
+    else if (a == "--case")
+      o.replay = value();
     else if (a == "--check") {
       while (i + 1 < argc && argv[i + 1][0] != '-') o.check.push_back(argv[++i]);
     } else {

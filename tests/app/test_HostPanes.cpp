@@ -213,7 +213,8 @@ TEST_F(HostPanes, AChoiceOfManyNodesIsShownInAFewWords) {
   settle();
   repaint();
   ASSERT_EQ(view()->shownPart(), "Bracket/Grid");
-  FXTextField* field = dynamic_cast<FXTextField*>(KUIAliasMap::instance()->resolve(prefix + zorG_NodePanel::NODES_ALIAS));
+  FXTextField* field =
+      dynamic_cast<FXTextField*>(KUIAliasMap::instance()->resolve(prefix + zorG_NodePanel::NODES_ALIAS));
   ASSERT_NE(field, nullptr);
   struct Case {
     const char* typed;

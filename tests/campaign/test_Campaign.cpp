@@ -16,16 +16,19 @@ namespace {
 
 CampaignMaker maker() {
   std::vector<CampaignMaker::Source> scripts = {
-      {"nodes.zor", "# edit nodes\ndisplay Part\norphan-mesh on\nselect nodes 4 5 6\nactivate \"Edit Mesh Toolbox/Edit Mesh\"\n"
-                    "choose edtG_EditMeshDB/NodeCat\nchoose edtG_EditMeshDB/Node Edit\npress edtG_EditMeshDB/OK\n"
-                    "type \"edtG_EditNodesDB/Coord 1\" 2.5\npress edtG_EditNodesDB/OK\n"},
+      {"nodes.zor",
+       "# edit nodes\ndisplay Part\norphan-mesh on\nselect nodes 4 5 6\nactivate \"Edit Mesh Toolbox/Edit Mesh\"\n"
+       "choose edtG_EditMeshDB/NodeCat\nchoose edtG_EditMeshDB/Node Edit\npress edtG_EditMeshDB/OK\n"
+       "type \"edtG_EditNodesDB/Coord 1\" 2.5\npress edtG_EditNodesDB/OK\n"},
       {"ring.zor", "open ring.geo\nselect nodes Outer-Rim\nsave ring.msh\nundo\n"},
   };
   std::vector<CampaignMaker::Source> meshes = {
-      {"tri.msh", "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n$Nodes\n1 3 1 3\n2 1 0 3\n1\n2\n3\n0 0 0\n1 0 0\n0 1 0\n"
-                  "$EndNodes\n$Elements\n1 1 1 1\n2 1 2 1\n1 1 2 3\n$EndElements\n"},
-      {"tri.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n"
-                  "endsolid s\n"}};
+      {"tri.msh",
+       "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n$Nodes\n1 3 1 3\n2 1 0 3\n1\n2\n3\n0 0 0\n1 0 0\n0 1 0\n"
+       "$EndNodes\n$Elements\n1 1 1 1\n2 1 2 1\n1 1 2 3\n$EndElements\n"},
+      {"tri.stl",
+       "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n"
+       "endsolid s\n"}};
   return CampaignMaker(scripts, meshes, {{"ring.geo", "Point(1) = {0, 0, 0};\n"}}, {"zorhost/Open", "zorhost/Model"});
 }
 
@@ -119,12 +122,14 @@ TEST(CampaignJudge, ASoundRunEndsByItselfAsZorhostSaysAndLogsWholeLines) {
   } cases[] = {
       {"played", run(0, ""), ""},
       {"a script error", run(2, "zorhost: /c/case.zor:3: no widget has the alias path \"x\"\n"), ""},
-      {"a log that cannot be written", run(1, "zorhost: cannot write the log /dev/full: No space left on device\n"), ""},
+      {"a log that cannot be written", run(1, "zorhost: cannot write the log /dev/full: No space left on device\n"),
+       ""},
       {"nothing logged", run(0, "", "", ""), ""},
       {"a hang", hang, "a hang"},
       {"an abort", aborted, "a crash: signal 6 (zorhost: ../../src/xcb_io.c"},
       {"a sanitizer's status", run(CampaignJudge::SANITIZER_STATUS, ""), "a sanitizer report"},
-      {"AddressSanitizer", run(1, "=1=ERROR: AddressSanitizer: heap-use-after-free\n"), "a report on stderr: =1=ERROR: Add"},
+      {"AddressSanitizer", run(1, "=1=ERROR: AddressSanitizer: heap-use-after-free\n"),
+       "a report on stderr: =1=ERROR: Add"},
       {"UndefinedBehaviorSanitizer", run(2, "zorhost: /c/case.zor:1: x\na.cpp:9:5: runtime error: overflow\n"),
        "a report on stderr: a.cpp:9:5: runtime error"},
       {"an X error", run(1, "X Error of failed request: BadLength\n"), "a report on stderr: X Error"},

@@ -48,8 +48,7 @@ TEST(LogLines, ALogThatCannotGrowEndsWithAWholeLine) {
   for (long limit : {250L, 333L, 500L, 700L}) {
     SCOPED_TRACE(limit);
     const std::string log = dir + "/cut.log";
-    ZorhostRun run =
-        ZorhostProcess({"--play", dir + "/long.zor", "--log", log}, std::string(), limit).finish();
+    ZorhostRun run = ZorhostProcess({"--play", dir + "/long.zor", "--log", log}, std::string(), limit).finish();
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("zorhost: cannot write the log " + log + ": File too large"), std::string::npos) << run.err;
     const std::string left = readFile(log);

@@ -70,7 +70,8 @@ const ErrorCase runtimeCases[] = {
     {"file_dialog_open", "activate zorhost/Open\n", 1,
      "\"zorhost/Open\" asks for a file in a file dialog, which a script cannot answer; open FILE opens a mesh file"},
     {"file_dialog_save_as", "activate \"zorhost/Save As\"\n", 1,
-     "\"zorhost/Save As\" asks for a file in a file dialog, which a script cannot answer; save FILE saves the model to one"},
+     "\"zorhost/Save As\" asks for a file in a file dialog, which a script cannot answer; save FILE saves the model "
+     "to one"},
     {"file_dialog_save_without_file", "activate zorhost/File\nactivate zorhost/Save\n", 2,
      "\"zorhost/Save\" asks for a file in a file dialog, which a script cannot answer (no file is open yet); save FILE "
      "saves the model to one"},
