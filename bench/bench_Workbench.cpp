@@ -290,6 +290,17 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The same frame with every node's label on: the nodes in sight read from the frame's depth
+// buffer, their labels drawn (those of nodes on one point as one).
+void BM_FrameWithAllLabels(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  bench.view->meshScene()->setLabels(true);
+  std::vector<unsigned char> pixels;
+  for (auto _ : state) bench.view->renderFrame(&pixels);
+  state.counters["nodes"] = (double)bench.view->meshScene()->nodeCount();
+}
+BENCHMARK(BM_FrameWithAllLabels)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Every node chosen, as the node panel and the view do it: the text "1-N" read into labels
 // and the text that shows them, the view following the new choice, a frame with every node
 // chosen beside the same frame with none, and a rectangle pick over the whole view (project,

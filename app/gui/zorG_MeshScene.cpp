@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <tuple>
 
 FXIMPLEMENT(zorG_MeshScene, FXGLObject, nullptr, 0)
 
@@ -202,21 +204,55 @@ bool zorG_MeshScene::denserThanPixels(double edge, double pixelSize) { return ed
 
 const size_t zorG_MeshScene::LABELS_DRAWN = 1000;
 
-std::vector<unsigned> zorG_MeshScene::labelled(const std::vector<float>& xyz, const std::vector<unsigned>* candidates,
-                                               const float m[16], size_t most) {
+std::vector<unsigned> zorG_MeshScene::labelled(const std::vector<unsigned char>& inSight,
+                                               const std::vector<unsigned>* candidates, size_t most) {
   std::vector<unsigned> out;
-  const size_t n = candidates ? candidates->size() : xyz.size() / 3;
+  const size_t n = candidates ? candidates->size() : inSight.size();
   for (size_t k = 0; k < n && out.size() <= most; ++k) {
     const unsigned i = candidates ? (*candidates)[k] : (unsigned)k;
-    const float x = xyz[3 * i], y = xyz[3 * i + 1], z = xyz[3 * i + 2];
-    const float w = m[3] * x + m[7] * y + m[11] * z + m[15];
-    const float cx = m[0] * x + m[4] * y + m[8] * z + m[12];
-    const float cy = m[1] * x + m[5] * y + m[9] * z + m[13];
-    const float cz = m[2] * x + m[6] * y + m[10] * z + m[14];
-    if (w > 0 && std::fabs(cx) <= w && std::fabs(cy) <= w && std::fabs(cz) <= w) out.push_back(i);
+    if (i < inSight.size() && inSight[i]) out.push_back(i);
   }
   if (out.size() > most) out.clear();  // more than can be read: they would only cover one another
   return out;
+}
+
+void zorG_MeshScene::nodesInSight(std::vector<unsigned char>& inSight) {
+  const size_t n = labelOf.size();
+  inSight.assign(n, 0);
+  GLint viewport[4];
+  GLfloat modelView[16], projection[16];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  const GLint w = viewport[2], h = viewport[3];
+  if (w <= 0 || h <= 0 || projection[0] == 0.0f) return;
+  depths.resize((size_t)w * (size_t)h);
+  glReadPixels(viewport[0], viewport[1], w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+  // Column-major matrices, as OpenGL keeps them.
+  auto times = [](const GLfloat* m, const float* v, float* out) {
+    for (int r = 0; r < 4; ++r) out[r] = m[r] * v[0] + m[4 + r] * v[1] + m[8 + r] * v[2] + m[12 + r] * v[3];
+  };
+  auto depthOf = [&](const float* eye) {
+    float clip[4];
+    times(projection, eye, clip);
+    return (clip[2] / clip[3] + 1.0f) * 0.5f;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const float world[4] = {xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2], 1.0f};
+    float eye[4], clip[4];
+    times(modelView, world, eye);
+    times(projection, eye, clip);
+    if (!(clip[3] > 0.0f)) continue;
+    const double x = (clip[0] / clip[3] + 1.0) * 0.5 * w, y = (clip[1] / clip[3] + 1.0) * 0.5 * h;
+    const float z = (clip[2] / clip[3] + 1.0f) * 0.5f;
+    if (!(x >= 0.0 && x < w && y >= 0.0 && y < h && z >= 0.0f && z <= 1.0f)) continue;
+    // The edges and faces through the node reach its pixel a little nearer than the node where
+    // they slope towards the eye: what lies less than NEAR_PIXELS pixels' breadth in front of
+    // the node does not hide it.
+    float nearer[4] = {eye[0], eye[1], eye[2], eye[3]};
+    nearer[2] += NEAR_PIXELS * 2.0f * clip[3] / (projection[0] * (float)w);
+    inSight[i] = depths[(size_t)y * (size_t)w + (size_t)x] >= depthOf(nearer) ? 1 : 0;
+  }
 }
 
 void zorG_MeshScene::draw(FXGLViewer* viewer) {
@@ -255,7 +291,7 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
   if (!dense) glDrawArrays(GL_POINTS, 0, (GLsizei)labelOf.size());
   glDisableClientState(GL_COLOR_ARRAY);
   if (!chosenIndex.empty()) {
-    glPointSize(7.0f);
+    glPointSize(CHOSEN_MARKER);
     glColor3f(0.85f, 0.1f, 0.1f);
     glDrawElements(GL_POINTS, (GLsizei)chosenIndex.size(), GL_UNSIGNED_INT, chosenIndex.data());
   }
@@ -279,26 +315,37 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
     glLineWidth(1.0f);
   }
   glDisableClientState(GL_VERTEX_ARRAY);
-  if (fontList) {
-    // Labels: of the chosen nodes, or of all when asked, where the view shows them.
-    GLfloat model[16], projection[16], mvp[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, model);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 4; ++r) {
-        mvp[4 * c + r] = 0.0f;
-        for (int k = 0; k < 4; ++k) mvp[4 * c + r] += projection[4 * k + r] * model[4 * c + k];
+  if (fontList && (allLabels || !chosenIndex.empty())) {
+    // Labels: of the chosen nodes, or of all when asked. A label is drawn whole, over whatever
+    // its glyphs cross, for a node in sight, and not at all for a node something nearer hides;
+    // none when more than LABELS_DRAWN are in sight.
+    // Nodes on one point share one label that names them in order ("4,5,6"), red when one of
+    // them is chosen: their labels on top of each other could not be read.
+    std::vector<unsigned char> inSight;
+    nodesInSight(inSight);
+    std::vector<unsigned> drawn = labelled(inSight, allLabels ? nullptr : &chosenIndex, LABELS_DRAWN);
+    // In sight, so finite: the positions order.
+    auto place = [this](unsigned i) { return std::make_tuple(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]); };
+    std::sort(drawn.begin(), drawn.end(), [&](unsigned a, unsigned b) {
+      return place(a) != place(b) ? place(a) < place(b) : labelOf[a] < labelOf[b];
+    });
+    glDisable(GL_DEPTH_TEST);
+    glListBase(fontList);
+    std::string text;
+    for (size_t k = 0; k < drawn.size();) {
+      const unsigned first = drawn[k];
+      bool chosen = false;
+      text.clear();
+      for (; k < drawn.size() && place(drawn[k]) == place(first); ++k) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(labelOf[drawn[k]]);
+        chosen = chosen || !allLabels || colours[3 * drawn[k]] == 255;
       }
-    char text[16];
-    auto label = [&](size_t i, bool chosen) {
       glColor3f(chosen ? 0.8f : 0.0f, 0.0f, 0.0f);
-      glRasterPos3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
-      int len = std::snprintf(text, sizeof text, " %d", labelOf[i]);
-      glListBase(fontList);
-      glCallLists(len, GL_UNSIGNED_BYTE, text);
-    };
-    for (unsigned i : labelled(xyz, allLabels ? nullptr : &chosenIndex, mvp, LABELS_DRAWN))
-      label(i, colours[3 * i] == 255);
+      glRasterPos3f(xyz[3 * first], xyz[3 * first + 1], xyz[3 * first + 2]);
+      glBitmap(0, 0, 0.0f, 0.0f, (GLfloat)LABEL_RIGHT, (GLfloat)LABEL_UP, nullptr);  // moves it only
+      glCallLists((GLsizei)text.size(), GL_UNSIGNED_BYTE, text.data());
+    }
   }
   glPopAttrib();
 }

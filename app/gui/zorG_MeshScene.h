@@ -14,11 +14,12 @@
 // model (linear in its nodes and elements): node places, faces as triangles with a normal
 // per node, element edges, and a colour per node, red for the chosen ones. It draws them
 // from vertex arrays, a few calls for the whole mesh, and the labels of the chosen nodes (or
-// of every node when labels are asked for) that are in the view, when there are at most
+// of every node when labels are asked for) that are in sight, when there are at most
 // LABELS_DRAWN of them: a label is a raster call of its own, and more would only cover one
-// another (zoomed in, fewer are in the view, and their labels come). Over them, the offset procedures' marks: the
-// sharp edges in yellow and the arrows of the offset directions in the dialogs' swatch
-// colours (sandy brown for side 0, purple for side 1), drawn through the surface.
+// another (zoomed in, fewer are in sight, and their labels come). Over them, the offset
+// procedures' marks: the sharp edges in yellow and the arrows of the offset directions in the
+// dialogs' swatch colours (sandy brown for side 0, purple for side 1), drawn through the
+// surface.
 class zorG_MeshScene : public FXGLObject {
   FXDECLARE(zorG_MeshScene)
 public:
@@ -34,6 +35,11 @@ public:
 
   static const unsigned char SHARP_EDGE_COLOUR[3];
   static const unsigned char SIDE_COLOURS[2][3];
+  // The marker of a chosen node, a square of this many pixels across, and where its label
+  // starts, in pixels right of and above the node: clear of the marker, so a label reads in
+  // full over it.
+  static constexpr float CHOSEN_MARKER = 7.0f;
+  static constexpr int LABEL_RIGHT = 5, LABEL_UP = 5;
 
   void bounds(FXRangef& box) override;
   void draw(FXGLViewer* viewer) override;
@@ -63,11 +69,10 @@ public:
   static bool denserThanPixels(double meanEdge, double pixelSize);
 
   // The nodes whose labels a frame draws: of the candidates (node indices; every node when
-  // null), those inside the view of mvp (the column-major transform from the world to clip
-  // coordinates), when there are at most most of them; none when there are more. Linear in the
-  // candidates.
-  static std::vector<unsigned> labelled(const std::vector<float>& xyz, const std::vector<unsigned>* candidates,
-                                        const float mvp[16], size_t most);
+  // null), those in sight (by node index), when there are at most most of them; none when
+  // there are more. Linear in the candidates.
+  static std::vector<unsigned> labelled(const std::vector<unsigned char>& inSight,
+                                        const std::vector<unsigned>* candidates, size_t most);
   static const size_t LABELS_DRAWN;
 
   // The index of a node label, or -1 (a flat table by label, or a sorted one when the labels
@@ -75,9 +80,16 @@ public:
   int indexOf(int label) const;
 
 private:
+  // For each node, whether nothing drawn so far hides it: nothing at its pixel of the frame
+  // being drawn lies nearer than NEAR_PIXELS pixels' breadth in front of it (by the frame's
+  // depth buffer).
+  void nodesInSight(std::vector<unsigned char>& inSight);
+  static constexpr float NEAR_PIXELS = 3.0f;
+
   std::vector<float> xyz, normals;
   std::vector<unsigned char> colours;
   std::vector<unsigned> faces, lines, chosenIndex, sharp;
+  std::vector<float> depths;  // the frame's depth buffer, row by row from the bottom
   std::vector<float> arrowXyz;             // the shafts' two ends, then the heads' triangles
   std::vector<unsigned char> arrowColours;  // per vertex
   size_t shaftVertices = 0;

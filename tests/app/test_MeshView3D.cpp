@@ -190,32 +190,26 @@ TEST(MeshScene, FacesAndEdgesOfEachShape) {
   EXPECT_EQ(scene.chosenIndices(), (std::vector<unsigned>{2}));
 }
 
-// A frame labels the nodes inside the view (clip coordinates within -w..w, in front of the
-// eye), of the chosen ones or of all, and none when more are in the view than it has room for.
-TEST(MeshScene, LabelsWhatTheViewShowsWhenTheyCanBeRead) {
-  const std::vector<float> xyz = {0, 0, 0,  0.5f, -0.9f, 0.2f,  1.5f, 0, 0,  0, 0, -3,  -1, 1, 1};
-  const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  const float halved[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2};  // w = 2: twice the room
-  const float behind[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1};  // w < 0: behind the eye
+// A frame labels the nodes in sight, of the chosen ones or of all, and none when more are in
+// sight than it has room for: their labels would only cover one another.
+TEST(MeshScene, LabelsWhatIsInSightWhenTheyCanBeRead) {
+  const std::vector<unsigned char> inSight = {1, 1, 0, 0, 1};
   const std::vector<unsigned> chosen = {4, 2, 1};
   struct Case {
     const char* what;
     const std::vector<unsigned>* candidates;
-    const float* mvp;
     size_t most;
     std::vector<unsigned> expected;
   } cases[] = {
-      {"every node", nullptr, identity, 10, {0, 1, 4}},
-      {"the chosen, in their order", &chosen, identity, 10, {4, 1}},
-      {"more than most", nullptr, identity, 2, {}},
-      {"as many as most", nullptr, identity, 3, {0, 1, 4}},
-      {"as many as most of the chosen", &chosen, identity, 2, {4, 1}},
-      {"a wider view", nullptr, halved, 10, {0, 1, 2, 4}},
-      {"behind the eye", nullptr, behind, 10, {}},
-      {"no room", &chosen, identity, 0, {}},
+      {"every node in sight", nullptr, 10, {0, 1, 4}},
+      {"the chosen in sight, in their order", &chosen, 10, {4, 1}},
+      {"more than most", nullptr, 2, {}},
+      {"as many as most", nullptr, 3, {0, 1, 4}},
+      {"as many as most of the chosen", &chosen, 2, {4, 1}},
+      {"no room", &chosen, 0, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(zorG_MeshScene::labelled(xyz, c.candidates, c.mvp, c.most), c.expected) << c.what;
+    EXPECT_EQ(zorG_MeshScene::labelled(inSight, c.candidates, c.most), c.expected) << c.what;
 }
 
 class MeshView3D : public ::testing::Test {
@@ -271,6 +265,25 @@ TEST_F(MeshView3D, EveryNodeIsInTheViewAfterAFit) {
   // The plate seen from above: x to the right, y up.
   EXPECT_LT(at(1).first, at(3).first);
   EXPECT_GT(at(1).second, at(7).second);
+}
+
+// The fit looks at the middle of the part shown, also when it is as long as the part before
+// (the plate and the block are both 10 across), which leaves the viewer's distance as it was.
+TEST_F(MeshView3D, AFitCentresAPartAsLongAsTheOneBefore) {
+  kernel->nodeSelection().setPart("Block");
+  kernel->modelChanged();
+  for (O::Standard v : {O::ISO, O::FRONT}) {
+    SCOPED_TRACE(O::nameOf(v));
+    if (v != O::ISO) view->showStandard(v);
+    FXint x = 0, y = 0;
+    view->eyeToScreen(x, y, view->worldToEye(FXVec3f(5, 5, 2)));
+    EXPECT_NEAR(x, view->getWidth() / 2, 1);
+    EXPECT_NEAR(y, view->getHeight() / 2, 1);
+    for (int label = 1; label <= 8; ++label) {
+      EXPECT_GE(at(label).second, 0) << label;
+      EXPECT_LT(at(label).second, view->getHeight()) << label;
+    }
+  }
 }
 
 TEST_F(MeshView3D, PicksByScreenPointsChooseAddAndRemove) {
@@ -467,8 +480,71 @@ TEST_F(MeshView3D, EachStandardViewShowsTheAxesItsNameSays) {
   EXPECT_LT(y.second, -15);
 }
 
-// A fit leaves room for the labels: each node's label (from the node rightwards, a line of
-// text above its baseline) lies within the view, in a flat view and in iso.
+// A chosen node's label is drawn whole wherever the node is in sight, over a face nearer than
+// the node that its glyphs cross, and not at all for a node behind the faces: a box from iso
+// hides one corner. Each label has the pixels of its digit as a flat plate seen from above
+// shows them.
+TEST_F(MeshView3D, ALabelShowsWholeForANodeInSightAndNotForAHiddenOne) {
+  std::vector<unsigned char> pixels;
+  auto labelPixels = [&](int label) {
+    kernel->nodeSelection().setNodes({label});
+    kernel->modelChanged();
+    view->renderFrame(&pixels);
+    int count = 0;  // the labels' dark red, not the marker's red
+    for (size_t k = 0; k + 2 < pixels.size(); k += 3)
+      count += pixels[k] > 150 && pixels[k + 1] < 13 && pixels[k + 2] < 13 ? 1 : 0;
+    return count;
+  };
+  int digit[9] = {};
+  for (int label = 1; label <= 8; ++label) {
+    digit[label] = labelPixels(label);
+    EXPECT_GT(digit[label], 5) << "node " << label << " of the plate";
+  }
+  kernel->nodeSelection().setPart("Block");
+  kernel->modelChanged();
+  view->showStandard(O::ISO);
+  int hidden = 0;
+  for (int label = 1; label <= 8; ++label) {
+    SCOPED_TRACE(label);
+    const int shown = labelPixels(label);
+    if (shown == 0)
+      ++hidden;
+    else
+      EXPECT_EQ(shown, digit[label]) << "a label cut by a face";
+  }
+  EXPECT_EQ(hidden, 1);
+}
+
+// Nodes moved onto one point read as one label that names them all, "4,5,6", five glyphs
+// across, not three digits on top of each other.
+TEST_F(MeshView3D, NodesOnOnePointShareOneLabelThatNamesThemAll) {
+  std::vector<unsigned char> pixels;
+  auto labelWidth = [&](const std::vector<int>& chosen) {
+    kernel->nodeSelection().setNodes(chosen);
+    kernel->modelChanged();
+    view->renderFrame(&pixels);
+    int left = view->getWidth(), right = -1;
+    for (int y = 0; y < view->getHeight(); ++y)
+      for (int x = 0; x < view->getWidth(); ++x) {
+        const unsigned char* p = &pixels[((size_t)y * view->getWidth() + x) * 3];
+        if (p[0] > 150 && p[1] < 13 && p[2] < 13) {  // the labels' dark red
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    return right - left + 1;
+  };
+  const int digit = labelWidth({5});
+  ASSERT_GT(digit, 1);
+  for (M::Node& n : kernel->model().findModel("Bracket")->parts[0].nodes)
+    if (n.label >= 4 && n.label <= 6) n.x = 7.5;
+  const int three = labelWidth({4, 5, 6});
+  EXPECT_GE(three, 4 * digit) << "one digit " << digit << " pixels wide";
+  EXPECT_LE(three, 8 * digit);
+}
+
+// A fit leaves room for the labels: each node's label (a line of text from a little right of
+// the node and above it, rightwards) lies within the view, in a flat view and in iso.
 TEST_F(MeshView3D, AFitLeavesRoomForTheLabelsOfTheNodesOnTheBorder) {
   kernel->nodeSelection().setPart("Block");
   kernel->modelChanged();
