@@ -230,8 +230,7 @@ long edtG_OffsetLayersDB::onDirection(FXObject*, FXSelector, void*) {
 // An initial offset other than 0 moves the layers off the base: its nodes cannot be shared.
 long edtG_OffsetLayersDB::onInitialOffset(FXObject*, FXSelector, void*) {
   if (initialOffsetField->getCheck())
-    setEnabled(shareNodesButton,
-               !edtG_OffsetChecks::nonZeroOffset(edtG_OffsetEntry::realOf(*initialOffsetField)));
+    setEnabled(shareNodesButton, !edtG_OffsetChecks::nonZeroOffset(edtG_OffsetEntry::realOf(*initialOffsetField)));
   else
     shareNodesButton->enable();
   return 1;
@@ -342,8 +341,7 @@ void edtG_OffsetLayersDB::onWarningClosed(void* dialog, unsigned int id) {
   try {
     self->warningClosed(id);
   } catch (const std::exception& e) {
-    KUIMessageDialog::error(self, atr_String::Format("The offset values could not be sent: %s", e.what()), nullptr,
-                            0);
+    KUIMessageDialog::error(self, atr_String::Format("The offset values could not be sent: %s", e.what()), nullptr, 0);
   } catch (...) {
     KUIMessageDialog::error(self, text("The offset values could not be sent."), nullptr, 0);
   }

@@ -42,11 +42,11 @@ public:
   // What tells the two dialogs apart where the base does the work.
   struct Kind {
     const char* title;
-    const char* procedure;       // the mode the dialog's procedure runs under
-    bool layersFirst;            // "Number of layers:" above the thickness field
-    const char* thicknessLabel;  // the thickness field's label after a reset
-    bool initialOffsetOn;        // the initial offset's check button after a reset
-    const char* setNameLabel;    // the set name field's label after a reset
+    const char* procedure;           // the mode the dialog's procedure runs under
+    bool layersFirst;                // "Number of layers:" above the thickness field
+    const char* thicknessLabel;      // the thickness field's label after a reset
+    bool initialOffsetOn;            // the initial offset's check button after a reset
+    const char* setNameLabel;        // the set name field's label after a reset
     edtG_OffsetChecks::Kind checks;  // whose messages the name check gives
   };
 
@@ -94,10 +94,14 @@ protected:
   // alias names of the shared widgets: what needs the subclass's class name or its options.
   void finishBuilding(bool registerAliases);
 
-  // The subclass's decisions on the entries of a press, and its values.
-  virtual bool distanceKeepsNodesApart() = 0;  // a side chosen leaves "Share nodes" disabled
+  // What the subclass decides. On its widgets: the rest of a reset (its options), and whether a
+  // side chosen leaves "Share nodes" as it is (the layers stand off the base).
   virtual void resetOptions() = 0;
-  virtual bool nameWanted() const = 0;  // a set or surfaces are asked for: the name counts
+  virtual bool distanceKeepsNodesApart() = 0;
+  // On the entries of a press (OK, "Continue"), in the order OK asks: whether the name counts
+  // (a set or surfaces are asked for), the value error (empty when none), the note to show
+  // first, and the thirteen values.
+  virtual bool nameWanted() const = 0;
   virtual atr_String valueError(const Entries& entries) const = 0;
   virtual edtG_OffsetChecks::Note noteFor(const Entries& entries) const = 0;
   virtual omu_PrimTuple replyOf(const Entries& entries) const = 0;

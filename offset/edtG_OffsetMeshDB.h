@@ -11,13 +11,7 @@
 class edtG_OffsetMeshDB : public edtG_OffsetLayersDB {
   FXDECLARE(edtG_OffsetMeshDB)
 public:
-  enum {
-    ID_CREATE_SET = edtG_OffsetLayersDB::ID_LAST,
-    ID_LAYER_SETS,
-    ID_CREATE_SURFACES,
-    ID_SHARE_NODES,
-    ID_LAST
-  };
+  enum { ID_CREATE_SET = edtG_OffsetLayersDB::ID_LAST, ID_LAYER_SETS, ID_CREATE_SURFACES, ID_SHARE_NODES, ID_LAST };
   static const char* const PROCEDURE;  // the mode the dialog's procedure runs under
 
   edtG_OffsetMeshDB(KUIForm* form, bool registerAliases);
@@ -33,8 +27,9 @@ public:
 protected:
   edtG_OffsetMeshDB();
 
-  bool distanceKeepsNodesApart() override;
+  // What edtG_OffsetLayersDB asks, for solid layers.
   void resetOptions() override;
+  bool distanceKeepsNodesApart() override;
   bool nameWanted() const override;
   atr_String valueError(const Entries& entries) const override;
   edtG_OffsetChecks::Note noteFor(const Entries& entries) const override;

@@ -37,7 +37,8 @@ const edtG_OffsetLayersDB::Kind SHELL_LAYERS = {
 
 edtG_OffsetShellMeshDB::edtG_OffsetShellMeshDB() = default;
 
-edtG_OffsetShellMeshDB::edtG_OffsetShellMeshDB(KUIForm* f, bool registerAliases) : edtG_OffsetLayersDB(f, SHELL_LAYERS) {
+edtG_OffsetShellMeshDB::edtG_OffsetShellMeshDB(KUIForm* f, bool registerAliases)
+    : edtG_OffsetLayersDB(f, SHELL_LAYERS) {
   listen(layersField, ID_LAYERS);
   saveSetButton = checkButton(optionsGroup, "Save offset elements to a set", ID_SAVE_SET);
   layerSetsButton = checkButton(optionsGroup, "Separate set for each layer", ID_LAYER_SETS);

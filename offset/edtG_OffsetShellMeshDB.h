@@ -30,8 +30,9 @@ public:
 protected:
   edtG_OffsetShellMeshDB();
 
-  bool distanceKeepsNodesApart() override;
+  // What edtG_OffsetLayersDB asks, for shell layers.
   void resetOptions() override;
+  bool distanceKeepsNodesApart() override;
   bool nameWanted() const override;
   atr_String valueError(const Entries& entries) const override;
   edtG_OffsetChecks::Note noteFor(const Entries& entries) const override;
