@@ -3,8 +3,10 @@
 // memory used up, a program that runs forever) reaches the window's process.
 //
 //   zorhost-gmsh read FILE [--parent PID] [--memory-mb N] [--files N]
-//   zorhost-gmsh write FILE [--parent PID] [--memory-mb N]
+//   zorhost-gmsh write FILE [--parent PID] [--memory-mb N] [--msh-version V] [--binary 0|1]
 //
+// A write into a .msh file writes the version V (2.2, 4.0 or 4.1; 4.1 by default), binary with
+// --binary 1.
 // With --parent, the worker ends when the process PID does (and at once if PID is no longer
 // its parent).
 //
@@ -39,7 +41,8 @@ void setLimit(int resource, rlim_t value) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: zorhost-gmsh read|write FILE [--parent PID] [--memory-mb N] [--files N]\n"
+  std::fprintf(stderr, "usage: zorhost-gmsh read|write FILE [--parent PID] [--memory-mb N] [--files N] "
+                       "[--msh-version V] [--binary 0|1]\n"
                        "(started by zorhost with its descriptors %d to %d open)\n",
                zorK_GmshReport::REPORT_FD, zorK_GmshReport::OUTPUT_FD);
   return 2;
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   const std::string job = argv[1], path = argv[2];
   unsigned long memoryMB = 0, files = 0;
   long parent = 0;
+  zorW_GmshWork::MshFormat msh;
   for (int i = 3; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--parent") == 0)
       parent = std::strtol(argv[i + 1], nullptr, 10);
@@ -58,6 +62,10 @@ int main(int argc, char** argv) {
       memoryMB = std::strtoul(argv[i + 1], nullptr, 10);
     else if (std::strcmp(argv[i], "--files") == 0)
       files = std::strtoul(argv[i + 1], nullptr, 10);
+    else if (std::strcmp(argv[i], "--msh-version") == 0)
+      msh.version = std::strtod(argv[i + 1], nullptr);
+    else if (std::strcmp(argv[i], "--binary") == 0)
+      msh.binary = std::strcmp(argv[i + 1], "1") == 0;
     else
       return usage();
   }
@@ -72,7 +80,7 @@ int main(int argc, char** argv) {
   ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the file size limit fails, as on a full disk
   ::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (job != "read" && job != "write") return usage();
-  const int status = job == "read" ? zorW_GmshWork::read(path) : zorW_GmshWork::write(path);
+  const int status = job == "read" ? zorW_GmshWork::read(path) : zorW_GmshWork::write(path, msh);
 #if defined(__SANITIZE_ADDRESS__)
   // What the work leaked is told before its end is: a leak ends the worker without a result.
   // (The descriptors a file left open go first: the checker needs one of its own.)

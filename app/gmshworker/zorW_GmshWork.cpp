@@ -12,7 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <dlfcn.h>
@@ -25,6 +28,7 @@
 namespace {
 typedef zorK_GmshReport R;
 typedef std::vector<std::size_t> TagList;
+static_assert(std::is_same<TagList, zorK_MeshArrays::Owned::TagList>::value, "Gmsh's tags are the arrays' own");
 
 // The record that ends the work waits for finish(): a leak check may come before it.
 std::string ending;
@@ -97,39 +101,68 @@ bool descriptorsExhausted() {
   return errno == EMFILE;
 }
 
-// What Gmsh's reading changed of the numbers an ASCII .msh file gives, reported line by line.
-// The file's own headers tell whether there is anything to look for, except in a version 2
-// file, whose numbers are read whenever its counts differ from Gmsh's or an element may be 0.
-void reportReaderChanges(const std::string& path, const TagList& nodes, const std::vector<TagList>& elementTags) {
-  std::size_t elementCount = 0;
-  for (const TagList& tags : elementTags) elementCount += tags.size();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat info;
-  if (::fstat(fd, &info) != 0 || info.st_size == 0) {
+// The elements of one entity of one type, as Gmsh gives them.
+struct Block {
+  int type, entity;
+  TagList tags, nodes;
+};
+
+// What an ASCII .msh file's text says of its numbers, read in a thread of its own while Gmsh
+// reads the file (it reads the mapped text only). The headers tell whether there is anything
+// to look for, except in a version 2 file, whose numbers are read whenever its counts differ
+// from Gmsh's or an element may be 0: those are read at once.
+class FileNumbers {
+public:
+  explicit FileNumbers(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+      size = (std::size_t)info.st_size;
+      map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    }
     ::close(fd);
-    return;
-  }
-  const std::size_t size = (std::size_t)info.st_size;
-  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  ::close(fd);
-  if (map == MAP_FAILED) return;
-  const char* text = static_cast<const char*>(map);
-  zorK_MeshText::Numbers headers;
-  std::uint64_t smallestNode = 1, smallestElement = 1;
-  if (zorK_MeshText::readMshNumbers(text, size, false, headers, &smallestNode, &smallestElement)) {
-    const bool look = headers.major == 2 || smallestNode == 0 || smallestElement == 0 ||
-                      headers.declaredNodes != nodes.size() || headers.declaredElements != elementCount;
-    zorK_MeshText::Numbers numbers;
-    if (look && zorK_MeshText::readMshNumbers(text, size, true, numbers)) {
-      std::vector<std::uint64_t> n(nodes.begin(), nodes.end()), e;
-      e.reserve(elementCount);
-      for (const TagList& tags : elementTags) e.insert(e.end(), tags.begin(), tags.end());
-      for (const std::string& change : zorK_MeshText::changesByReader(numbers, n, e)) report(R::NOTE, change);
+    if (map == MAP_FAILED) return;
+    try {
+      scan = std::thread([this] { read(); });
+    } catch (...) {
+      read();
     }
   }
-  ::munmap(map, size);
-}
+  ~FileNumbers() {
+    if (scan.joinable()) scan.join();
+    if (map != MAP_FAILED) ::munmap(map, size);
+  }
+  // What Gmsh's reading changed of the file's numbers, reported line by line.
+  void reportChanges(const TagList& nodes, const std::vector<Block>& blocks) {
+    if (scan.joinable()) scan.join();
+    if (!headersRead) return;
+    std::size_t elementCount = 0;
+    for (const Block& b : blocks) elementCount += b.tags.size();
+    const bool look = headers.major == 2 || smallestNode == 0 || smallestElement == 0 ||
+                      headers.declaredNodes != nodes.size() || headers.declaredElements != elementCount;
+    if (!look) return;
+    if (!numbersRead) numbersRead = zorK_MeshText::readMshNumbers(text(), size, true, numbers);
+    if (!numbersRead) return;
+    std::vector<std::uint64_t> n(nodes.begin(), nodes.end()), e;
+    e.reserve(elementCount);
+    for (const Block& b : blocks) e.insert(e.end(), b.tags.begin(), b.tags.end());
+    for (const std::string& change : zorK_MeshText::changesByReader(numbers, n, e)) report(R::NOTE, change);
+  }
+
+private:
+  const char* text() const { return static_cast<const char*>(map); }
+  void read() {
+    headersRead = zorK_MeshText::readMshNumbers(text(), size, false, headers, &smallestNode, &smallestElement);
+    if (headersRead && headers.major == 2) numbersRead = zorK_MeshText::readMshNumbers(text(), size, true, numbers);
+  }
+  void* map = MAP_FAILED;
+  std::size_t size = 0;
+  std::thread scan;
+  bool headersRead = false, numbersRead = false;
+  zorK_MeshText::Numbers headers, numbers;
+  std::uint64_t smallestNode = 1, smallestElement = 1;
+};
 
 // Raises the file size limit to its ceiling: the data file is no file of the user's.
 void liftFileSizeLimit() {
@@ -140,35 +173,45 @@ void liftFileSizeLimit() {
   }
 }
 
-bool handOver(const TagList& nodeTags, const std::vector<double>& coord, const std::vector<int>& types,
-              const std::vector<TagList>& elementTags, const std::vector<TagList>& elementNodes) {
+// The elements of each entity, one block per type.
+std::vector<Block> elementBlocks() {
+  std::vector<Block> blocks;
+  gmsh::vectorpair entities;
+  gmsh::model::getEntities(entities, -1);
+  for (const std::pair<int, int>& entity : entities) {
+    std::vector<int> types;
+    std::vector<TagList> tags, nodes;
+    gmsh::model::mesh::getElements(types, tags, nodes, entity.first, entity.second);
+    for (size_t t = 0; t < types.size(); ++t) {
+      if (tags[t].empty()) continue;
+      blocks.push_back({types[t], entity.second, std::move(tags[t]), std::move(nodes[t])});
+    }
+  }
+  return blocks;
+}
+
+bool handOver(const TagList& nodeTags, const std::vector<double>& coord, const std::vector<Block>& blocks) {
   liftFileSizeLimit();
   zorK_MeshArrays::Writer out(R::DATA_FD);
   out.nodes(nodeTags.data(), coord.data(), nodeTags.size());
-  for (size_t t = 0; t < types.size(); ++t)
-    out.block(types[t], elementTags[t].data(), elementTags[t].size(), elementNodes[t].data(), elementNodes[t].size());
+  for (const Block& b : blocks) out.block(b.type, b.entity, b.tags.data(), b.tags.size(), b.nodes.data(), b.nodes.size());
   gmsh::vectorpair groups;
   gmsh::model::getPhysicalGroups(groups, -1);
   for (const std::pair<int, int>& group : groups) {
     std::string name;
     gmsh::model::getPhysicalName(group.first, group.second, name);
-    TagList elements, points;
+    TagList points;
     std::vector<int> entities;
     gmsh::model::getEntitiesForPhysicalGroup(group.first, group.second, entities);
-    for (int entity : entities) {
-      if (group.first == 0) {
+    std::vector<std::uint64_t> entityTags(entities.begin(), entities.end());
+    if (group.first == 0)
+      for (int entity : entities) {
         TagList tags;
         std::vector<double> c, p;
         gmsh::model::mesh::getNodes(tags, c, p, 0, entity, true, false);
         points.insert(points.end(), tags.begin(), tags.end());
-        continue;
       }
-      std::vector<int> types;
-      std::vector<TagList> elementTags, elementNodes;
-      gmsh::model::mesh::getElements(types, elementTags, elementNodes, group.first, entity);
-      for (const TagList& tags : elementTags) elements.insert(elements.end(), tags.begin(), tags.end());
-    }
-    out.group(group.first, group.second, name, elements.data(), elements.size(), points.data(), points.size());
+    out.group(group.first, group.second, name, entityTags.data(), entityTags.size(), points.data(), points.size());
   }
   std::vector<int> views;
   gmsh::view::getTags(views);
@@ -215,6 +258,9 @@ int zorW_GmshWork::read(const std::string& path) {
   std::atexit(onExit);
   start();
   const bool program = extensionOf(path) == ".geo";
+  // The file's numbers are read beside Gmsh's reading (before the sandbox, which starts no thread).
+  std::unique_ptr<FileNumbers> fileNumbers;
+  if (extensionOf(path) == ".msh") fileNumbers.reset(new FileNumbers(path));
   if (!zorW_Sandbox::enter(R::REPORT_FD) && program) {
     report(R::FAILED, "this system cannot keep a .geo program from running commands and writing files, so it is "
                       "not run");
@@ -249,12 +295,11 @@ int zorW_GmshWork::read(const std::string& path) {
   std::vector<double> coord, parametric;
   gmsh::model::mesh::getNodes(nodeTags, coord, parametric, -1, -1, false, false);
   // Gmsh 4.8's getElementsByType over every entity frees memory it does not own; getElements
-  // gives the same per-type lists.
-  std::vector<int> types;
-  std::vector<TagList> elementTags, elementNodes;
-  gmsh::model::mesh::getElements(types, elementTags, elementNodes, -1, -1);
-  if (extensionOf(path) == ".msh") reportReaderChanges(path, nodeTags, elementTags);
-  if (!handOver(nodeTags, coord, types, elementTags, elementNodes)) {
+  // of each entity gives the same lists.
+  const std::vector<Block> blocks = elementBlocks();
+  if (fileNumbers) fileNumbers->reportChanges(nodeTags, blocks);
+  fileNumbers.reset();
+  if (!handOver(nodeTags, coord, blocks)) {
     report(R::FAILED, std::string("the mesh could not be handed over (") + std::strerror(errno) + ")");
     return 1;
   }
@@ -262,28 +307,22 @@ int zorW_GmshWork::read(const std::string& path) {
   return 0;
 }
 
-int zorW_GmshWork::write(const std::string& path) {
+int zorW_GmshWork::write(const std::string& path, const MshFormat& msh) {
   std::set_new_handler(onNoMemory);
-  struct stat info;
-  if (::fstat(R::DATA_FD, &info) != 0 || info.st_size <= 0) {
-    report(R::FAILED, "no mesh was handed over");
-    return 1;
-  }
-  const std::size_t size = (std::size_t)info.st_size;
-  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, R::DATA_FD, 0);
-  zorK_MeshArrays arrays;
+  zorK_MeshArrays::Owned arrays;
   std::string problem;
-  if (map == MAP_FAILED || !arrays.decode(map, size, problem)) {
-    report(R::FAILED, map == MAP_FAILED ? std::string(std::strerror(errno)) : problem);
+  if (!arrays.read(R::DATA_FD, problem)) {
+    report(R::FAILED, problem);
     return 1;
   }
   start();
   try {
-    // One discrete entity per element type (Gmsh keeps one type per entity), the nodes on
-    // the first of the highest dimension.
+    // The entities the blocks name, each of its blocks' dimension (Gmsh keeps one element
+    // type per entity and family: a block each), the nodes on the first of the highest.
+    std::map<std::pair<int, int>, bool> entities;
     std::vector<int> dimensions;
     int top = 0;
-    for (const zorK_MeshArrays::Block& b : arrays.blocks) {
+    for (const zorK_MeshArrays::Owned::Block& b : arrays.blocks) {
       std::string name;
       int dim = 0, order = 0, count = 0, primary = 0;
       std::vector<double> local;
@@ -292,30 +331,41 @@ int zorW_GmshWork::write(const std::string& path) {
       top = std::max(top, dim);
     }
     gmsh::model::add(arrays.name);
-    const int nodeEntity = gmsh::model::addDiscreteEntity(top);
-    gmsh::model::mesh::addNodes(top, nodeEntity, TagList(arrays.nodes.begin(), arrays.nodes.end()),
-                                std::vector<double>(arrays.coordinates.begin(), arrays.coordinates.end()));
-    bool nodeEntityUsed = false;
+    int nodeEntity = -1;
+    for (size_t i = 0; i < arrays.blocks.size(); ++i)
+      if (dimensions[i] == top && nodeEntity < 0) nodeEntity = arrays.blocks[i].entity;
+    if (nodeEntity < 0) nodeEntity = 1;
+    gmsh::model::addDiscreteEntity(top, nodeEntity);
+    entities[{top, nodeEntity}] = true;
+    gmsh::model::mesh::addNodes(top, nodeEntity, arrays.nodes, arrays.coordinates);
+    arrays.nodes = TagList();
+    arrays.coordinates = std::vector<double>();
     for (size_t i = 0; i < arrays.blocks.size(); ++i) {
-      const zorK_MeshArrays::Block& b = arrays.blocks[i];
-      int entity = nodeEntity;
-      if (dimensions[i] != top || nodeEntityUsed)
-        entity = gmsh::model::addDiscreteEntity(dimensions[i]);
-      else
-        nodeEntityUsed = true;
-      gmsh::model::mesh::addElementsByType(entity, b.gmshType, TagList(b.tags.begin(), b.tags.end()),
-                                           TagList(b.nodes.begin(), b.nodes.end()));
+      zorK_MeshArrays::Owned::Block& b = arrays.blocks[i];
+      if (!entities[{dimensions[i], b.entity}]) {
+        gmsh::model::addDiscreteEntity(dimensions[i], b.entity);
+        entities[{dimensions[i], b.entity}] = true;
+      }
+      gmsh::model::mesh::addElementsByType(b.entity, b.gmshType, b.tags, b.nodes);
+      b.tags = TagList();
+      b.nodes = TagList();
+    }
+    for (const zorK_MeshArrays::Owned::Group& g : arrays.groups) {
+      const std::vector<int> tags(g.entities.begin(), g.entities.end());
+      gmsh::model::addPhysicalGroup(g.dimension, tags, g.tag);
+      gmsh::model::setPhysicalName(g.dimension, g.tag, g.name);
     }
     std::vector<int> views;
-    for (const zorK_MeshArrays::View& v : arrays.views) {
+    for (const zorK_MeshArrays::Owned::View& v : arrays.views) {
       const int view = gmsh::view::add(v.name);
       gmsh::view::addHomogeneousModelData(view, 0, arrays.name,
                                           v.kind == zorK_MeshArrays::ELEMENT_DATA ? "ElementData" : "NodeData",
-                                          TagList(v.tags.begin(), v.tags.end()),
-                                          std::vector<double>(v.values.begin(), v.values.end()), 0.0, 1);
+                                          v.tags, v.values, 0.0, 1);
       views.push_back(view);
     }
     gmsh::option::setNumber("Mesh.SaveAll", 1);
+    gmsh::option::setNumber("Mesh.MshFileVersion", msh.version);
+    gmsh::option::setNumber("Mesh.Binary", msh.binary ? 1 : 0);
     gmsh::option::setNumber("PostProcessing.SaveMesh", 0);  // the views after the mesh, not a mesh each
     writeError = 0;
     gmsh::write(path);

@@ -65,9 +65,9 @@ std::string fileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// "Opened NAME:" and each note as a sentence of its own.
-std::string notesText(const std::string& path, const std::vector<std::string>& notes) {
-  std::string text = "Opened " + fileName(path) + ":";
+// "Opened NAME:" (or "Saved NAME:") and each note as a sentence of its own.
+std::string notesText(const char* done, const std::string& path, const std::vector<std::string>& notes) {
+  std::string text = done + (" " + fileName(path)) + ":";
   for (std::string note : notes) {
     if (!note.empty()) note[0] = (char)std::toupper((unsigned char)note[0]);
     text += "\n" + note + ".";
@@ -277,9 +277,9 @@ bool zorG_HostWindow::openFile(const std::string& path) {
   return true;
 }
 
-void zorG_HostWindow::tellNotes(const std::string& path, const std::vector<std::string>& notes) {
+void zorG_HostWindow::tellNotes(const std::string& path, const std::vector<std::string>& notes, bool saved) {
   if (notes.empty()) return;
-  KUIMessageDialog::warning(this, atr_String::Format("%s", notesText(path, notes).c_str()),
+  KUIMessageDialog::warning(this, atr_String::Format("%s", notesText(saved ? "Saved" : "Opened", path, notes).c_str()),
                             KUIMessageDialog::BUTTON_OK, nullptr, 0);
 }
 
@@ -294,6 +294,8 @@ bool zorG_HostWindow::saveFile(const std::string& path) {
     kernel->note("save " + fileName(path.empty() ? meshDocument->path() : path) + ": cancelled");
   else if (!saved)
     KUIMessageDialog::error(this, atr_String::Format("%s", error.c_str()), nullptr, 0);
+  else
+    tellNotes(meshDocument->path(), outcome.notes, true);
   return saved;
 }
 

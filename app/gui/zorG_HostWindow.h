@@ -64,8 +64,9 @@ public:
   bool openFile(const std::string& path);
   bool saveFile(const std::string& path);  // empty: the file last opened or saved
   // What the reading of path changed of what the file holds (and what the file asked that
-  // was not done), in one warning; nothing when there is nothing to tell.
-  void tellNotes(const std::string& path, const std::vector<std::string>& notes);
+  // was not done), or what its save did not keep (saved), in one warning; nothing when there
+  // is nothing to tell.
+  void tellNotes(const std::string& path, const std::vector<std::string>& notes, bool saved = false);
   zorK_MeshDocument& document() const { return *meshDocument; }
   // The panels show the kernel's model and node choice again (after a file was opened).
   void followModel();

@@ -113,7 +113,7 @@ zorK_GmshJob::~zorK_GmshJob() {
 }
 
 bool zorK_GmshJob::start(const std::string& work, const std::string& path, int dataFd, int outputFd,
-                         const Limits& limits, std::string& error) {
+                         const Limits& limits, std::string& error, const std::vector<std::string>& options) {
   given = limits;
   if (given.memoryMB == 0) given.memoryMB = defaultMemoryMB();
   const std::string worker = program();
@@ -148,6 +148,7 @@ bool zorK_GmshJob::start(const std::string& work, const std::string& path, int d
   args.insert(args.end(), {"--memory-mb", std::to_string(given.memoryMB)});
 #endif
   if (work == "read") args.insert(args.end(), {"--files", std::to_string(given.files)});
+  args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);

@@ -35,9 +35,10 @@ public:
   zorK_GmshJob& operator=(const zorK_GmshJob&) = delete;
 
   // Starts the worker on "read" or "write" for path, dataFd as its data file and outputFd
-  // (or -1) as its output. False, with the reason, when it cannot start.
+  // (or -1) as its output, with the worker's options given (such as "--binary", "1"). False,
+  // with the reason, when it cannot start.
   bool start(const std::string& work, const std::string& path, int dataFd, int outputFd, const Limits& limits,
-             std::string& error);
+             std::string& error, const std::vector<std::string>& options = std::vector<std::string>());
 
   int progressFd() const { return progressIn; }
   int reportFd() const { return reportIn; }

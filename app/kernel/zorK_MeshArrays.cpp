@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool zorK_MeshArrays::carriesRegion(const std::string& viewName) {
@@ -12,7 +13,7 @@ bool zorK_MeshArrays::carriesRegion(const std::string& viewName) {
 }
 
 namespace {
-const char MAGIC[8] = {'Z', 'O', 'R', 'M', 'E', 'S', 'H', '1'};
+const char MAGIC[8] = {'Z', 'O', 'R', 'M', 'E', 'S', 'H', '2'};
 enum Kind : std::uint64_t { END = 0, NAME = 1, NODES = 2, BLOCK = 3, GROUP = 4, VIEW = 5 };
 
 std::size_t padded(std::size_t n) { return (n + 7) & ~std::size_t(7); }
@@ -85,13 +86,13 @@ bool zorK_MeshArrays::decode(const void* data, std::size_t size, std::string& pr
         break;
       case BLOCK: {
         Block b;
-        ok = in.integer(b.gmshType) && in.counted(b.tags) && in.counted(b.nodes);
+        ok = in.integer(b.gmshType) && in.integer(b.entity) && in.counted(b.tags) && in.counted(b.nodes);
         blocks.push_back(b);
         break;
       }
       case GROUP: {
         Group g;
-        ok = in.integer(g.dimension) && in.integer(g.tag) && in.text(g.name) && in.counted(g.elements) &&
+        ok = in.integer(g.dimension) && in.integer(g.tag) && in.text(g.name) && in.counted(g.entities) &&
              in.counted(g.points);
         groups.push_back(std::move(g));
         break;
@@ -102,6 +103,112 @@ bool zorK_MeshArrays::decode(const void* data, std::size_t size, std::string& pr
         ok = in.integer(k) && in.text(v.name) && in.counted(v.tags) && in.span(v.values, v.tags.size);
         v.kind = k == ELEMENT_DATA ? ELEMENT_DATA : NODE_DATA;
         views.push_back(std::move(v));
+        break;
+      }
+      default:
+        ok = false;
+    }
+    if (!ok) break;
+  }
+  problem = "the mesh handed over is cut short";
+  return false;
+}
+
+namespace {
+// Reads fields from a file in turn; any that cannot be read whole fails, and so does a count
+// beyond what the rest of the file can hold.
+class FileCursor {
+public:
+  FileCursor(int f, std::uint64_t s) : fd(f), left(s) {}
+  bool bytes(void* out, std::size_t n) {
+    if (n > left) return false;
+    char* p = static_cast<char*>(out);
+    while (n > 0) {
+      ssize_t got = ::read(fd, p, n);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      p += got;
+      n -= (std::size_t)got;
+      left -= (std::uint64_t)got;
+    }
+    return true;
+  }
+  bool skip(std::size_t n) {
+    char pad[8];
+    return n <= sizeof pad && bytes(pad, n);
+  }
+  bool word(std::uint64_t& value) { return bytes(&value, 8); }
+  bool integer(int& out) {
+    std::uint64_t v;
+    if (!word(v)) return false;
+    out = (int)(std::int64_t)v;
+    return true;
+  }
+  template <class T>
+  bool values(std::vector<T>& out, std::uint64_t count) {
+    if (count > left / sizeof(T)) return false;
+    out.resize((std::size_t)count);
+    return bytes(out.data(), out.size() * sizeof(T)) && skip(padded(out.size() * sizeof(T)) - out.size() * sizeof(T));
+  }
+  template <class T>
+  bool counted(std::vector<T>& out) {
+    std::uint64_t count;
+    return word(count) && values(out, count);
+  }
+  bool text(std::string& out) {
+    std::uint64_t length;
+    if (!word(length) || length > left) return false;
+    out.resize((std::size_t)length);
+    return bytes(&out[0], out.size()) && skip(padded(out.size()) - out.size());
+  }
+
+private:
+  int fd;
+  std::uint64_t left;
+};
+}
+
+bool zorK_MeshArrays::Owned::read(int fd, std::string& problem) {
+  struct stat info;
+  char magic[8];
+  if (::fstat(fd, &info) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+    problem = std::strerror(errno);
+    return false;
+  }
+  FileCursor in(fd, (std::uint64_t)info.st_size);
+  if (!in.bytes(magic, 8) || std::memcmp(magic, MAGIC, 8) != 0) {
+    problem = "the mesh handed over is not in its format";
+    return false;
+  }
+  for (;;) {
+    std::uint64_t kind;
+    if (!in.word(kind)) break;
+    bool ok = true;
+    switch (kind) {
+      case END:
+        return true;
+      case NAME:
+        ok = in.text(name);
+        break;
+      case NODES:
+        ok = in.counted(nodes) && in.values(coordinates, (std::uint64_t)nodes.size() * 3);
+        break;
+      case BLOCK:
+        blocks.emplace_back();
+        ok = in.integer(blocks.back().gmshType) && in.integer(blocks.back().entity) && in.counted(blocks.back().tags) &&
+             in.counted(blocks.back().nodes);
+        break;
+      case GROUP:
+        groups.emplace_back();
+        ok = in.integer(groups.back().dimension) && in.integer(groups.back().tag) && in.text(groups.back().name) &&
+             in.counted(groups.back().entities) && in.counted(groups.back().points);
+        break;
+      case VIEW: {
+        views.emplace_back();
+        View& v = views.back();
+        int k = 0;
+        ok = in.integer(k) && in.text(v.name) && in.counted(v.tags) && in.values(v.values, v.tags.size());
+        v.kind = k == ELEMENT_DATA ? ELEMENT_DATA : NODE_DATA;
         break;
       }
       default:
@@ -169,24 +276,25 @@ void zorK_MeshArrays::Writer::nodes(const std::uint64_t* tags, const double* coo
   array(coordinates, 3 * count * 8);
 }
 
-void zorK_MeshArrays::Writer::block(int gmshType, const std::uint64_t* tags, std::size_t count,
+void zorK_MeshArrays::Writer::block(int gmshType, int entity, const std::uint64_t* tags, std::size_t count,
                                     const std::uint64_t* nodes, std::size_t nodeCount) {
   word(BLOCK);
   word((std::uint64_t)(std::int64_t)gmshType);
+  word((std::uint64_t)(std::int64_t)entity);
   word(count);
   array(tags, count * 8);
   word(nodeCount);
   array(nodes, nodeCount * 8);
 }
 
-void zorK_MeshArrays::Writer::group(int dimension, int tag, const std::string& name, const std::uint64_t* elements,
+void zorK_MeshArrays::Writer::group(int dimension, int tag, const std::string& name, const std::uint64_t* entities,
                                     std::size_t count, const std::uint64_t* points, std::size_t pointCount) {
   word(GROUP);
   word((std::uint64_t)(std::int64_t)dimension);
   word((std::uint64_t)(std::int64_t)tag);
   text(name);
   word(count);
-  array(elements, count * 8);
+  array(entities, count * 8);
   word(pointCount);
   array(points, pointCount * 8);
 }

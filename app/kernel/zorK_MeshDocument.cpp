@@ -17,6 +17,8 @@ zorK_MeshDocument::zorK_MeshDocument(zorK_Kernel& k) : kernel(k) {}
 
 bool zorK_MeshDocument::open(const std::string& path, std::string& error, zorK_MeshFile::Outcome* outcome) {
   zorK_ModelDatabase::Model read;
+  zorK_MeshFile::Outcome own;
+  if (!outcome) outcome = &own;
   if (!zorK_MeshFile::read(path, read, error, outcome, gmsh)) return false;
   mmgG_ModeStack& stack = mmgG_ModeStack::Instance();
   while (stack.Depth() > 0)
@@ -29,6 +31,7 @@ bool zorK_MeshDocument::open(const std::string& path, std::string& error, zorK_M
   kernel.model() = std::move(models);
   kernel.history().clear();
   file = path;
+  fileFormat = outcome->format;
   // The viewport shows the file's part, which has no geometry: an orphan mesh.
   sesG_SessionState& session = sesG_SessionState::Instance();
   session.SetModelName(cow_String(name));
@@ -51,13 +54,24 @@ bool zorK_MeshDocument::save(std::string& error, zorK_MeshFile::Outcome* outcome
 }
 
 bool zorK_MeshDocument::saveAs(const std::string& path, std::string& error, zorK_MeshFile::Outcome* outcome) {
+  std::string change;
+  const zorK_MeshFormat format = zorK_MeshFormat::forSaving(path, fileFormat, &change);
+  return write(path, format, change, error, outcome);
+}
+
+bool zorK_MeshDocument::write(const std::string& path, const zorK_MeshFormat& format, const std::string& change,
+                              std::string& error, zorK_MeshFile::Outcome* outcome) {
   const zorK_ModelDatabase::Model* shown = kernel.currentModel();
   if (!shown) {
     error = "Cannot save " + path + ": the current viewport shows no model";
     return false;
   }
-  if (!zorK_MeshFile::write(*shown, path, error, gmsh, outcome)) return false;
+  zorK_MeshFile::Outcome own;
+  if (!outcome) outcome = &own;
+  if (!zorK_MeshFile::write(*shown, path, format, error, gmsh, outcome)) return false;
+  if (!change.empty()) outcome->notes.insert(outcome->notes.begin(), change);
   file = path;
+  fileFormat = format;
   kernel.note("save " + fileName(path));
   return true;
 }

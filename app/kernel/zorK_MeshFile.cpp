@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -76,14 +77,16 @@ private:
 
 // The nodes; a number given again at another place keeps the last one (as Gmsh does in the
 // files it merges itself), and is told.
-bool takeNodes(const A& arrays, M::Part& part, std::vector<std::string>& notes, std::string& problem) {
+bool takeNodes(const A& arrays, M::Part& part, std::unique_ptr<LabelIndex>& index, std::vector<std::string>& notes,
+               std::string& problem) {
   std::uint64_t top = 0;
   for (std::uint64_t t : arrays.nodes) top = std::max(top, t);
   if (!arrays.nodes.empty() && !fitsLabel(top)) {
     problem = "a node number beyond " + std::to_string(INT_MAX);
     return false;
   }
-  LabelIndex where(top, arrays.nodes.size);
+  index.reset(new LabelIndex(top, arrays.nodes.size));
+  LabelIndex& where = *index;
   part.nodes.reserve(arrays.nodes.size);
   std::vector<std::uint64_t> moved;
   for (size_t i = 0; i < arrays.nodes.size; ++i) {
@@ -123,9 +126,13 @@ bool takeNodes(const A& arrays, M::Part& part, std::vector<std::string>& notes, 
   return true;
 }
 
+// Where the elements of each entity of Gmsh's model went in the part: by the entity's dimension
+// and tag, runs [first, last) of the part's elements.
+typedef std::map<std::pair<int, int>, std::vector<std::pair<std::size_t, std::size_t>>> EntityElements;
+
 // The elements, each in the model's node order; an element number given again goes to the
 // later element anew, past the largest, and is told.
-bool takeElements(const A& arrays, M::Part& part, bool& solid, std::unique_ptr<LabelIndex>& index,
+bool takeElements(const A& arrays, M::Part& part, bool& solid, EntityElements& entities,
                   std::vector<std::string>& notes, std::string& problem) {
   std::size_t total = 0;
   std::uint64_t top = 0;
@@ -137,7 +144,7 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, std::unique_ptr<L
     problem = "an element number beyond " + std::to_string(INT_MAX);
     return false;
   }
-  index.reset(new LabelIndex(top, total));
+  std::unique_ptr<LabelIndex> index(new LabelIndex(top, total));
   part.elements.reserve(total);
   std::uint64_t next = top;
   std::vector<std::uint64_t> repeated, renumbered;
@@ -148,6 +155,7 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, std::unique_ptr<L
       return false;
     }
     if (shape->dimension == 3) solid = solid || b.tags.size > 0;
+    entities[{shape->dimension, b.entity}].push_back({part.elements.size(), part.elements.size() + b.tags.size});
     const size_t n = (size_t)shape->nodes;
     if (b.nodes.size != b.tags.size * n) {
       problem = std::string("elements of type ") + shape->name + " without all their nodes";
@@ -190,30 +198,57 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, std::unique_ptr<L
   return true;
 }
 
-// Each group's elements, and its nodes: those of its elements, or of its points.
-void takeGroups(const A& arrays, M::Part& part, const LabelIndex& elements) {
-  std::uint64_t top = 0;
-  for (const M::Node& n : part.nodes) top = std::max(top, (std::uint64_t)n.label);
-  std::vector<unsigned char> mask((std::size_t)top + 1, 0);
+// Each group's elements, and its nodes: those of its elements, or of its points. Groups of one
+// name (Gmsh names groups of each dimension apart) are one set.
+void takeGroups(const A& arrays, M::Part& part, const LabelIndex& nodeIndex, const EntityElements& entities) {
+  std::vector<std::string> names;
+  std::map<std::string, std::vector<const A::Group*>> byName;
   for (const A::Group& group : arrays.groups) {
     std::string name = group.name;
     if (name.empty()) name = "Group-" + std::to_string(group.dimension) + "-" + std::to_string(group.tag);
+    std::vector<const A::Group*>& same = byName[name];
+    if (same.empty()) names.push_back(name);
+    same.push_back(&group);
+  }
+  std::vector<unsigned char> mask(part.nodes.size(), 0);
+  std::vector<std::size_t> touched;
+  for (const std::string& name : names) {
     M::Region nodeSet{name, {}, ""}, elementSet{name, {}, ""};
-    auto addNode = [&](std::uint64_t t) {
-      if (t <= top && fitsLabel(t) && mask[(std::size_t)t]++ == 0) nodeSet.labels.push_back((int)t);
+    bool elementsToo = false;
+    touched.clear();
+    auto addNode = [&](std::uint64_t label) {
+      const long at = fitsLabel(label) ? nodeIndex.find(label) : -1;
+      if (at >= 0 && mask[(std::size_t)at]++ == 0) touched.push_back((std::size_t)at);
     };
-    for (std::uint64_t p : group.points) addNode(p);
-    for (std::uint64_t t : group.elements) {
-      const long at = elements.find(t);
-      if (at < 0) continue;
-      const M::Element& e = part.elements[(size_t)at];
-      elementSet.labels.push_back(e.label);
-      for (int node : e.nodes) addNode((std::uint64_t)node);
+    for (const A::Group* group : byName[name]) {
+      for (std::uint64_t p : group->points) addNode(p);
+      if (group->dimension == 0) continue;  // points: nodes only
+      elementsToo = true;
+      for (std::uint64_t entity : group->entities) {
+        auto runs = entities.find({group->dimension, (int)(std::int64_t)entity});
+        if (runs == entities.end()) continue;
+        for (const auto& run : runs->second)
+          for (std::size_t i = run.first; i < run.second; ++i) {
+            const M::Element& e = part.elements[i];
+            elementSet.labels.push_back(e.label);
+            for (int node : e.nodes) addNode((std::uint64_t)node);
+          }
+      }
     }
-    for (int label : nodeSet.labels) mask[(size_t)label] = 0;
-    std::sort(nodeSet.labels.begin(), nodeSet.labels.end());
+    // The labels in the part's order when most nodes are in the set (no sort then where the
+    // part's nodes come by label), else sorted.
+    nodeSet.labels.reserve(touched.size());
+    if (touched.size() * 16 > part.nodes.size()) {
+      for (std::size_t i = 0; i < mask.size(); ++i)
+        if (mask[i]) nodeSet.labels.push_back(part.nodes[i].label);
+    } else {
+      for (std::size_t i : touched) nodeSet.labels.push_back(part.nodes[i].label);
+    }
+    for (std::size_t i : touched) mask[i] = 0;
+    if (!std::is_sorted(nodeSet.labels.begin(), nodeSet.labels.end()))
+      std::sort(nodeSet.labels.begin(), nodeSet.labels.end());
     part.nodeSets.push_back(std::move(nodeSet));
-    if (group.dimension != 0) part.elementSets.push_back(std::move(elementSet));  // points: nodes only
+    if (elementsToo) part.elementSets.push_back(std::move(elementSet));
   }
 }
 
@@ -302,22 +337,173 @@ void runJob(zorK_GmshJob& job, const std::string& path, const zorK_MeshFile::Wor
   if (!job.finished()) job.cancel();
 }
 
-// The part's arrays, as Gmsh takes them: the nodes, one block per element type with the nodes
-// in Gmsh's order, and (for a .msh file) a view per set and surface.
-bool writeArrays(int fd, const M::Model& model, bool views, std::string& problem) {
+// The sets of a part a .msh 4 file holds as Gmsh's physical groups: each element set whose
+// node set of the same name holds exactly the nodes of its elements, which is what reading a
+// physical group gives. Gmsh's groups are of entities, so the elements go into one entity for
+// each dimension and each combination of such sets they are in. (Version 2 files write a
+// group's elements once for each group, and .unv files other groups beside, so those keep their
+// sets as views.) Too many combinations, and the sets are views too.
+class PhysicalGroups {
+public:
+  static const std::size_t MAX_ENTITIES = 1000;
+
+  PhysicalGroups(const M::Part& part, bool wanted) {
+    if (!wanted || part.elementSets.empty()) return;
+    LabelIndex nodes(largest(part.nodes), part.nodes.size()), elements(largest(part.elements), part.elements.size());
+    for (size_t i = 0; i < part.nodes.size(); ++i) nodes.set((std::uint64_t)std::max(part.nodes[i].label, 0), (long)i);
+    for (size_t i = 0; i < part.elements.size(); ++i)
+      elements.set((std::uint64_t)std::max(part.elements[i].label, 0), (long)i);
+    std::map<std::string, const M::Region*> nodeSets;
+    for (const M::Region& r : part.nodeSets) nodeSets.emplace(r.name, &r);
+    // Combinations of groups, by number (0: in none): the groups of each, and each element's.
+    std::vector<std::vector<int>> combinations(1);
+    std::vector<int> combinationOf(part.elements.size(), 0);
+    std::map<std::pair<int, int>, int> extended;  // (combination, group) -> combination
+    std::vector<unsigned char> inSet(part.elements.size(), 0), nodeMark(part.nodes.size(), 0);
+    for (const M::Region& set : part.elementSets) {
+      auto same = nodeSets.find(set.name);
+      std::vector<std::size_t> elementsOfSet;
+      if (same == nodeSets.end() || isGroup(set.name) ||
+          !holdsItsNodes(part, set, *same->second, nodes, elements, inSet, nodeMark, elementsOfSet))
+        continue;
+      const int group = (int)names.size();
+      names.push_back(set.name);
+      for (std::size_t e : elementsOfSet) {
+        auto key = std::make_pair(combinationOf[e], group);
+        auto it = extended.find(key);
+        if (it == extended.end()) {
+          it = extended.emplace(key, (int)combinations.size()).first;
+          std::vector<int> groups = combinations[(size_t)combinationOf[e]];
+          groups.push_back(group);
+          combinations.push_back(std::move(groups));
+        }
+        combinationOf[e] = it->second;
+      }
+    }
+    if (names.empty()) return;
+    // An entity for each dimension and combination, numbered from 1 in each dimension.
+    std::map<std::pair<int, int>, int> entities;
+    std::map<int, int> counts;
+    zorK_ElementShape::Runs shapes;
+    entityOf.assign(part.elements.size(), 0);
+    for (size_t i = 0; i < part.elements.size(); ++i) {
+      const zorK_ElementShape::Shape* shape = shapes.ofName(part.elements[i].type);
+      const int dimension = shape ? shape->dimension : 0;
+      auto it = entities.find({dimension, combinationOf[i]});
+      if (it == entities.end()) {
+        if (entities.size() == MAX_ENTITIES) {
+          names.clear();
+          entityOf.clear();
+          return;
+        }
+        it = entities.emplace(std::make_pair(dimension, combinationOf[i]), ++counts[dimension]).first;
+      }
+      entityOf[i] = it->second;
+    }
+    members.resize(names.size());
+    for (const auto& entity : entities)
+      for (int group : combinations[(size_t)entity.first.second])
+        members[(size_t)group][entity.first.first].push_back((std::uint64_t)entity.second);
+  }
+
+  bool isGroup(const std::string& name) const { return std::find(names.begin(), names.end(), name) != names.end(); }
+  // The entity of the element at index i of the part (0 when there are no groups).
+  int entity(std::size_t i) const { return entityOf.empty() ? 0 : entityOf[i]; }
+  void write(A::Writer& out) const {
+    for (size_t g = 0; g < names.size(); ++g)
+      for (const auto& dimension : members[g])
+        out.group(dimension.first, (int)g + 1, names[g], dimension.second.data(), dimension.second.size(), nullptr, 0);
+  }
+
+private:
+  template <class T>
+  static std::uint64_t largest(const std::vector<T>& items) {
+    std::uint64_t top = 0;
+    for (const T& item : items) top = std::max(top, (std::uint64_t)std::max(item.label, 0));
+    return top;
+  }
+  // Whether nodeSet holds exactly the nodes of set's elements (each label known, none twice);
+  // the elements' indices then in members.
+  static bool holdsItsNodes(const M::Part& part, const M::Region& set, const M::Region& nodeSet,
+                            const LabelIndex& nodes, const LabelIndex& elements, std::vector<unsigned char>& inSet,
+                            std::vector<unsigned char>& nodeMark, std::vector<std::size_t>& members) {
+    bool ok = !set.labels.empty();
+    for (int label : set.labels) {
+      const long at = label > 0 ? elements.find((std::uint64_t)label) : -1;
+      if (at < 0 || inSet[(std::size_t)at]) {
+        ok = false;
+        break;
+      }
+      inSet[(std::size_t)at] = 1;
+      members.push_back((std::size_t)at);
+    }
+    std::vector<std::size_t> marked;
+    for (std::size_t e : members) {
+      inSet[e] = 0;
+      if (!ok) continue;
+      for (int label : part.elements[e].nodes) {
+        const long at = label > 0 ? nodes.find((std::uint64_t)label) : -1;
+        if (at < 0) {
+          ok = false;
+          break;
+        }
+        if (!nodeMark[(std::size_t)at]) {
+          nodeMark[(std::size_t)at] = 1;
+          marked.push_back((std::size_t)at);
+        }
+      }
+    }
+    std::size_t found = 0;
+    if (ok && nodeSet.labels.size() == marked.size())
+      for (int label : nodeSet.labels) {
+        const long at = label > 0 ? nodes.find((std::uint64_t)label) : -1;
+        if (at < 0 || nodeMark[(std::size_t)at] != 1) break;
+        nodeMark[(std::size_t)at] = 2;  // seen: a label given twice fails
+        ++found;
+      }
+    for (std::size_t n : marked) nodeMark[n] = 0;
+    if (!(ok && found == marked.size() && found == nodeSet.labels.size())) members.clear();
+    return !members.empty();
+  }
+
+  std::vector<std::string> names;
+  std::vector<int> entityOf;
+  std::vector<std::map<int, std::vector<std::uint64_t>>> members;  // by group: by dimension, its entities
+};
+
+// The part's arrays, as Gmsh takes them: the nodes, one block per element type and entity with
+// the nodes in Gmsh's order, and (for a .msh file) its sets and surfaces, as physical groups
+// (version 4) where they are a group's, as views otherwise. The number of views written goes
+// into views.
+bool writeArrays(int fd, const M::Model& model, const zorK_MeshFormat& format, std::size_t& views,
+                 std::string& problem) {
   const M::Part& part = model.parts.front();
+  const PhysicalGroups groups(part, format.msh() && format.major == 4);
   struct Batch {
+    int gmshType, entity;
     std::vector<std::uint64_t> tags, nodes;
   };
-  std::map<int, Batch> byType;
+  std::vector<Batch> batches;
+  std::map<std::pair<int, int>, std::size_t> batchOf;  // (type, entity) -> batch
   zorK_ElementShape::Runs shapes;
-  for (const M::Element& e : part.elements) {
+  std::size_t at = 0;  // the batch of the element before
+  for (size_t i = 0; i < part.elements.size(); ++i) {
+    const M::Element& e = part.elements[i];
     const zorK_ElementShape::Shape* shape = shapes.ofName(e.type);
     if (!shape || (int)e.nodes.size() != shape->nodes) {
       problem = "element " + std::to_string(e.label) + " is of a type no mesh file holds (" + e.type + ")";
       return false;
     }
-    Batch& batch = byType[shape->gmshType];
+    const int entity = groups.entity(i);
+    if (batches.empty() || batches[at].gmshType != shape->gmshType || batches[at].entity != entity) {
+      auto it = batchOf.find({shape->gmshType, entity});
+      if (it == batchOf.end()) {
+        it = batchOf.emplace(std::make_pair(shape->gmshType, entity), batches.size()).first;
+        batches.push_back({shape->gmshType, entity, {}, {}});
+      }
+      at = it->second;
+    }
+    Batch& batch = batches[at];
     batch.tags.push_back((std::uint64_t)e.label);
     size_t first = batch.nodes.size();
     batch.nodes.resize(first + e.nodes.size());
@@ -328,20 +514,22 @@ bool writeArrays(int fd, const M::Model& model, bool views, std::string& problem
   A::Writer out(fd);
   out.name(model.name);
   {
-    std::vector<std::uint64_t> tags;
-    std::vector<double> coord;
-    tags.reserve(part.nodes.size());
-    coord.reserve(3 * part.nodes.size());
-    for (const M::Node& n : part.nodes) {
-      tags.push_back((std::uint64_t)n.label);
-      coord.insert(coord.end(), {n.x, n.y, n.z});
+    std::vector<std::uint64_t> tags(part.nodes.size());
+    std::vector<double> coord(3 * part.nodes.size());
+    for (size_t i = 0; i < part.nodes.size(); ++i) {
+      const M::Node& n = part.nodes[i];
+      tags[i] = (std::uint64_t)n.label;
+      coord[3 * i] = n.x;
+      coord[3 * i + 1] = n.y;
+      coord[3 * i + 2] = n.z;
     }
     out.nodes(tags.data(), coord.data(), tags.size());
   }
-  for (const auto& typed : byType)
-    out.block(typed.first, typed.second.tags.data(), typed.second.tags.size(), typed.second.nodes.data(),
-              typed.second.nodes.size());
-  if (views) {
+  for (const Batch& b : batches)
+    out.block(b.gmshType, b.entity, b.tags.data(), b.tags.size(), b.nodes.data(), b.nodes.size());
+  groups.write(out);
+  views = 0;
+  if (format.keepsRegions()) {
     const struct {
       const std::vector<M::Region>* regions;
       const char* prefix;
@@ -352,6 +540,7 @@ bool writeArrays(int fd, const M::Model& model, bool views, std::string& problem
     for (const auto& kind : kinds)
       for (const M::Region& r : *kind.regions) {
         if (r.labels.empty()) continue;  // Gmsh has no empty data view
+        if (kind.regions != &part.surfaces && groups.isGroup(r.name)) continue;
         std::vector<std::uint64_t> tags(r.labels.begin(), r.labels.end());
         // A set's elements or nodes carry 1; a surface's elements the number of their face, or
         // 0 for a whole element.
@@ -359,6 +548,7 @@ bool writeArrays(int fd, const M::Model& model, bool views, std::string& problem
         if (kind.regions == &part.surfaces)
           for (size_t i = 0; i < values.size(); ++i) values[i] = r.faces.size() == tags.size() ? r.faces[i] : 0.0;
         out.view(kind.kind, kind.prefix + r.name, tags.data(), values.data(), tags.size());
+        ++views;
       }
   }
   if (!out.finish()) {
@@ -368,15 +558,9 @@ bool writeArrays(int fd, const M::Model& model, bool views, std::string& problem
   return true;
 }
 
-std::size_t viewCount(const M::Part& part) {
-  std::size_t n = 0;
-  for (const std::vector<M::Region>* regions : {&part.nodeSets, &part.elementSets, &part.surfaces})
-    for (const M::Region& r : *regions) n += !r.labels.empty();
-  return n;
-}
-
 // Reads back what the save wrote: its size, and its own counts against the model's.
-bool checkWritten(int fd, const std::string& extension, const M::Part& part, std::size_t views, std::string& problem) {
+bool checkWritten(int fd, const zorK_MeshFormat& format, const M::Part& part, std::size_t views,
+                  std::string& problem) {
   struct stat info;
   if (::fstat(fd, &info) != 0) {
     problem = std::strerror(errno);
@@ -394,10 +578,10 @@ bool checkWritten(int fd, const std::string& extension, const M::Part& part, std
   }
   zorK_MeshText::Written written;
   const char* text = static_cast<const char*>(map);
-  const bool known = extension == ".msh" ? zorK_MeshText::countWrittenMsh(text, size, written)
-                                         : zorK_MeshText::countWrittenUnv(text, size, written);
+  const bool msh = format.msh();
+  const bool known = msh ? zorK_MeshText::countWrittenMsh(text, size, written)
+                         : zorK_MeshText::countWrittenUnv(text, size, written);
   ::munmap(map, size);
-  const bool msh = extension == ".msh";
   if (known && written.whole && written.nodes == part.nodes.size() && written.elements == part.elements.size() &&
       (!msh || written.dataBlocks == views))
     return true;
@@ -407,6 +591,33 @@ bool checkWritten(int fd, const std::string& extension, const M::Part& part, std
             std::to_string(written.elements) + " of " + std::to_string(part.elements.size()) + " elements";
   problem = "the file written is not whole (" + what + ")";
   return false;
+}
+
+// "2 node sets, 1 element set and 3 surfaces (Base, Top, ...) are not in it"
+std::string regionsNotKept(const M::Part& part) {
+  const struct {
+    const std::vector<M::Region>* regions;
+    const char* one;
+    const char* many;
+  } kinds[] = {{&part.nodeSets, "node set", "node sets"},
+               {&part.elementSets, "element set", "element sets"},
+               {&part.surfaces, "surface", "surfaces"}};
+  std::vector<std::string> counts, names;
+  for (const auto& kind : kinds) {
+    if (kind.regions->empty()) continue;
+    counts.push_back(std::to_string(kind.regions->size()) + " " + (kind.regions->size() == 1 ? kind.one : kind.many));
+    for (const M::Region& r : *kind.regions)
+      if (names.size() <= SHOWN) names.push_back(r.name);
+  }
+  if (counts.empty()) return std::string();
+  std::string out;
+  for (size_t i = 0; i < counts.size(); ++i) out += (i == 0 ? "" : i + 1 == counts.size() ? " and " : ", ") + counts[i];
+  std::string list;
+  for (size_t i = 0; i < names.size() && i < SHOWN; ++i) list += (i ? ", " : "") + names[i];
+  if (names.size() > SHOWN) list += ", ...";
+  std::size_t total = 0;
+  for (const auto& kind : kinds) total += kind.regions->size();
+  return out + " (" + list + ") " + (total == 1 ? "is" : "are") + " not in it";
 }
 
 // A full disk is what cuts a file short most often: it is named when it is the case.
@@ -485,18 +696,19 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
   M::Part part{modelNameOf(path), true, 3, {}, {}, {}, {}, {}};
   bool solid = false;
   std::vector<std::string> notes = job.notes();
-  std::unique_ptr<LabelIndex> elements;
-  bool ok = arrays.decode(map, (size_t)dataInfo.st_size, problem) && takeNodes(arrays, part, notes, problem) &&
-            takeElements(arrays, part, solid, elements, notes, problem);
+  std::unique_ptr<LabelIndex> nodeIndex;
+  EntityElements entities;
+  bool ok = arrays.decode(map, (size_t)dataInfo.st_size, problem) && takeNodes(arrays, part, nodeIndex, notes, problem);
+  ok = ok && takeElements(arrays, part, solid, entities, notes, problem);
   if (ok) {
-    takeGroups(arrays, part, *elements);
+    takeGroups(arrays, part, *nodeIndex, entities);
     takeRegionViews(arrays, part);
     if (part.nodes.empty()) {
       ok = false;
       problem = "Gmsh finds no mesh in it";
     }
   }
-  elements.reset();
+  nodeIndex.reset();
   ::munmap(map, (size_t)dataInfo.st_size);
   if (!ok) {
     error = cannot + problem + asked;
@@ -511,12 +723,20 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
   read.rootAssembly.instances = {{part.name + "-1", part.name, {0, 0, 0}}};
   read.parts.push_back(std::move(part));
   model = std::move(read);
-  if (outcome) outcome->notes = std::move(notes);
+  if (outcome) {
+    outcome->notes = std::move(notes);
+    outcome->format = zorK_MeshFormat::ofFile(path);
+  }
   return true;
 }
 
 bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::string& error, const Worker& worker,
                           Outcome* outcome) {
+  return write(model, path, zorK_MeshFormat::forSaving(path, zorK_MeshFormat()), error, worker, outcome);
+}
+
+bool zorK_MeshFile::write(const M::Model& model, const std::string& path, const zorK_MeshFormat& format,
+                          std::string& error, const Worker& worker, Outcome* outcome) {
   const std::string cannot = "Cannot save " + path + ": ";
   if (model.parts.size() != 1) {
     error = cannot + "the model " + model.name + " has " + std::to_string(model.parts.size()) +
@@ -524,6 +744,16 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
     return false;
   }
   const std::string extension = extensionOf(path);
+  if (extension != format.extension) {
+    error = cannot + "a " + format.name() + " file is not saved under the extension " +
+            (extension.empty() ? std::string("of none") : extension);
+    return false;
+  }
+  std::string change;
+  if (format.msh() && zorK_MeshFormat::forSaving(path, format, &change) != format) {
+    error = cannot + change;
+    return false;
+  }
   if (!saves(path)) {
     std::string formats;
     for (const std::string& f : savedFormats()) formats += (formats.empty() ? "" : " or ") + f;
@@ -547,15 +777,21 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
     return false;
   }
   const int data = newDataFile(problem);
-  const bool views = extension == ".msh";
-  if (data < 0 || !writeArrays(data, model, views, problem)) {
+  std::size_t views = 0;
+  if (data < 0 || !writeArrays(data, model, format, views, problem)) {
     if (data >= 0) ::close(data);
     error = cannot + problem;
     return false;
   }
   const std::string gmshName = target.gmshName(zorK_GmshReport::OUTPUT_FD, problem);
+  std::vector<std::string> options;
+  if (format.msh()) {
+    char version[16];
+    std::snprintf(version, sizeof version, "%d.%d", format.major, format.minor);
+    options = {"--msh-version", version, "--binary", format.binary ? "1" : "0"};
+  }
   zorK_GmshJob job;
-  if (gmshName.empty() || !job.start("write", gmshName, data, target.fd(), worker.limits, problem)) {
+  if (gmshName.empty() || !job.start("write", gmshName, data, target.fd(), worker.limits, problem, options)) {
     ::close(data);
     error = cannot + problem;
     return false;
@@ -568,7 +804,7 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
     return false;
   }
   const M::Part& part = model.parts.front();
-  if (!checkWritten(target.fd(), extension, part, views ? viewCount(part) : 0, problem)) {
+  if (!checkWritten(target.fd(), format, part, views, problem)) {
     const std::string folder = target.target().substr(0, target.target().find_last_of('/') + 1);
     error = cannot + cutShortReason(folder.empty() ? "." : folder, problem);
     return false;
@@ -576,6 +812,13 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, std::s
   if (!target.commit(problem)) {
     error = cannot + problem;
     return false;
+  }
+  if (outcome) {
+    outcome->format = format;
+    if (!format.keepsRegions()) {
+      const std::string lost = regionsNotKept(part);
+      if (!lost.empty()) outcome->notes.push_back("a " + format.name() + " file keeps no sets or surfaces: " + lost);
+    }
   }
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "zorK_GmshJob.h"
 #include "zorK_MeshArrays.h"
+#include "zorK_MeshFormat.h"
 #include "zorK_ModelDatabase.h"
 
 #include <functional>
@@ -26,11 +27,13 @@
 // number given twice, an element numbered 0, nodes Gmsh leaves out, ...) is one line of the
 // read's notes.
 //
-// Saving writes the part's nodes and elements; into .msh also its node sets, element sets and
+// Saving writes the part's nodes and elements in the format asked for (zorK_MeshFormat: a
+// .msh file's version and encoding); into .msh also its node sets, element sets and
 // surfaces, as data views named "node set NAME", "element set NAME" and "surface NAME" (value
 // 1 on each member of a set; on each element of a surface the number of its face, 0 for the
 // whole element), which Gmsh writes into .msh files and reads back as views; reading takes
-// such views back as sets and surfaces. A save is whole or fails: the new file is checked
+// such views back as sets and surfaces. What a format cannot hold (the sets and surfaces of a
+// .unv file) is told in the save's notes. A save is whole or fails: the new file is checked
 // (synced, its counts read back) before it takes the old one's place (zorK_SaveTarget).
 class zorK_MeshFile {
 public:
@@ -42,11 +45,13 @@ public:
   };
 
   // What became of a read or write besides its result: the read's notes (what it changed of
-  // the file, what the file asked of the system that was not done), and whether the person
-  // cancelled it.
+  // the file, what the file asked of the system that was not done), a write's (what the format
+  // does not keep), whether the person cancelled it, and the format of the file read or
+  // written.
   struct Outcome {
     std::vector<std::string> notes;
     bool cancelled = false;
+    zorK_MeshFormat format;
   };
 
   // The model name of a file: its name without folder and extension.
@@ -58,8 +63,12 @@ public:
                    Outcome* outcome = nullptr, const Worker& worker = Worker());
 
   // Writes the model, which must have one part, to path (through a link, to the file it
-  // names). False, with "Cannot save PATH: REASON", when it cannot; the file at path is then
-  // as it was. A format that does not keep the mesh is refused.
+  // names) in format, whose extension is path's. False, with "Cannot save PATH: REASON", when
+  // it cannot; the file at path is then as it was. A format that does not keep the mesh is
+  // refused.
+  static bool write(const zorK_ModelDatabase::Model& model, const std::string& path, const zorK_MeshFormat& format,
+                    std::string& error, const Worker& worker = Worker(), Outcome* outcome = nullptr);
+  // The same in the default format of path's extension (.msh: ASCII 4.1).
   static bool write(const zorK_ModelDatabase::Model& model, const std::string& path, std::string& error,
                     const Worker& worker = Worker(), Outcome* outcome = nullptr);
 

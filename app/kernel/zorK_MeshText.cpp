@@ -1,6 +1,7 @@
 #include "zorK_MeshText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -297,29 +298,47 @@ std::vector<std::string> zorK_MeshText::changesByReader(const Numbers& file, con
 
 bool zorK_MeshText::countWrittenMsh(const char* text, std::size_t size, Written& out) {
   Lines lines(text, size);
-  int major = 0, minor = 0;
-  if (!meshFormat(lines, major, minor) || major != 4 || minor != 1) return false;
   const char* b;
   const char* e;
-  bool open = false;  // inside a section
-  std::string closing;
-  bool nodes = false, elements = false;
+  // The header: "$MeshFormat", "VERSION TYPE SIZE" (TYPE 1: binary, then the number 1 in
+  // binary), "$EndMeshFormat".
+  if (!lines.next(b, e) || !is(b, e, "$MeshFormat") || !lines.next(b, e)) return false;
+  unsigned major = 0, minor = 0;
+  int type = -1, dataSize = 0;
+  const std::string version(b, e);
+  // (Version 4.0 is written "4 0 8".)
+  const bool read = std::sscanf(version.c_str(), "%u.%u %d %d", &major, &minor, &type, &dataSize) == 4 ||
+                    std::sscanf(version.c_str(), "%u %d %d", &major, &type, &dataSize) == 3;
+  if (!read || !(major == 2 || major == 4) || (type != 0 && type != 1) || dataSize != 8) return false;
+  const bool binary = type == 1;
   out.whole = false;
+  if (!lines.skipPast("$EndMeshFormat")) return true;
+  bool open = false;  // inside a section
+  bool nodes = false, elements = false;
   while (lines.next(b, e)) {
     if (b == e || *b != '$') continue;
     std::string name(b + 1, e);
-    if (name == "EndMeshFormat") continue;
     if (is(b, e, "$Nodes") || is(b, e, "$Elements")) {
-      const char* hb;
-      const char* he;
-      std::uint64_t head[4] = {0, 0, 0, 0};
-      if (!lines.next(hb, he) || numbers(hb, he, head, 4) != 4) return true;
-      (name == "Nodes" ? out.nodes : out.elements) = head[1];
+      // The count: the first number of version 2's count line, the second of version 4's
+      // header (binary in a binary version 4 file: four 64-bit numbers).
+      std::uint64_t count = 0;
+      if (major == 4 && binary) {
+        if ((std::size_t)(text + size - lines.position()) < 32) return true;
+        std::memcpy(&count, lines.position() + 8, 8);
+      } else {
+        const char* hb;
+        const char* he;
+        std::uint64_t head[4] = {0, 0, 0, 0};
+        const std::size_t got = lines.next(hb, he) ? numbers(hb, he, head, 4) : 0;
+        if (got < (major == 2 ? 1u : 2u)) return true;
+        count = major == 2 ? head[0] : head[1];
+      }
+      (name == "Nodes" ? out.nodes : out.elements) = count;
       (name == "Nodes" ? nodes : elements) = true;
     } else if (name == "NodeData" || name == "ElementData") {
       ++out.dataBlocks;
     }
-    closing = "$End" + name;
+    const std::string closing = "$End" + name;
     open = true;
     if (!lines.skipPast(closing.c_str())) return true;
     open = false;

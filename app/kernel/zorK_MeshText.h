@@ -38,7 +38,7 @@ public:
     std::uint64_t dataBlocks = 0;  // .msh: $NodeData and $ElementData sections
     bool whole = false;            // every section it begins ends, and the file ends after the last
   };
-  // The .msh (ASCII 4.1) and .unv files Gmsh writes. False when the text is not of that
+  // The .msh (versions 2.2, 4.0 and 4.1, ASCII or binary) and .unv files Gmsh writes. False when the text is not of that
   // format at all; a file cut short reads with whole false.
   static bool countWrittenMsh(const char* text, std::size_t size, Written& out);
   static bool countWrittenUnv(const char* text, std::size_t size, Written& out);

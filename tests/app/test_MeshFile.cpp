@@ -6,6 +6,7 @@
 #include "zorK_GmshJob.h"
 #include "zorK_GmshSession.h"
 #include "zorK_MeshFile.h"
+#include "zorK_MeshFormat.h"
 
 #include <gmsh.h>
 #include <gtest/gtest.h>
@@ -366,10 +367,153 @@ TEST(MeshFile, SetsAndSurfacesSurviveSavingAndReopeningInOurReaderAndGmshs) {
     gmsh::option::getString("View[" + std::to_string(gmsh::view::getIndex(v)) + "].Name", name);
     viewNames.insert(name);
   }
-  for (const char* expected : {"surface Outer-Faces", "node set Picked", "element set Every-Third", "node set Base",
-                               "element set Solid"})
-    EXPECT_TRUE(viewNames.count(expected)) << expected;
+  EXPECT_EQ(viewNames, (std::set<std::string>{"surface Outer-Faces", "surface Top-Faces", "node set Picked",
+                                               "element set Every-Third"}));
+  // The sets of the file's groups (an element set and the node set of its nodes) stay Gmsh's
+  // physical groups, with their elements.
+  std::map<std::string, std::size_t> groupSizes;
+  gmsh::vectorpair groups;
+  gmsh::model::getPhysicalGroups(groups);
+  for (const auto& g : groups) {
+    std::string name;
+    gmsh::model::getPhysicalName(g.first, g.second, name);
+    std::vector<int> entities;
+    gmsh::model::getEntitiesForPhysicalGroup(g.first, g.second, entities);
+    for (int entity : entities) {
+      std::vector<int> t;
+      std::vector<std::vector<std::size_t>> tags, nodes;
+      gmsh::model::mesh::getElements(t, tags, nodes, g.first, entity);
+      for (const auto& list : tags) groupSizes[std::to_string(g.first) + " " + name] += list.size();
+    }
+  }
+  EXPECT_EQ(groupSizes, (std::map<std::string, std::size_t>{{"3 Solid", regionNamed(part.elementSets, "Solid")->labels.size()},
+                                                           {"2 Base", regionNamed(part.elementSets, "Base")->labels.size()}}));
   gmsh::clear();
+}
+
+// A file opened in each format Gmsh writes, edited, saved under its name and reopened, by us
+// and by Gmsh: the saved file is of the format it was opened in (binary stays binary; a version
+// Gmsh does not write goes to the nearest it does, and the save says so) and holds what the
+// model held: every coordinate to the bit where the format keeps them so, to 16 digits in
+// ASCII; the sets where the format keeps them, and a note naming them where it does not.
+TEST(MeshFile, ASaveKeepsTheFormatTheFileWasOpenedIn) {
+  const struct {
+    double version;  // 0: not a .msh file
+    bool binary;
+    const char* extension;
+    const char* opened;
+    const char* saved;
+  } cases[] = {
+      {2.2, false, ".msh", "msh 2.2 ASCII", "msh 4.1 ASCII"},   {2.2, true, ".msh", "msh 2.2 binary", "msh 4.1 binary"},
+      {4.0, false, ".msh", "msh 4.0 ASCII", "msh 4.0 ASCII"},   {4.1, false, ".msh", "msh 4.1 ASCII", "msh 4.1 ASCII"},
+      {4.1, true, ".msh", "msh 4.1 binary", "msh 4.1 binary"},  {3.0, true, ".msh", "msh 3.0 binary", "msh 4.1 binary"},
+      {0, false, ".unv", "unv", "unv"},
+  };
+  const std::string made = meshFromGeo("formats-plate", PLATE_GEO, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opened);
+    const std::string path = scratch(std::string("kept-") + std::to_string(&c - cases) + c.extension);
+    std::string error;
+    if (c.version > 0) {
+      zorK_GmshSession::ensure();
+      gmsh::clear();
+      gmsh::open(made);
+      gmsh::option::setNumber("Mesh.MshFileVersion", c.version);
+      gmsh::option::setNumber("Mesh.Binary", c.binary ? 1 : 0);
+      gmsh::write(path);
+      gmsh::option::setNumber("Mesh.MshFileVersion", 4.1);
+      gmsh::option::setNumber("Mesh.Binary", 0);
+      gmsh::clear();
+    } else {
+      // (Gmsh's own .unv of the plate, with its groups of points, crashes Gmsh's reader.)
+      M::Model plate;
+      ASSERT_TRUE(zorK_MeshFile::read(made, plate, error)) << error;
+      std::vector<M::Element>& e = plate.parts[0].elements;
+      e.erase(std::remove_if(e.begin(), e.end(), [](const M::Element& x) { return x.type == "Point1"; }), e.end());
+      ASSERT_TRUE(zorK_MeshFile::write(plate, path, error)) << error;
+    }
+
+    M::Model model;
+    zorK_MeshFile::Outcome opened;
+    ASSERT_TRUE(zorK_MeshFile::read(path, model, error, &opened)) << error;
+    EXPECT_EQ(opened.format.name(), c.opened);
+    // The point elements of the corners: a .unv file holds none.
+    std::vector<M::Element>& elements = model.parts[0].elements;
+    elements.erase(std::remove_if(elements.begin(), elements.end(), [](const M::Element& e) { return e.type == "Point1"; }),
+                   elements.end());
+    M::Part& part = model.parts[0];
+    part.nodes[1].x += 1.0 / 3.0;
+    part.nodes[2].y = 0.1234567890123456789;
+    part.nodeSets.push_back({"Picked", {part.nodes[0].label, part.nodes[2].label}, ""});
+    part.elementSets.push_back({"First", {part.elements[0].label}, ""});
+
+    std::string change;
+    const zorK_MeshFormat format = zorK_MeshFormat::forSaving(path, opened.format, &change);
+    zorK_MeshFile::Outcome saved;
+    ASSERT_TRUE(zorK_MeshFile::write(model, path, format, error, zorK_MeshFile::Worker(), &saved)) << error;
+    EXPECT_EQ(zorK_MeshFormat::ofFile(path).name(), c.saved);
+    EXPECT_EQ(saved.format.name(), c.saved);
+    EXPECT_EQ(change.empty(), std::string(c.opened) == c.saved) << change;
+    const bool regions = format.keepsRegions();
+    EXPECT_EQ(saved.notes.empty(), regions);
+    if (!regions) {
+      ASSERT_EQ(saved.notes.size(), 1u);
+      EXPECT_EQ(saved.notes[0].rfind("a unv file keeps no sets or surfaces: ", 0), 0u) << saved.notes[0];
+      EXPECT_NE(saved.notes[0].find("Picked"), std::string::npos) << saved.notes[0];
+    }
+
+    // Ours.
+    M::Model back;
+    ASSERT_TRUE(zorK_MeshFile::read(path, back, error)) << error;
+    std::map<int, std::vector<double>> before, after;
+    for (const M::Node& n : part.nodes) before[n.label] = {n.x, n.y, n.z};
+    for (const M::Node& n : back.parts[0].nodes) after[n.label] = {n.x, n.y, n.z};
+    ASSERT_EQ(before.size(), after.size());
+    for (const auto& n : before)
+      for (int k = 0; k < 3; ++k) {
+        const double was = n.second[k], is = after[n.first][k];
+        if (format.keepsEveryBit())
+          EXPECT_EQ(is, was) << "node " << n.first;
+        else
+          EXPECT_LE(std::fabs(is - was), 1e-15 * std::max(1.0, std::fabs(was))) << "node " << n.first;
+      }
+    std::map<int, std::pair<std::string, std::vector<int>>> elementsBefore, elementsAfter;
+    for (const M::Element& e : part.elements) elementsBefore[e.label] = {e.type, e.nodes};
+    for (const M::Element& e : back.parts[0].elements) elementsAfter[e.label] = {e.type, e.nodes};
+    EXPECT_EQ(elementsBefore, elementsAfter);
+    auto asSets = [](const std::vector<M::Region>& regions) {
+      std::map<std::string, std::set<int>> out;
+      for (const M::Region& r : regions) out[r.name].insert(r.labels.begin(), r.labels.end());
+      return out;
+    };
+    if (regions) {
+      EXPECT_EQ(asSets(back.parts[0].nodeSets), asSets(part.nodeSets));
+      EXPECT_EQ(asSets(back.parts[0].elementSets), asSets(part.elementSets));
+    } else {
+      EXPECT_TRUE(back.parts[0].nodeSets.empty());
+      EXPECT_TRUE(back.parts[0].elementSets.empty());
+    }
+
+    // Gmsh's.
+    gmsh::clear();
+    gmsh::open(path);
+    std::vector<std::size_t> tags;
+    std::vector<double> coord, parametric;
+    gmsh::model::mesh::getNodes(tags, coord, parametric);
+    EXPECT_EQ(tags.size(), part.nodes.size());
+    for (size_t i = 0; i < tags.size(); ++i) {
+      if ((int)tags[i] == part.nodes[2].label) {
+        EXPECT_NEAR(coord[3 * i + 1], 0.1234567890123456789, 1e-16);
+      }
+    }
+    std::vector<int> types;
+    std::vector<std::vector<std::size_t>> elementTags, elementNodes;
+    gmsh::model::mesh::getElements(types, elementTags, elementNodes);
+    std::size_t count = 0;
+    for (const auto& t : elementTags) count += t.size();
+    EXPECT_EQ(count, part.elements.size());
+    gmsh::clear();
+  }
 }
 
 TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {

@@ -1,11 +1,18 @@
 // What a mesh file's text says of itself: the numbers of an ASCII .msh file of each version,
 // what Gmsh's reading left of them, and the counts of a file a save wrote, whole or cut short.
+#include "zorK_GmshSession.h"
 #include "zorK_MeshText.h"
 
+#include <gmsh.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -109,5 +116,52 @@ TEST(MeshText, AWrittenFileIsWholeOrCutShort) {
       EXPECT_FALSE(known && cut.whole && sameCounts) << "cut at " << size << ":\n" << text.substr(0, size);
     }
   }
+}
+
+// Every version and encoding a save writes, as Gmsh writes it (a mesh, and a view after it):
+// counted whole, and not whole or not with the same counts wherever it is cut.
+TEST(MeshText, EveryMshVersionASaveWritesIsCountedWholeOrCutShort) {
+  zorK_GmshSession::ensure();
+  char folder[] = "/tmp/zor-meshtext-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  gmsh::clear();
+  gmsh::model::add("square");
+  const int surface = gmsh::model::addDiscreteEntity(2);
+  gmsh::model::mesh::addNodes(2, surface, {1, 2, 3, 4, 5, 6}, {0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 1, 1, 0, 2, 1, 0});
+  gmsh::model::mesh::addElementsByType(surface, 3, {7, 9}, {1, 2, 5, 4, 2, 3, 6, 5});
+  const int view = gmsh::view::add("node set Picked");
+  gmsh::view::addHomogeneousModelData(view, 0, "square", "NodeData", {1, 3}, {1.0, 1.0}, 0.0, 1);
+  gmsh::option::setNumber("Mesh.SaveAll", 1);
+  gmsh::option::setNumber("PostProcessing.SaveMesh", 0);
+  const struct {
+    double version;
+    bool binary;
+  } versions[] = {{2.2, false}, {2.2, true}, {4.0, false}, {4.1, false}, {4.1, true}};
+  for (const auto& v : versions) {
+    SCOPED_TRACE(std::to_string(v.version) + (v.binary ? " binary" : " ASCII"));
+    gmsh::option::setNumber("Mesh.MshFileVersion", v.version);
+    gmsh::option::setNumber("Mesh.Binary", v.binary ? 1 : 0);
+    const std::string path = std::string(folder) + "/square.msh";
+    std::remove(path.c_str());
+    gmsh::write(path);
+    gmsh::view::write(view, path, true);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    zorK_MeshText::Written whole;
+    ASSERT_TRUE(zorK_MeshText::countWrittenMsh(text.data(), text.size(), whole));
+    EXPECT_TRUE(whole.whole);
+    EXPECT_EQ(whole.nodes, 6u);
+    EXPECT_EQ(whole.elements, 2u);
+    EXPECT_EQ(whole.dataBlocks, 1u);
+    for (std::size_t size = 1; size < text.size(); ++size) {
+      zorK_MeshText::Written cut;
+      const bool known = zorK_MeshText::countWrittenMsh(text.data(), size, cut);
+      EXPECT_FALSE(known && cut.whole && cut.nodes == 6 && cut.elements == 2 && cut.dataBlocks == 1)
+          << "cut at " << size;
+    }
+    std::remove(path.c_str());
+  }
+  gmsh::clear();
+  ::rmdir(folder);
 }
 }  // namespace

@@ -36,6 +36,7 @@ struct GmshRead {
   std::map<std::size_t, std::vector<double>> nodes;
   size_t elements = 0;
   std::set<std::string> views;
+  std::set<std::string> groups;  // "DIMENSION NAME"
 };
 
 GmshRead readWithGmsh(const std::string& path) {
@@ -57,6 +58,13 @@ GmshRead readWithGmsh(const std::string& path) {
     std::string name;
     gmsh::option::getString("View[" + std::to_string(gmsh::view::getIndex(v)) + "].Name", name);
     r.views.insert(name);
+  }
+  gmsh::vectorpair groups;
+  gmsh::model::getPhysicalGroups(groups);
+  for (const auto& g : groups) {
+    std::string name;
+    gmsh::model::getPhysicalName(g.first, g.second, name);
+    r.groups.insert(std::to_string(g.first) + " " + name);
   }
   gmsh::finalize();
   return r;
@@ -93,9 +101,10 @@ TEST(WorkbenchFiles, ATutorialMeshIsOpenedEditedAndSavedForGmsh) {
     if (n.first == 2) expected = {0.25, 0, 0};
     EXPECT_EQ(after.nodes.at(n.first), expected) << "node " << n.first;
   }
-  // The tutorial's groups: curve 5 without a name, the surface "My surface".
-  for (const char* view : {"node set My surface", "element set My surface", "node set Group-1-5"})
-    EXPECT_TRUE(after.views.count(view)) << view;
+  // The tutorial's groups stay physical groups: the surface "My surface", and curve 5's, which
+  // has no name and is saved under the one it was read by.
+  EXPECT_EQ(after.groups, (std::set<std::string>{"2 My surface", "1 Group-1-5"}));
+  EXPECT_TRUE(after.views.empty());
 }
 
 TEST(WorkbenchFiles, AFileThatCannotBeReadLeavesTheModelOpenBefore) {
