@@ -107,8 +107,8 @@ void edtG_OffsetLayersDB::buildControls() {
 }
 
 // "Offset direction:", then a radio box of three buttons, the first two without text, each
-// followed by a swatch whose colour names its side (sandy brown, purple), the third "Both". The
-// swatches are as wide as five blanks and as high as three.
+// followed by a swatch whose colour names its side (sandy brown, purple), the third "Both". A
+// swatch is padded by the width of five blanks left and right and of three above and below.
 void edtG_OffsetLayersDB::buildDirectionRow(FXComposite* parent) {
   directionFrame = new FXHorizontalFrame(parent, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, SPACING, SPACING);
   KUIAliasMap::instance()->setName(directionFrame, "Offset Direction");
