@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 const char* const DESCRIPTION =
@@ -19,65 +21,173 @@ std::string footer() {
   std::string actions;
   for (const std::string& usage : zorC_ScriptLine::usages()) actions += "  " + usage + "\n";
   return "Scripts are text files of GUI actions, one a line, that reach widgets by their alias paths "
-         "(--list-paths prints the live ones); docs/scripts.md describes them and the log lines. The actions:\n" +
+         "(--list-paths prints the live ones); docs/scripts.md (share/doc/ZORedtG/scripts.md where zorhost is "
+         "installed) describes them and the log lines. The actions:\n" +
          actions +
-         "Exit status: 0 done; 1 a command line it cannot follow, no display or a lost one, or a file it cannot "
-         "write (--log, --record, --snapshot); 2 a script error: a script that cannot be read, a malformed line, "
-         "or an action that cannot be done (the message names the file, the line and the reason; a snap picture "
-         "that cannot be written is one). Every message starts with \"zorhost:\".";
+         "Exit status: 0 done; 1 a command line it cannot follow, no display or a lost one, a mesh file it cannot "
+         "read (--open), or a file it cannot write (--log, --record, --snapshot); 2 a script error: a script that "
+         "cannot be read, a malformed line, or an action that cannot be done (the message names the file, the line "
+         "and the reason; a snap picture that cannot be written is one). Every message starts with \"zorhost:\".";
 }
 
-const CLI::Validator PngFile(
-    [](std::string& value) -> std::string {
-      if (value.size() > 4 && value.compare(value.size() - 4, 4, ".png") == 0) return std::string();
-      return "the picture's name must end in .png: " + value;
-    },
-    "");
+// What CLI11 reads into before the checks: the numbers as they are written.
+struct Written {
+  std::string delay;
+  std::string gmshSeconds;
+  std::string gmshMemory;
+};
 
-void define(CLI::App& app, zorC_HostOptions& o) {
+// An option with a value, named in the help and in messages by what (FILE, DIR, ...). CLI11
+// takes it with its value or without one, as often as it comes: the checks below say what is
+// wrong in zorhost's words.
+CLI::Option* valued(CLI::App& app, const char* name, std::string& into, const char* what, const char* help) {
+  return app.add_option(name, into, help)
+      ->type_name(what)
+      ->expected(0, 1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+void define(CLI::App& app, zorC_HostOptions& o, Written& written) {
   app.description(DESCRIPTION);
   app.footer(footer());
+  app.set_help_flag("-h,--help", "Print this help and exit");
   app.set_version_flag("--version", std::string("zorhost ") + ZORHOST_VERSION, "Print the version and exit");
-  app.add_option("--open", o.open,
-                 "Open the mesh file FILE (any format Gmsh reads: .msh, .vtk, .unv, .stl, .mesh, .bdf, ...) "
-                 "instead of the built-in sample models; a file that cannot be read ends the program with exit "
-                 "status 1")
-      ->type_name("FILE");
-  app.add_option("--play", o.play,
-                 "Replay the GUI actions of the script FILE, then exit (see --stay); a script error "
-                 "stops the run with exit status 2, as does a FILE that cannot be read")
-      ->type_name("FILE");
-  app.add_option("--record", o.record,
-                 "Record what you do in the window as a script into FILE, in the format --play reads; "
-                 "together with --play, the played actions are recorded as well")
-      ->type_name("FILE");
-  app.add_option("--log", o.log, "Write the traffic log to FILE as well, one line per event")->type_name("FILE");
-  CLI::Option* snapshot =
-      app.add_option("--snapshot", o.snapshot, "Open the main window, write a PNG picture of it to FILE.png and exit")
-          ->type_name("FILE.png")
-          ->check(PngFile);
-  app.add_option("--snapshots", o.snapshotDir,
-                 "Folder, which must exist, into which the script's snap actions write their pictures "
-                 "(default: the current folder)")
-      ->type_name("DIR")
-      ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
-  app.add_option("--delay", o.delayMs, "Wait MS milliseconds (0 to 60000) after each played action, to watch a replay")
-      ->type_name("MS")
-      ->check(CLI::Validator(CLI::Range(0, 60000)).description(""));
-  app.add_option("--gmsh-seconds", o.gmshSeconds,
-                 "Stop Gmsh when reading or writing one file takes longer than S seconds (default 600; the "
-                 "window's Cancel stops it at any time)")
-      ->type_name("S")
-      ->check(CLI::Validator(CLI::Range(0.01, 86400.0)).description(""));
-  app.add_option("--gmsh-memory", o.gmshMemoryMB,
-                 "Stop Gmsh when it needs more than MB megabytes for one file (default: half the machine's memory)")
-      ->type_name("MB")
-      ->check(CLI::Validator(CLI::Range(16ul, 1ul << 24)).description(""));
+  // Words that are no option stay for the checks, which name them.
+  app.allow_extras();
+  valued(app, "--open", o.open, "FILE",
+         "Open the mesh file FILE (any format Gmsh reads: .msh, .vtk, .unv, .stl, .mesh, .bdf, ...) instead of "
+         "the built-in sample models; a file that cannot be read ends the program with exit status 1");
+  valued(app, "--play", o.play, "FILE",
+         "Replay the GUI actions of the script FILE, then exit (see --stay); a script error stops the run with "
+         "exit status 2, as does a FILE that cannot be read");
+  valued(app, "--record", o.record, "FILE",
+         "Record what you do in the window as a script into FILE, in the format --play reads; together with "
+         "--play, the played actions are recorded as well");
+  valued(app, "--log", o.log, "FILE", "Write the traffic log to FILE as well, one line per event");
+  valued(app, "--snapshot", o.snapshot, "FILE.png",
+         "Open the main window, write a PNG picture of it to FILE.png and exit; not with --play or --record");
+  valued(app, "--snapshots", o.snapshotDir, "DIR",
+         "Folder, which must exist, into which the script's snap actions write their pictures (default: the "
+         "current folder)");
+  valued(app, "--delay", written.delay, "MS",
+         "Wait MS milliseconds (0 to 60000) after each played action, to watch a replay");
+  valued(app, "--gmsh-seconds", written.gmshSeconds, "S",
+         "Stop Gmsh when reading or writing one file takes longer than S seconds (0.01 to 86400, default 600; "
+         "the window's Cancel stops it at any time)");
+  valued(app, "--gmsh-memory", written.gmshMemory, "MB",
+         "Stop Gmsh when it needs more than MB megabytes (16 to 16777216) for one file (default: half the "
+         "machine's memory)");
   app.add_flag("--stay", o.stay, "Keep the window open after the script has been played");
   app.add_flag("--list-paths", o.listPaths,
                "Print the alias path of every live widget, one a line, once the window is up and exit; with --play, "
                "once the script's last line has been played");
-  snapshot->excludes("--play")->excludes("--record");
+}
+
+const char* const HELP_HINT = " (zorhost --help lists the options)";
+
+// The option a word that is none most likely stands for: "; did you mean --record?", or "".
+std::string nearestOption(const CLI::App& app, const std::string& word) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : app.get_options())
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  const std::string near = zorC_Words::closest(word, names);
+  return near.empty() ? std::string() : "; did you mean " + near + "?";
+}
+
+// The first word CLI11 left that is neither an option nor an option's value.
+std::string strayWord(const CLI::App& app) {
+  const std::vector<std::string> left = app.remaining();
+  if (left.empty()) return std::string();
+  const std::string word = left.front();
+  if (word.size() > 1 && word[0] == '-') {
+    const std::string name = word.substr(0, word.find('='));
+    return zorC_Words::shown(name) + " is not an option of zorhost" + nearestOption(app, name) + HELP_HINT;
+  }
+  return zorC_Words::shown(word) +
+         " belongs to no option: a file is named after the option that takes it, as in --open FILE" + HELP_HINT;
+}
+
+// An option without its value, a value option given more than once, a flag given a value.
+std::string misusedOption(const CLI::App& app) {
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->count() == 0) continue;
+    const std::string name = option->get_name();
+    const std::vector<std::string>& given = option->results();
+    if (option->get_expected_max() == 0) {
+      // A flag: CLI11 reads "--stay=no" as false, "--stay=3" as true; zorhost takes neither.
+      for (const std::string& value : given)
+        if (value != "true") return name + " takes no value: " + name + "=" + zorC_Words::shown(value);
+      continue;
+    }
+    for (const std::string& value : given)
+      if (value.empty()) return name + " needs a " + option->get_type_name() + " after it: " + name + " " +
+                                option->get_type_name();
+    if (given.size() > 1) {
+      std::string values;
+      for (const std::string& value : given) values += (values.empty() ? "" : ", ") + zorC_Words::shown(value);
+      const std::string times = given.size() == 2 ? "twice" : std::to_string(given.size()) + " times";
+      return name + " is given " + times + " (" + values + "); give it once";
+    }
+  }
+  return std::string();
+}
+
+bool isFolder(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+// A whole number from low to high written in decimal digits only.
+bool readWhole(const std::string& text, unsigned long low, unsigned long high, unsigned long& value) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long read = std::stoul(text);
+  if (read < low || read > high) return false;
+  value = read;
+  return true;
+}
+
+// A number (decimals and an exponent allowed) from low to high, the whole text.
+bool readReal(const std::string& text, double low, double high, double& value) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  const double read = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(read) || read < low || read > high) return false;
+  value = read;
+  return true;
+}
+
+// Options that cannot go together, and values an option cannot take.
+std::string wrongValue(const CLI::App& app, zorC_HostOptions& o, const Written& written) {
+  for (const char* other : {"--play", "--record"})
+    if (!o.snapshot.empty() && app.count(other) > 0)
+      return std::string("--snapshot cannot go with ") + other +
+             ": it writes a picture of the window as it opens, then exits";
+  const std::string png = ".png";
+  if (!o.snapshot.empty() &&
+      (o.snapshot.size() <= png.size() || o.snapshot.compare(o.snapshot.size() - png.size(), png.size(), png) != 0))
+    return "--snapshot " + zorC_Words::shown(o.snapshot) + ": the picture's name must end in .png";
+  if (!isFolder(o.snapshotDir))
+    return "--snapshots " + zorC_Words::shown(o.snapshotDir) +
+           (exists(o.snapshotDir) ? ": not a folder" : ": no such folder");
+  unsigned long whole = 0;
+  if (app.count("--delay") > 0) {
+    if (!readWhole(written.delay, 0, 60000, whole))
+      return "--delay " + zorC_Words::shown(written.delay) +
+             ": the delay is a whole number of milliseconds from 0 to 60000";
+    o.delayMs = static_cast<int>(whole);
+  }
+  if (app.count("--gmsh-seconds") > 0 && !readReal(written.gmshSeconds, 0.01, 86400.0, o.gmshSeconds))
+    return "--gmsh-seconds " + zorC_Words::shown(written.gmshSeconds) +
+           ": the time is a number of seconds from 0.01 to 86400";
+  if (app.count("--gmsh-memory") > 0 && !readWhole(written.gmshMemory, 16, 1ul << 24, o.gmshMemoryMB))
+    return "--gmsh-memory " + zorC_Words::shown(written.gmshMemory) +
+           ": the memory is a whole number of megabytes from 16 to 16777216";
+  return std::string();
 }
 }
 
@@ -91,25 +201,6 @@ bool sameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
   struct stat sa, sb;
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-}
-
-namespace {
-// For the first word of the command line that looks like an option and is none, the option it
-// most likely stands for: "; did you mean --record?", or "".
-std::string nearestOption(const CLI::App& app, int argc, const char* const* argv) {
-  std::vector<std::string> names;
-  for (const CLI::Option* option : app.get_options())
-    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
-  for (int i = 1; i < argc; ++i) {
-    std::string word = argv[i];
-    if (word.compare(0, 2, "--") != 0) continue;
-    word = word.substr(0, word.find('='));
-    if (std::find(names.begin(), names.end(), word) != names.end()) continue;
-    const std::string near = zorC_Words::closest(word, names);
-    return near.empty() ? std::string() : "; did you mean " + near + "?";
-  }
-  return std::string();
 }
 }
 
@@ -130,16 +221,20 @@ std::string zorC_HostOptions::clash() const {
 
 int zorC_HostOptions::parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app(DESCRIPTION, "zorhost");
-  define(app, *this);
+  Written written;
+  define(app, *this, written);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help, --version
-    err << "zorhost: " << e.what() << nearestOption(app, argc, argv) << " (zorhost --help lists the options)"
-        << std::endl;
+    // CLI11 refusing a line itself, which the checks below leave no case known for: its words.
+    err << "zorhost: " << e.what() << HELP_HINT << std::endl;
     return 1;
   }
-  const std::string problem = clash();
+  std::string problem = strayWord(app);
+  if (problem.empty()) problem = misusedOption(app);
+  if (problem.empty()) problem = wrongValue(app, *this, written);
+  if (problem.empty()) problem = clash();
   if (!problem.empty()) {
     err << "zorhost: " << problem << std::endl;
     return 1;
@@ -149,7 +244,8 @@ int zorC_HostOptions::parse(int argc, const char* const* argv, std::ostream& out
 
 std::string zorC_HostOptions::helpText() {
   zorC_HostOptions unused;
+  Written written;
   CLI::App app(DESCRIPTION, "zorhost");
-  define(app, unused);
+  define(app, unused, written);
   return app.help();
 }

@@ -21,7 +21,8 @@ public:
 
   // Reads the command line. Returns -1 when the program should go on, else the exit code
   // it should end with at once (0 after --help or --version, 1 for a command line it cannot
-  // follow); messages go to out and err, each error on one line starting with "zorhost: ".
+  // follow); messages go to out and err, each error on one line starting with "zorhost: " that
+  // names the option or the word at fault.
   int parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
   // Why the files named cannot be used together ("" when they can): the script --play reads

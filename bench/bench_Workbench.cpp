@@ -287,6 +287,17 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The same frame with every node's label on: the nodes in sight read from the frame's depth
+// buffer, their labels drawn (those of nodes on one point as one).
+void BM_FrameWithAllLabels(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  bench.view->meshScene()->setLabels(true);
+  std::vector<unsigned char> pixels;
+  for (auto _ : state) bench.view->renderFrame(&pixels);
+  state.counters["nodes"] = (double)bench.view->meshScene()->nodeCount();
+}
+BENCHMARK(BM_FrameWithAllLabels)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // A move of every node by 1 in z as one step, then its undo and redo: the step is made
 // from a copy before and the model after; undo and redo put back what the step keeps.
 void BM_UndoOfAMoveOfEveryNode(benchmark::State& state) {

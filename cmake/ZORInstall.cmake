@@ -1,6 +1,7 @@
 # Installation: the two libraries with versioned SONAMEs, their headers, zorhost, the CMake
 # package ZORedtG (find_package(ZORedtG 0.1) gives ZORedtG::ZORedtG, which carries
-# ZORedtG::ZORhost and FOX) and zoredtg.pc, under the GNU install folders of the prefix.
+# ZORedtG::ZORhost and FOX), zoredtg.pc and the docs for a host's writer, under the GNU install
+# folders of the prefix.
 # Installed binaries find our libraries through RUNPATHs relative to themselves ($ORIGIN),
 # so a prefix can be moved; the build tree's own RUNPATHs are left to the build.
 include(GNUInstallDirs)
@@ -67,3 +68,12 @@ file(RELATIVE_PATH ZOR_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMA
 string(REGEX REPLACE "/$" "" ZOR_PC_TO_PREFIX "${ZOR_PC_TO_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/zoredtg.pc.in ${PROJECT_BINARY_DIR}/zoredtg.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zoredtg.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
+
+# The pages for whoever writes a host (how to load the module, what its kernel exchanges with
+# the forms) and for zorhost's scripts, with the licence.
+install(FILES
+    ${PROJECT_SOURCE_DIR}/docs/integrating.md
+    ${PROJECT_SOURCE_DIR}/docs/kernel-protocol.md
+    ${PROJECT_SOURCE_DIR}/docs/scripts.md
+    ${PROJECT_SOURCE_DIR}/LICENSE
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Development)

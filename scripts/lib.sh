@@ -19,16 +19,29 @@ zor_install_packages() {
   fi
 }
 
+# zor_build BUILD [TARGET...]: configures the folder BUILD (RelWithDebInfo) and builds the
+# targets given, or everything.
 zor_build() {
-  local build="$1"
+  local build="$1" targets=() t
+  shift
+  for t in "$@"; do targets+=(--target "$t"); done
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j"$(nproc)"
+  cmake --build "$build" -j"$(nproc)" "${targets[@]}"
 }
 
-# zor_build_preset PRESET: configures and builds one of CMakePresets.json's builds.
+# zor_build_preset PRESET [-DNAME=VALUE...] [TARGET...]: configures one of CMakePresets.json's
+# builds, with the cache values given, and builds the targets given, or the preset's own.
 zor_build_preset() {
-  cmake --preset "$1" -S "$here" >/dev/null
-  cmake --build --preset "$1" -j"$(nproc)"
+  local preset="$1" values=() targets=() a
+  shift
+  for a in "$@"; do
+    case "$a" in
+      -D*) values+=("$a") ;;
+      *) targets+=(--target "$a") ;;
+    esac
+  done
+  cmake --preset "$preset" -S "$here" "${values[@]}" >/dev/null
+  cmake --build --preset "$preset" -j"$(nproc)" "${targets[@]}"
 }
 
 # Runs a command with a display: the one there is, or a private Xvfb.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <tuple>
 
 FXIMPLEMENT(zorG_MeshScene, FXGLObject, nullptr, 0)
 
@@ -200,6 +202,45 @@ void zorG_MeshScene::bounds(FXRangef& out) {
 
 bool zorG_MeshScene::denserThanPixels(double edge, double pixelSize) { return edge < pixelSize; }
 
+void zorG_MeshScene::nodesInSight(std::vector<unsigned char>& inSight) {
+  const size_t n = labelOf.size();
+  inSight.assign(n, 0);
+  GLint viewport[4];
+  GLfloat modelView[16], projection[16];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  const GLint w = viewport[2], h = viewport[3];
+  if (w <= 0 || h <= 0 || projection[0] == 0.0f) return;
+  depths.resize((size_t)w * (size_t)h);
+  glReadPixels(viewport[0], viewport[1], w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+  // Column-major matrices, as OpenGL keeps them.
+  auto times = [](const GLfloat* m, const float* v, float* out) {
+    for (int r = 0; r < 4; ++r) out[r] = m[r] * v[0] + m[4 + r] * v[1] + m[8 + r] * v[2] + m[12 + r] * v[3];
+  };
+  auto depthOf = [&](const float* eye) {
+    float clip[4];
+    times(projection, eye, clip);
+    return (clip[2] / clip[3] + 1.0f) * 0.5f;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const float world[4] = {xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2], 1.0f};
+    float eye[4], clip[4];
+    times(modelView, world, eye);
+    times(projection, eye, clip);
+    if (!(clip[3] > 0.0f)) continue;
+    const double x = (clip[0] / clip[3] + 1.0) * 0.5 * w, y = (clip[1] / clip[3] + 1.0) * 0.5 * h;
+    const float z = (clip[2] / clip[3] + 1.0f) * 0.5f;
+    if (!(x >= 0.0 && x < w && y >= 0.0 && y < h && z >= 0.0f && z <= 1.0f)) continue;
+    // The edges and faces through the node reach its pixel a little nearer than the node where
+    // they slope towards the eye: what lies less than NEAR_PIXELS pixels' breadth in front of
+    // the node does not hide it.
+    float nearer[4] = {eye[0], eye[1], eye[2], eye[3]};
+    nearer[2] += NEAR_PIXELS * 2.0f * clip[3] / (projection[0] * (float)w);
+    inSight[i] = depths[(size_t)y * (size_t)w + (size_t)x] >= depthOf(nearer) ? 1 : 0;
+  }
+}
+
 void zorG_MeshScene::draw(FXGLViewer* viewer) {
   if (labelOf.empty()) return;
   const bool dense = !faces.empty() && viewer && denserThanPixels(meanEdge, viewer->worldPix());
@@ -236,7 +277,7 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
   if (!dense) glDrawArrays(GL_POINTS, 0, (GLsizei)labelOf.size());
   glDisableClientState(GL_COLOR_ARRAY);
   if (!chosenIndex.empty()) {
-    glPointSize(7.0f);
+    glPointSize(CHOSEN_MARKER);
     glColor3f(0.85f, 0.1f, 0.1f);
     glDrawElements(GL_POINTS, (GLsizei)chosenIndex.size(), GL_UNSIGNED_INT, chosenIndex.data());
   }
@@ -260,20 +301,43 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
     glLineWidth(1.0f);
   }
   glDisableClientState(GL_VERTEX_ARRAY);
-  if (fontList) {
-    // Labels: of the chosen nodes, or of all when asked.
-    char text[16];
-    auto label = [&](size_t i, bool chosen) {
+  if (fontList && (allLabels || !chosenIndex.empty())) {
+    // Labels: of the chosen nodes, or of all when asked. A label is drawn whole, over whatever
+    // its glyphs cross, for a node in sight, and not at all for a node something nearer hides.
+    // Nodes on one point share one label that names them in order ("4,5,6"), red when one of
+    // them is chosen: their labels on top of each other could not be read.
+    std::vector<unsigned char> inSight;
+    nodesInSight(inSight);
+    std::vector<unsigned> labelled;
+    if (allLabels) {
+      for (unsigned i = 0; i < (unsigned)labelOf.size(); ++i)
+        if (inSight[i]) labelled.push_back(i);
+    } else {
+      for (unsigned i : chosenIndex)
+        if (inSight[i]) labelled.push_back(i);
+    }
+    // In sight, so finite: the positions order.
+    auto place = [this](unsigned i) { return std::make_tuple(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]); };
+    std::sort(labelled.begin(), labelled.end(), [&](unsigned a, unsigned b) {
+      return place(a) != place(b) ? place(a) < place(b) : labelOf[a] < labelOf[b];
+    });
+    glDisable(GL_DEPTH_TEST);
+    glListBase(fontList);
+    std::string text;
+    for (size_t k = 0; k < labelled.size();) {
+      const unsigned first = labelled[k];
+      bool chosen = false;
+      text.clear();
+      for (; k < labelled.size() && place(labelled[k]) == place(first); ++k) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(labelOf[labelled[k]]);
+        chosen = chosen || !allLabels || colours[3 * labelled[k]] == 255;
+      }
       glColor3f(chosen ? 0.8f : 0.0f, 0.0f, 0.0f);
-      glRasterPos3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
-      int len = std::snprintf(text, sizeof text, " %d", labelOf[i]);
-      glListBase(fontList);
-      glCallLists(len, GL_UNSIGNED_BYTE, text);
-    };
-    if (allLabels)
-      for (size_t i = 0; i < labelOf.size(); ++i) label(i, colours[3 * i] == 255);
-    else
-      for (unsigned i : chosenIndex) label(i, true);
+      glRasterPos3f(xyz[3 * first], xyz[3 * first + 1], xyz[3 * first + 2]);
+      glBitmap(0, 0, 0.0f, 0.0f, (GLfloat)LABEL_RIGHT, (GLfloat)LABEL_UP, nullptr);  // moves it only
+      glCallLists((GLsizei)text.size(), GL_UNSIGNED_BYTE, text.data());
+    }
   }
   glPopAttrib();
 }

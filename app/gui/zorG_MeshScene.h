@@ -32,6 +32,11 @@ public:
 
   static const unsigned char SHARP_EDGE_COLOUR[3];
   static const unsigned char SIDE_COLOURS[2][3];
+  // The marker of a chosen node, a square of this many pixels across, and where its label
+  // starts, in pixels right of and above the node: clear of the marker, so a label reads in
+  // full over it.
+  static constexpr float CHOSEN_MARKER = 7.0f;
+  static constexpr int LABEL_RIGHT = 5, LABEL_UP = 5;
 
   void bounds(FXRangef& box) override;
   void draw(FXGLViewer* viewer) override;
@@ -65,9 +70,16 @@ public:
   int indexOf(int label) const;
 
 private:
+  // For each node, whether nothing drawn so far hides it: nothing at its pixel of the frame
+  // being drawn lies nearer than NEAR_PIXELS pixels' breadth in front of it (by the frame's
+  // depth buffer).
+  void nodesInSight(std::vector<unsigned char>& inSight);
+  static constexpr float NEAR_PIXELS = 3.0f;
+
   std::vector<float> xyz, normals;
   std::vector<unsigned char> colours;
   std::vector<unsigned> faces, lines, chosenIndex, sharp;
+  std::vector<float> depths;  // the frame's depth buffer, row by row from the bottom
   std::vector<float> arrowXyz;             // the shafts' two ends, then the heads' triangles
   std::vector<unsigned char> arrowColours;  // per vertex
   size_t shaftVertices = 0;

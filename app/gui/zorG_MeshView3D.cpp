@@ -147,8 +147,10 @@ void zorG_MeshView3D::follow() {
 }
 
 void zorG_MeshView3D::fitMargins(int& across, int& upDown) const {
-  // A label starts at its node and reads to the right, on the node's height: room for the
-  // longest label on either side across, for a line of text above and below.
+  // A label starts a little right of its node and above it (LABEL_RIGHT and LABEL_UP, each
+  // within a glyph's width) and reads to the right: room for the longest label and a glyph more
+  // on either side across, for a line of text and a lift above and below.
+  static_assert(zorG_MeshScene::LABEL_RIGHT <= 6 && zorG_MeshScene::LABEL_UP <= 6, "a label leaves its margin");
   int digits = 1;
   for (int top = std::max(scene->largestLabel(), 0); top >= 10; top /= 10) ++digits;
   across = glyphWidth * (digits + 1) + 6;
@@ -194,6 +196,10 @@ void zorG_MeshView3D::fit(bool reported) {
   FXRangef box;
   scene->bounds(box);
   setBounds(box);
+  // The viewer takes the box's centre but moves the eye only when the box's size changes the
+  // distance: a box as long as the one before (another part, layers on a shell) would be seen
+  // about the old centre.
+  updateTransform();
   setZoom(1.0);
   fittedWidth = getWidth();
   fittedHeight = getHeight();

@@ -1,5 +1,7 @@
 #include "zorG_TrafficLogPane.h"
 
+#include "zorC_TrafficLog.h"
+
 FXIMPLEMENT(zorG_TrafficLogPane, FXText, nullptr, 0)
 
 zorG_TrafficLogPane::zorG_TrafficLogPane(FXComposite* parent, size_t most)
@@ -10,15 +12,22 @@ zorG_TrafficLogPane::zorG_TrafficLogPane(FXComposite* parent, size_t most)
 
 void zorG_TrafficLogPane::appendLine(const std::string& line) {
   // Full: the oldest quarter goes in one cut, so each line costs the same however long the run.
-  if (mostLines > 0 && held >= mostLines) {
-    FXint drop = (FXint)(mostLines - mostLines * 3 / 4);
-    removeText(0, nextLine(0, drop));
-    held -= (size_t)drop;
+  if (mostLines > 0 && shownLengths.size() >= mostLines) {
+    FXint cut = 0;
+    for (size_t drop = mostLines - mostLines * 3 / 4; drop > 0; --drop) {
+      cut += shownLengths.front();
+      shownLengths.pop_front();
+    }
+    removeText(0, cut);
   }
-  FXString text(line.c_str());
-  text.append('\n');
-  appendText(text.text(), text.length());
-  ++held;
+  std::string shown = zorC_TrafficLog::readableLine(line);
+  shown += '\n';
+  appendText(shown.data(), (FXint)shown.size());
+  shownLengths.push_back((FXint)shown.size());
   setCursorPos(getLength());
   makePositionVisible(getLength());
+  // Scrolling copies what is on the screen: where a dialog has just gone (answered in the same
+  // turn of the event loop), that is the dialog's leftover, not yet painted over, and the
+  // copy would carry it along with the text. The whole pane is painted anew instead.
+  update();
 }

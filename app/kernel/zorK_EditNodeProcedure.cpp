@@ -269,7 +269,8 @@ bool zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
   }
   for (const zorK_ModelDatabase::Node& n : where.part->nodes) {
     if (!edited.count(n.label)) continue;
-    // In the coordinates the dialog showed: the instance's when the assembly is shown.
+    // In global coordinates, whatever system the dialog showed; the instance's place when the
+    // assembly is shown.
     double x = n.x + where.shift[0], y = n.y + where.shift[1], z = n.z + where.shift[2];
     std::string at = "(" + number(x) + ", " + number(y) + (where.part->dimensions == 2 ? "" : ", " + number(z)) + ")";
     const std::string& owner = where.instance.empty() ? part : where.instance;

@@ -652,6 +652,29 @@ bool zorK_MeshFile::saves(const std::string& path) {
   return false;
 }
 
+std::string zorK_MeshFile::unreadReason(const std::string& path, const std::string& gmshReason) {
+  const std::string ext = extensionOf(path);
+  const std::string kind = ext.empty() || ext == "." ? std::string("a mesh file") : "a " + ext + " file";
+  if (gmshReason == "Error loading '" + path + "'") return "Gmsh cannot read it as " + kind;
+  // The script reader's "'PATH', line N: WHAT".
+  const std::string at = "'" + path + "', line ";
+  if (gmshReason.compare(0, at.size(), at) != 0) return gmshReason;
+  const size_t colon = gmshReason.find(": ", at.size());
+  const std::string line = gmshReason.substr(at.size(), colon == std::string::npos ? 0 : colon - at.size());
+  if (colon == std::string::npos || line.empty() || line.find_first_not_of("0123456789") != std::string::npos)
+    return gmshReason;
+  std::string what = gmshReason.substr(colon + 2);
+  const std::string syntax = "syntax error (";
+  const bool syntaxError = what.compare(0, syntax.size(), syntax) == 0 && what.back() == ')';
+  if (syntaxError) {
+    const std::string near = what.substr(syntax.size(), what.size() - syntax.size() - 1);
+    what = near.empty() ? std::string("a syntax error") : "a syntax error at " + zorC_Words::shown(near, true);
+  }
+  if (ext == ".geo") return "line " + line + " of the geometry script: " + what;
+  return "it is not " + kind + " Gmsh can read: read as a Gmsh geometry script instead, it " +
+         (syntaxError ? "has " + what : "fails at line " + line + ": " + what);
+}
+
 bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& error, Outcome* outcome,
                          const Worker& worker) {
   const std::string cannot = "Cannot open " + path + ": ";
@@ -680,7 +703,7 @@ bool zorK_MeshFile::read(const std::string& path, M::Model& model, std::string& 
   const std::string asked = job.refusals().empty() ? std::string() : "; " + refusalsText(job.refusals());
   if (!job.succeeded()) {
     ::close(data);
-    error = cannot + job.reason() + asked;
+    error = cannot + unreadReason(path, job.reason()) + asked;
     return false;
   }
   struct stat dataInfo;

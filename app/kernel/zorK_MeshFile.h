@@ -62,6 +62,14 @@ public:
   static bool read(const std::string& path, zorK_ModelDatabase::Model& model, std::string& error,
                    Outcome* outcome = nullptr, const Worker& worker = Worker());
 
+  // Why Gmsh did not read the file at path, from Gmsh's reason, in this program's words. Gmsh
+  // reads a file that is no mesh of the format its extension names as a geometry script, and
+  // stops at the first thing the script language does not have ("'PATH', line 1: syntax error
+  // ()"): a mesh file is then "not a .msh file Gmsh can read", a .geo file names the line; the
+  // token of a syntax error is quoted (its control bytes as \xNN). "Error loading 'PATH'" is a
+  // file Gmsh cannot read in its format. Any other reason stays as it is.
+  static std::string unreadReason(const std::string& path, const std::string& gmshReason);
+
   // Writes the model, which must have one part, to path (through a link, to the file it
   // names) in format, whose extension is path's. False, with "Cannot save PATH: REASON", when
   // it cannot; the file at path is then as it was. A format that does not keep the mesh is

@@ -53,6 +53,34 @@ std::string zorC_TrafficLog::messageLine(const std::string& kind, const std::str
   return "message " + kind + " " + zorC_Words::inQuotes(text);
 }
 
+std::string zorC_TrafficLog::readableLine(const std::string& line) {
+  // "message KIND \"TEXT\"": KIND one word, TEXT as zorC_Words::inQuotes escaped it.
+  const std::string head = "message ";
+  if (line.compare(0, head.size(), head) != 0) return line;
+  const size_t open = line.find(' ', head.size());
+  // Room for the kind, the blank and the two quotes.
+  if (open == std::string::npos || open == head.size() || line.size() < open + 3 || line[open + 1] != '"' ||
+      line.back() != '"')
+    return line;
+  std::string shown = line.substr(0, open + 2);
+  for (size_t i = open + 2; i + 1 < line.size(); ++i) {
+    char c = line[i];
+    if (c == '"') return line;  // a quote inQuotes would have escaped
+    if (c == '\\') {
+      if (i + 2 >= line.size()) return line;  // the closing quote escaped
+      switch (line[++i]) {
+        case '"': c = '"'; break;
+        case '\\': c = '\\'; break;
+        case 'n': c = '\n'; break;
+        case 't': c = '\t'; break;
+        default: return line;
+      }
+    }
+    shown += c;
+  }
+  return shown + '"';
+}
+
 std::string zorC_TrafficLog::answerLine(const std::string& button) { return "message answer " + button; }
 
 std::string zorC_TrafficLog::settingLine(const std::string& setting, const std::string& value) {

@@ -55,6 +55,10 @@ public:
   static std::string replyLine(const std::string& form, int code, const std::string& tuple);
   static std::string cancelLine(const std::string& mode);
   static std::string messageLine(const std::string& kind, const std::string& text);
+  // A line as the log pane shows it to a person: the text of a message line (messageLine's)
+  // with its line breaks, tabs, quotes and backslashes as the dialog showed them, between its
+  // quotes; any other line, or one that messageLine did not write, as it stands.
+  static std::string readableLine(const std::string& line);
   static std::string answerLine(const std::string& button);
   static std::string settingLine(const std::string& setting, const std::string& value);
   static std::string unknownProcedureLine(const std::string& procedure);

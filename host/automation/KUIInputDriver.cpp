@@ -83,15 +83,17 @@ void KUIInputDriver::typeText(FXTextField* field, const std::string& text) {
   // its keys send, with the same changes to its text and the same notifications.
   const size_t LONG_TEXT = 256;
   click(field);
-  // Emptied key by key: a select-all would rest on the X selection, which another program on
-  // the display may take away between the keys. A long text is selected from its end to its
-  // start within one call, where no X event can come between, and the Backspaces that follow
-  // only finish what a lost selection left.
+  // A short text is emptied key by key. A long one goes at once through the field's own
+  // delete-all command, which leaves it as its Backspaces would and tells the target the same
+  // empty text. Not through a selection and a Backspace: the field deletes a selection only
+  // while it owns the display's X selection, which every program on the display shares, and
+  // another one can hold it under a later time stamp or take it at any moment; the Backspaces
+  // one by one would then cost the square of the length.
   key(field, KEY_End, "");
   if (static_cast<size_t>(field->getText().length()) > LONG_TEXT) {
-    key(field, KEY_Home, "", SHIFTMASK);
-    key(field, KEY_BackSpace, "");
-    key(field, KEY_End, "");
+    KUIActionRecorder::pressBegins(field);
+    field->handle(field, FXSEL(SEL_COMMAND, FXTextField::ID_DELETE_ALL), nullptr);
+    KUIActionRecorder::releaseEnds();
   }
   for (FXint n = field->getText().length(); n > 0 && !field->getText().empty(); --n) key(field, KEY_BackSpace, "");
   const bool byKeys = text.size() <= LONG_TEXT;

@@ -9,7 +9,8 @@
 // a click or a keystroke would bring it (the pointer's enter, button press and release at a
 // point of the widget, key press and release) through the widget's own handlers, bracketed for
 // KUIActionRecorder like real input, so a session recorder hears played actions as it hears a
-// person's. The X pointer is left alone: programs sharing a display do not fight over it.
+// person's. The X pointer and the X selection are left alone: programs sharing a display do
+// not fight over them.
 class KUIInputDriver {
 public:
   // A click with the left button at the centre of widget.
@@ -22,8 +23,10 @@ public:
   static void key(FXWindow* widget, FXuint keysym, const char* text, FXuint state = 0);
   // Clicks into the field, empties it with End and Backspace, types text key by key and presses
   // Enter. A text of more than 256 bytes goes in as the field's keys would put it, at a cost
-  // in proportion to its length: emptied through a selection, its printable runs inserted
-  // whole (ID_INSERT_STRING), its line breaks and other control characters still as keys.
+  // in proportion to its length: a long text in the field emptied by the field's delete-all
+  // command (ID_DELETE_ALL), never through the X selection, which other programs on the display
+  // may hold; the printable runs of the new text inserted whole (ID_INSERT_STRING), its line
+  // breaks and other control characters still as keys.
   static void typeText(FXTextField* field, const std::string& text);
   // The command a menu entry sends when it is chosen (its accelerator message).
   static void chooseMenuEntry(FXMenuCommand* entry);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,11 @@ TEST(HostOptions, HelpExplainsEveryOption) {
     EXPECT_NE(help.find(option), std::string::npos) << option << " in:\n" << help;
   EXPECT_NE(help.find("docs/scripts.md"), std::string::npos);
   EXPECT_NE(help.find("2 a script error"), std::string::npos);
+  // Every exit status in its words: a mesh file --open cannot read among them; which options
+  // go together is said in their own text, not in CLI11's.
+  EXPECT_NE(help.find("a mesh file it cannot read (--open)"), std::string::npos) << help;
+  EXPECT_NE(help.find("not with --play or --record"), std::string::npos) << help;
+  EXPECT_EQ(help.find("Excludes"), std::string::npos) << help;
 
   // Every action a script may use, as it is written.
   for (const char* action : {"activate PATH", "choose PATH [ITEM]", "type PATH TEXT", "toggle PATH [on|off]", "press PATH",
@@ -77,32 +83,79 @@ TEST(HostOptions, ReadsWhatTheCommandLineAsks) {
   EXPECT_EQ(missing.play, "/no/such/script.zor");
 }
 
-TEST(HostOptions, RefusesWhatItCannotDo) {
+// Every command line it cannot follow gets one line in zorhost's words, naming the option or
+// the word at fault, and exit status 1.
+TEST(HostOptions, RefusesWhatItCannotDoInItsOwnWords) {
+  const std::string readme = ZOR_SOURCE_ROOT "/README.md";
+  const std::string hint = " (zorhost --help lists the options)";
   struct Case {
     std::vector<const char*> args;
-    const char* complaint;
+    std::string message;  // after "zorhost: "
   } cases[] = {
-      {{"--snapshots", "/no/such/folder"}, "--snapshots"},
-      {{"--snapshots", ZOR_SOURCE_ROOT "/README.md"}, "--snapshots"},
-      {{"--snapshot", "main.jpg"}, "must end in .png"},
-      {{"--snapshot", "main.png", "--play", ZOR_SOURCE_ROOT "/examples/tips.zor"}, "excludes"},
-      {{"--snapshot", "main.png", "--record", "r.zor"}, "excludes"},
-      {{"--delay", "-1"}, "--delay"},
-      {{"--delay", "soon"}, "--delay"},
-      {{"--frobnicate"}, "--frobnicate (zorhost --help"},
-      {{"--reccord", "r.zor"}, "--reccord; did you mean --record?"},
-      {{"--list-path"}, "--list-path; did you mean --list-paths?"},
-      {{"--Play=x.zor"}, "--Play=x.zor; did you mean --play?"},
+      {{"--opne", "t1.msh"}, "--opne is not an option of zorhost; did you mean --open?" + hint},
+      {{"--reccord", "r.zor"}, "--reccord is not an option of zorhost; did you mean --record?" + hint},
+      {{"--list-path"}, "--list-path is not an option of zorhost; did you mean --list-paths?" + hint},
+      {{"--Play=x.zor"}, "--Play is not an option of zorhost; did you mean --play?" + hint},
+      {{"--frobnicate"}, "--frobnicate is not an option of zorhost" + hint},
+      {{"-x"}, "-x is not an option of zorhost" + hint},
+      {{"--stay", "t1.msh"}, "t1.msh belongs to no option: a file is named after the option that takes it, as in "
+                             "--open FILE" + hint},
+      {{"--open", "a.msh", "b.msh"}, "b.msh belongs to no option: a file is named after the option that takes it, "
+                                     "as in --open FILE" + hint},
+      {{"--open"}, "--open needs a FILE after it: --open FILE"},
+      {{"--open="}, "--open needs a FILE after it: --open FILE"},
+      {{"--play", "--stay"}, "--play needs a FILE after it: --play FILE"},
+      {{"--snapshot"}, "--snapshot needs a FILE.png after it: --snapshot FILE.png"},
+      {{"--delay"}, "--delay needs a MS after it: --delay MS"},
+      {{"--snapshot", "a.png", "--snapshot", "b.png"}, "--snapshot is given twice (a.png, b.png); give it once"},
+      {{"--log", "a", "--log=b", "--log", "c d"}, "--log is given 3 times (a, b, \"c d\"); give it once"},
+      {{"--stay=3"}, "--stay takes no value: --stay=3"},
+      {{"--stay=no"}, "--stay takes no value: --stay=no"},
+      {{"--snapshot", "main.png", "--play", ZOR_SOURCE_ROOT "/examples/tips.zor"},
+       "--snapshot cannot go with --play: it writes a picture of the window as it opens, then exits"},
+      {{"--record", "r.zor", "--snapshot", "main.png"},
+       "--snapshot cannot go with --record: it writes a picture of the window as it opens, then exits"},
+      {{"--snapshot", "main.jpg"}, "--snapshot main.jpg: the picture's name must end in .png"},
+      {{"--snapshot", ".png"}, "--snapshot .png: the picture's name must end in .png"},
+      {{"--snapshots", "/no/such/folder"}, "--snapshots /no/such/folder: no such folder"},
+      {{"--snapshots", readme.c_str()}, "--snapshots " + readme + ": not a folder"},
+      {{"--delay", "-1"}, "--delay -1: the delay is a whole number of milliseconds from 0 to 60000"},
+      {{"--delay", "soon"}, "--delay soon: the delay is a whole number of milliseconds from 0 to 60000"},
+      {{"--delay", "60001"}, "--delay 60001: the delay is a whole number of milliseconds from 0 to 60000"},
+      {{"--delay", "2.5"}, "--delay 2.5: the delay is a whole number of milliseconds from 0 to 60000"},
+      {{"--delay", "99999999999"}, "--delay 99999999999: the delay is a whole number of milliseconds from 0 to 60000"},
+      {{"--gmsh-seconds", "0"}, "--gmsh-seconds 0: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", "soon"}, "--gmsh-seconds soon: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", "1e9"}, "--gmsh-seconds 1e9: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", "nan"}, "--gmsh-seconds nan: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", " 5"}, "--gmsh-seconds \" 5\": the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-seconds", "5s"}, "--gmsh-seconds 5s: the time is a number of seconds from 0.01 to 86400"},
+      {{"--gmsh-memory", "8"}, "--gmsh-memory 8: the memory is a whole number of megabytes from 16 to 16777216"},
+      {{"--gmsh-memory", "16.5"}, "--gmsh-memory 16.5: the memory is a whole number of megabytes from 16 to 16777216"},
+      {{"--gmsh-memory", "16777217"},
+       "--gmsh-memory 16777217: the memory is a whole number of megabytes from 16 to 16777216"},
+      {{"--gmsh-memroy", "64"}, "--gmsh-memroy is not an option of zorhost; did you mean --gmsh-memory?" + hint},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.complaint);
+    SCOPED_TRACE(c.message);
     zorC_HostOptions o;
     std::string err;
     EXPECT_EQ(parse(c.args, o, &err), 1);
-    EXPECT_NE(err.find(c.complaint), std::string::npos) << err;
-    EXPECT_EQ(err.compare(0, 9, "zorhost: "), 0) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    EXPECT_EQ(err, "zorhost: " + c.message + "\n");
   }
+  // The ends of the ranges are taken.
+  for (const char* ms : {"0", "60000"}) {
+    zorC_HostOptions o;
+    EXPECT_EQ(parse({"--delay", ms}, o), -1) << ms;
+    EXPECT_EQ(o.delayMs, std::atoi(ms));
+  }
+  zorC_HostOptions low, high;
+  EXPECT_EQ(parse({"--gmsh-seconds", "0.01", "--gmsh-memory", "16"}, low), -1);
+  EXPECT_EQ(low.gmshSeconds, 0.01);
+  EXPECT_EQ(low.gmshMemoryMB, 16u);
+  EXPECT_EQ(parse({"--gmsh-seconds", "8.64e4", "--gmsh-memory", "16777216"}, high), -1);
+  EXPECT_EQ(high.gmshSeconds, 86400.0);
+  EXPECT_EQ(high.gmshMemoryMB, 16777216u);
 }
 
 // The script played is never written over, by whatever name it is given; two outputs never

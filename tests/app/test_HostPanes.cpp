@@ -264,6 +264,28 @@ TEST(TrafficLogPane, HoldsTheNewestLinesOnly) {
   delete window;
 }
 
+// A message shows on as many lines as its dialog had, with its quotes; the pane still holds
+// and drops whole log lines.
+TEST(TrafficLogPane, ShowsAMessageAsItsDialogDidAndDropsWholeLines) {
+  FXMainWindow* window = new FXMainWindow(&zorTestApp(), "log", nullptr, nullptr, DECOR_ALL, 0, 0, 400, 300);
+  const size_t most = 8;
+  zorG_TrafficLogPane* pane = new zorG_TrafficLogPane(window, most);
+  window->create();
+  const std::string message = zorC_TrafficLog::messageLine("warning", "Left \"As is\".\n\nGo on?");
+  const char* shown = "message warning \"Left \"As is\".\n\nGo on?\"\n";
+  pane->appendLine("start edtK_EditNode on Mesh Editor");
+  pane->appendLine(message);
+  EXPECT_EQ(pane->getText(), FXString("start edtK_EditNode on Mesh Editor\n") + shown);
+  EXPECT_EQ(pane->heldLines(), 2u);
+  // Full: each cut takes two whole log lines, the message's three lines at once.
+  for (int i = 1; i <= 7; ++i) pane->appendLine(i % 2 ? message : "line " + std::to_string(i));
+  EXPECT_EQ(pane->heldLines(), 7u);
+  FXString expected;
+  for (int i = 3; i <= 7; ++i) expected += i % 2 ? FXString(shown) : FXString("line ") + FXStringVal(i) + "\n";
+  EXPECT_EQ(pane->getText(), FXString(shown) + "line 2\n" + expected) << "the message before line 2 and all after it";
+  delete window;
+}
+
 // A picture is written whole or not at all: a failed write leaves no cut or empty file, and a
 // picture made before stays as it was.
 TEST_F(HostPanes, ASnapshotThatCannotBeWrittenLeavesNoFile) {

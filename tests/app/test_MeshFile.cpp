@@ -522,6 +522,8 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
   std::string text = readText(good);
   writeText(scratch("cut.msh"), text.substr(0, text.find("$Nodes") + 40));
   writeText(scratch("empty.msh"), "");
+  writeText(scratch("junk.msh"), "\x01\x02garbage");
+  writeText(scratch("bad.geo"), "Point(1) = {0, 0, 0};\nPoint(2) = {1, 0, 0 oops};\n");
   ::mkdir(scratch("folder.msh").c_str(), 0700);
   // One triangle whose second node lies at the given x.
   auto triangleAt = [](const char* x) {
@@ -545,7 +547,10 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
     std::string reason;  // a part of the message after the file's name
   } cases[] = {
       {scratch("missing.msh"), "No such file"},
-      {scratch("words.msh"), ""},
+      {scratch("words.msh"), "it is not a .msh file Gmsh can read: read as a Gmsh geometry script instead, it "},
+      {scratch("junk.msh"), "it is not a .msh file Gmsh can read: read as a Gmsh geometry script instead, it has a "
+                            "syntax error at \"\\x01\""},
+      {scratch("bad.geo"), "line 2 of the geometry script: a syntax error at \"oops\""},
       {scratch("cut.msh"), ""},
       {scratch("empty.msh"), ""},
       {scratch("folder.msh"), "not a file"},
@@ -567,11 +572,53 @@ TEST(MeshFile, AFileThatCannotBeReadGivesOneMessageAndLeavesTheModel) {
     ASSERT_EQ(model.parts.size(), 1u);
     EXPECT_EQ(model.parts[0].nodes.size(), 1u);
   }
-  // And the next good file reads as if nothing had happened; a node at the limit is taken.
+  // And the next good file reads as if nothing had happened, a geometry script too (which Gmsh
+  // reads with the reader the refused files stopped); a node at the limit is taken.
   M::Model model;
   std::string error;
   EXPECT_TRUE(zorK_MeshFile::read(good, model, error)) << error;
+  writeText(scratch("again.geo"), PLATE_GEO);
+  EXPECT_FALSE(zorK_MeshFile::read(scratch("junk.msh"), model, error));
+  EXPECT_TRUE(zorK_MeshFile::read(scratch("again.geo"), model, error)) << error;
+  EXPECT_FALSE(model.parts.empty() || model.parts[0].nodes.empty());
   EXPECT_TRUE(zorK_MeshFile::read(scratch("limit.msh"), model, error)) << error;
+}
+
+// Gmsh's reasons in this program's words: a file that is no mesh of its format (which Gmsh
+// then reads as a geometry script), a geometry script with an error, a file Gmsh cannot load.
+TEST(MeshFile, GmshsReasonsAreToldInTheProgramsWords) {
+  const struct {
+    const char* path;
+    const char* gmsh;
+    const char* told;
+  } cases[] = {
+      {"/d/t1.msh", "'/d/t1.msh', line 0: syntax error ()",
+       "it is not a .msh file Gmsh can read: read as a Gmsh geometry script instead, it has a syntax error"},
+      {"/d/t1.msh", "'/d/t1.msh', line 1: syntax error (\x01)",
+       "it is not a .msh file Gmsh can read: read as a Gmsh geometry script instead, it has a syntax error at "
+       "\"\\x01\""},
+      {"/d/t1.msh", "'/d/t1.msh', line 1: Unknown variable 'world'",
+       "it is not a .msh file Gmsh can read: read as a Gmsh geometry script instead, it fails at line 1: Unknown "
+       "variable 'world'"},
+      {"/d/part.stl", "'/d/part.stl', line 3: syntax error (solid)",
+       "it is not a .stl file Gmsh can read: read as a Gmsh geometry script instead, it has a syntax error at "
+       "\"solid\""},
+      {"/d/mesh", "'/d/mesh', line 2: syntax error (x)",
+       "it is not a mesh file Gmsh can read: read as a Gmsh geometry script instead, it has a syntax error at \"x\""},
+      {"/d/ring.geo", "'/d/ring.geo', line 12: syntax error (Pointt)",
+       "line 12 of the geometry script: a syntax error at \"Pointt\""},
+      {"/d/ring.geo", "'/d/ring.geo', line 4: Unknown variable 'r'", "line 4 of the geometry script: Unknown variable 'r'"},
+      {"/d/t1.msh", "Error loading '/d/t1.msh'", "Gmsh cannot read it as a .msh file"},
+      // Another file's name, no line number, or a reason of another kind: Gmsh's words as they are.
+      {"/d/t1.msh", "'/d/other.geo', line 1: syntax error (x)", "'/d/other.geo', line 1: syntax error (x)"},
+      {"/d/t1.msh", "'/d/t1.msh', line x: syntax error ()", "'/d/t1.msh', line x: syntax error ()"},
+      {"/d/t1.msh", "Unknown mesh format", "Unknown mesh format"},
+      {"/d/t1.msh", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gmsh);
+    EXPECT_EQ(zorK_MeshFile::unreadReason(c.path, c.gmsh), c.told);
+  }
 }
 
 TEST(MeshFile, ASaveThatFailsLeavesTheOldFileAsItWas) {

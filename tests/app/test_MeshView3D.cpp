@@ -245,6 +245,25 @@ TEST_F(MeshView3D, EveryNodeIsInTheViewAfterAFit) {
   EXPECT_GT(at(1).second, at(7).second);
 }
 
+// The fit looks at the middle of the part shown, also when it is as long as the part before
+// (the plate and the block are both 10 across), which leaves the viewer's distance as it was.
+TEST_F(MeshView3D, AFitCentresAPartAsLongAsTheOneBefore) {
+  kernel->nodeSelection().setPart("Block");
+  kernel->modelChanged();
+  for (O::Standard v : {O::ISO, O::FRONT}) {
+    SCOPED_TRACE(O::nameOf(v));
+    if (v != O::ISO) view->showStandard(v);
+    FXint x = 0, y = 0;
+    view->eyeToScreen(x, y, view->worldToEye(FXVec3f(5, 5, 2)));
+    EXPECT_NEAR(x, view->getWidth() / 2, 1);
+    EXPECT_NEAR(y, view->getHeight() / 2, 1);
+    for (int label = 1; label <= 8; ++label) {
+      EXPECT_GE(at(label).second, 0) << label;
+      EXPECT_LT(at(label).second, view->getHeight()) << label;
+    }
+  }
+}
+
 TEST_F(MeshView3D, PicksByScreenPointsChooseAddAndRemove) {
   std::pair<int, int> five = at(5), one = at(1), nine = at(9);
   EXPECT_TRUE(view->pickAt(five.first + 2, five.second - 1, five.first + 2, five.second - 1, P::REPLACE));
@@ -439,8 +458,71 @@ TEST_F(MeshView3D, EachStandardViewShowsTheAxesItsNameSays) {
   EXPECT_LT(y.second, -15);
 }
 
-// A fit leaves room for the labels: each node's label (from the node rightwards, a line of
-// text above its baseline) lies within the view, in a flat view and in iso.
+// A chosen node's label is drawn whole wherever the node is in sight, over a face nearer than
+// the node that its glyphs cross, and not at all for a node behind the faces: a box from iso
+// hides one corner. Each label has the pixels of its digit as a flat plate seen from above
+// shows them.
+TEST_F(MeshView3D, ALabelShowsWholeForANodeInSightAndNotForAHiddenOne) {
+  std::vector<unsigned char> pixels;
+  auto labelPixels = [&](int label) {
+    kernel->nodeSelection().setNodes({label});
+    kernel->modelChanged();
+    view->renderFrame(&pixels);
+    int count = 0;  // the labels' dark red, not the marker's red
+    for (size_t k = 0; k + 2 < pixels.size(); k += 3)
+      count += pixels[k] > 150 && pixels[k + 1] < 13 && pixels[k + 2] < 13 ? 1 : 0;
+    return count;
+  };
+  int digit[9] = {};
+  for (int label = 1; label <= 8; ++label) {
+    digit[label] = labelPixels(label);
+    EXPECT_GT(digit[label], 5) << "node " << label << " of the plate";
+  }
+  kernel->nodeSelection().setPart("Block");
+  kernel->modelChanged();
+  view->showStandard(O::ISO);
+  int hidden = 0;
+  for (int label = 1; label <= 8; ++label) {
+    SCOPED_TRACE(label);
+    const int shown = labelPixels(label);
+    if (shown == 0)
+      ++hidden;
+    else
+      EXPECT_EQ(shown, digit[label]) << "a label cut by a face";
+  }
+  EXPECT_EQ(hidden, 1);
+}
+
+// Nodes moved onto one point read as one label that names them all, "4,5,6", five glyphs
+// across, not three digits on top of each other.
+TEST_F(MeshView3D, NodesOnOnePointShareOneLabelThatNamesThemAll) {
+  std::vector<unsigned char> pixels;
+  auto labelWidth = [&](const std::vector<int>& chosen) {
+    kernel->nodeSelection().setNodes(chosen);
+    kernel->modelChanged();
+    view->renderFrame(&pixels);
+    int left = view->getWidth(), right = -1;
+    for (int y = 0; y < view->getHeight(); ++y)
+      for (int x = 0; x < view->getWidth(); ++x) {
+        const unsigned char* p = &pixels[((size_t)y * view->getWidth() + x) * 3];
+        if (p[0] > 150 && p[1] < 13 && p[2] < 13) {  // the labels' dark red
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    return right - left + 1;
+  };
+  const int digit = labelWidth({5});
+  ASSERT_GT(digit, 1);
+  for (M::Node& n : kernel->model().findModel("Bracket")->parts[0].nodes)
+    if (n.label >= 4 && n.label <= 6) n.x = 7.5;
+  const int three = labelWidth({4, 5, 6});
+  EXPECT_GE(three, 4 * digit) << "one digit " << digit << " pixels wide";
+  EXPECT_LE(three, 8 * digit);
+}
+
+// A fit leaves room for the labels: each node's label (a line of text from a little right of
+// the node and above it, rightwards) lies within the view, in a flat view and in iso.
 TEST_F(MeshView3D, AFitLeavesRoomForTheLabelsOfTheNodesOnTheBorder) {
   kernel->nodeSelection().setPart("Block");
   kernel->modelChanged();

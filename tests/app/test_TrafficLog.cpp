@@ -48,6 +48,35 @@ TEST(TrafficLog, FormatsEveryKindOfLine) {
   for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
 }
 
+// What the log pane shows: a message's text as its dialog showed it, every other line as it is.
+TEST(TrafficLog, AMessageLineReadsAsItsDialogShowedIt) {
+  struct Case {
+    std::string line;
+    const char* shown;
+  } cases[] = {
+      {T::messageLine("warning", "Two lines\nand \"As is\"."), "message warning \"Two lines\nand \"As is\".\""},
+      {T::messageLine("error", "a\tb \\n stays a backslash and an n"), "message error \"a\tb \\n stays a backslash and an n\""},
+      {T::messageLine("warning", "\n\n"), "message warning \"\n\n\""},
+      {T::messageLine("error", ""), "message error \"\""},
+      {T::messageLine("error", "\"\\\""), "message error \"\"\\\"\""},
+      // Lines that are not messageLine's stay as they are.
+      {T::answerLine("Go Back"), "message answer Go Back"},
+      {T::replyLine("edtG_OffsetMeshForm", 57, "(0, \"a\\nb\")"), "reply edtG_OffsetMeshForm 57 (0, \"a\\nb\")"},
+      {T::settingLine("model", "Say\\n"), "set model Say\\n"},
+      {"message warning \"cut \\n", "message warning \"cut \\n"},
+      {"message warning \"closing quote escaped\\\"", "message warning \"closing quote escaped\\\""},
+      {"message warning \"a \"bare\" quote\"", "message warning \"a \"bare\" quote\""},
+      {"message warning \"unknown \\q escape\"", "message warning \"unknown \\q escape\""},
+      {"message warning \"", "message warning \""},
+      {"message  \"no kind\\n\"", "message  \"no kind\\n\""},
+      {"messages warning \"a\\nb\"", "messages warning \"a\\nb\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(T::readableLine(c.line), c.shown);
+  }
+}
+
 TEST(TrafficLog, HandsEveryLineToEverySinkInOrder) {
   T log;
   std::vector<std::string> first, second;

@@ -166,7 +166,7 @@ TEST(ScriptErrors, WhatCannotBeReadOrWrittenIsReportedBeforeOrAfterThePlay) {
       {"a recording in no folder", {"--play", script, "--record", dir + "/no-such-folder/r.zor"}, 1,
        "zorhost: cannot write the recording " + dir + "/no-such-folder/r.zor: No such file or directory"},
       {"an unknown option", {"--play", script, "--frobnicate"}, 1,
-       "zorhost: The following argument was not expected: --frobnicate"},
+       "zorhost: --frobnicate is not an option of zorhost (zorhost --help lists the options)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+// Last: its macros would spoil the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 namespace {
 
 // What the field tells its target: each command with the text the last change left.
@@ -123,17 +127,52 @@ TEST(InputDriver, TypingGivesTheFieldWhatItsKeysWouldShortOrLong) {
   }
 }
 
+// Another program on the display that owns the X selection, taken at the server's time, after
+// every event this program has had: a field of this one asking for the selection with its last
+// event's time does not get it.
+class OtherProgramsSelection {
+public:
+  OtherProgramsSelection() : display_(XOpenDisplay(DisplayString((Display*)zorTestApp().getDisplay()))) {
+    if (!display_) return;
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display_, XA_PRIMARY, window_, CurrentTime);
+    XSync(display_, False);
+  }
+  ~OtherProgramsSelection() {
+    if (!display_) return;
+    XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+  }
+  bool held() const { return display_ && XGetSelectionOwner(display_, XA_PRIMARY) == window_; }
+
+private:
+  Display* display_;
+  Window window_ = 0;
+};
+
 TEST(InputDriver, ALongTextCostsInProportionToItsLength) {
   // Each key hands the target the field's whole text: typed key by key, a text of n
-  // characters hands over n * n / 2 bytes.
-  for (size_t length : {4000u, 16000u}) {
-    SCOPED_TRACE(length);
-    Typing typing;
-    typing.field->setText(letters(length).c_str());
-    const std::string text = letters(length, 'A');
-    KUIInputDriver::typeText(typing.field, text);
-    EXPECT_EQ(typing.field->getText().text(), text);
-    EXPECT_LE(typing.target.changedBytes, 4 * length);
+  // characters hands over n * n / 2 bytes. The cost must not hang on the X selection, which
+  // every program on the display shares (the tests of other programs among them).
+  for (bool selectionTaken : {false, true}) {
+    for (size_t length : {4000u, 16000u}) {
+      SCOPED_TRACE(length);
+      SCOPED_TRACE(selectionTaken ? "another program holds the X selection" : "the X selection free");
+      Typing typing;
+      std::unique_ptr<OtherProgramsSelection> other;
+      if (selectionTaken) {
+        other = std::make_unique<OtherProgramsSelection>();
+        ASSERT_TRUE(other->held());
+      }
+      typing.field->setText(letters(length).c_str());
+      const std::string text = letters(length, 'A');
+      KUIInputDriver::typeText(typing.field, text);
+      EXPECT_EQ(typing.field->getText().text(), text);
+      EXPECT_LE(typing.target.changedBytes, 4 * length);
+      if (other) {
+        EXPECT_TRUE(other->held()) << "typing took the X selection from the other program";
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -208,7 +209,9 @@ TEST(NodeGeometry, ShiftPlacesThePartInTheAssembly) {
 // signed zeros included, in every kind of system. The meshes are the hard ones for ranges
 // found without an angle per node: both sides of the cut at 180 degrees, rays whose angles
 // differ only by rounding, a flat mesh seen from a spherical system, angles that fall node
-// after node over several thousand nodes, places too large or not finite.
+// after node, places too large or not finite. The summary takes the nodes in blocks of 1,024:
+// the large meshes have two whole blocks and part of a third (MANY nodes), so that every
+// case crosses from a block to the next and ends in one that is not full.
 namespace {
 zorK_ModelDatabase::Part partOf(const std::vector<zorK_ModelDatabase::Node>& nodes) {
   zorK_ModelDatabase::Part p{"Many", true, 3, {}, {}, {}, {}, {}};
@@ -216,11 +219,14 @@ zorK_ModelDatabase::Part partOf(const std::vector<zorK_ModelDatabase::Node>& nod
   return p;
 }
 
+const int MANY = 2 * 1024 + 500;
+
 G::Summary oneByOne(const zorK_ModelDatabase::Part& p, const std::vector<int>& labels, const G::System& system,
                     const double shift[3]) {
   G::Summary s;
+  const std::unordered_set<int> chosen(labels.begin(), labels.end());
   for (const zorK_ModelDatabase::Node& n : p.nodes) {
-    if (std::find(labels.begin(), labels.end(), n.label) == labels.end()) continue;
+    if (!chosen.count(n.label)) continue;
     double xyz[3] = {n.x + shift[0], n.y + shift[1], n.z + shift[2]}, c[3];
     G::toSystem(system, xyz, c);
     for (int i = 0; i < 3; ++i) {
@@ -297,18 +303,18 @@ TEST(NodeGeometry, SummaryOfManyNodesIsTheNodeByNodeOneToTheBit) {
     std::vector<zorK_ModelDatabase::Node> nodes;
     int every;  // every how many nodes is chosen
   } cases[] = {
-      {"a cloud about the origin", cloud(5000, 2.0), 1},
-      {"every third node of it", cloud(5000, 2.0), 3},
+      {"a cloud about the origin", cloud(MANY, 2.0), 1},
+      {"every third node of it", cloud(MANY, 2.0), 3},
       {"both sides of the cut at 180 degrees, and the origin", cut, 1},
       {"signed zeros in a plain coordinate", zeros, 1},
-      {"a ray of nodes", ray(3000, 3, 7, 1), 1},
-      {"rays whose stand-ins and angles round apart", ray(3000, -2, 9, 0), 1},
-      {"... the other way", ray(3000, -2, -9, 1), 1},
-      {"... all with one stand-in", ray(3000, -1, 3, 0), 1},
-      {"a ray on the negative x axis", ray(3000, -1, 0, 0), 1},
-      {"a ray just below it", ray(3000, -1, -1e-17, 0), 1},
+      {"a ray of nodes", ray(MANY, 3, 7, 1), 1},
+      {"rays whose stand-ins and angles round apart", ray(MANY, -2, 9, 0), 1},
+      {"... the other way", ray(MANY, -2, -9, 1), 1},
+      {"... all with one stand-in", ray(MANY, -1, 3, 0), 1},
+      {"a ray on the negative x axis", ray(MANY, -1, 0, 0), 1},
+      {"a ray just below it", ray(MANY, -1, -1e-17, 0), 1},
       {"a flat grid, and nodes along the z axis", poles, 1},
-      {"angles falling node after node", fallingAngles(9000), 1},
+      {"angles falling node after node", fallingAngles(MANY), 1},
       {"a place too large for squares", huge, 1},
       {"a coordinate not a number", notANumber, 1},
       {"an infinite coordinate", infinite, 1},
