@@ -1,5 +1,6 @@
 #include "zorG_HostProgram.h"
 #include "zorC_HostOptions.h"
+#include "zorC_LineFile.h"
 #include "zorC_Script.h"
 #include "zorC_ScriptError.h"
 #include "zorC_TrafficLog.h"
@@ -23,44 +24,23 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
 namespace {
 const int EXIT_SCRIPT_ERROR = 2;
 
-// The traffic log's file: one line per event, written at once. A line that cannot be
-// written (a full disk) sets failed; the run then ends with a failure.
-struct LogFile {
-  std::ofstream out;
-  bool failed = false;
-  std::string reason;  // the system's, for the first line that could not be written
-};
-
-bool openLogFile(zorC_TrafficLog& log, const std::string& path, std::shared_ptr<LogFile>& file) {
-  file = std::make_shared<LogFile>();
-  errno = 0;
-  file->out.open(path, std::ios::trunc);
-  if (!file->out) {
-    file->reason = std::strerror(errno ? errno : EIO);
-    return false;
-  }
-  std::shared_ptr<LogFile> sink = file;
-  log.addSink([sink](const std::string& line) {
-    if (sink->failed) return;
-    errno = 0;
-    sink->out << line << '\n' << std::flush;
-    if (!sink->out) {
-      sink->failed = true;
-      sink->reason = std::strerror(errno ? errno : EIO);
-    }
-  });
+// The traffic log's file: one whole line per event, written at once. A line that cannot be
+// written (a full disk) fails the file, which ends with the line before; the run then ends
+// with a failure.
+bool openLogFile(zorC_TrafficLog& log, const std::string& path, std::shared_ptr<zorC_LineFile>& file) {
+  file = std::make_shared<zorC_LineFile>();
+  if (!file->open(path)) return false;
+  std::shared_ptr<zorC_LineFile> sink = file;
+  log.addSink([sink](const std::string& line) { sink->write(line); });
   return true;
 }
 
@@ -121,9 +101,9 @@ int zorG_HostProgram::run(int argc, char** argv) {
   }
 
   zorC_TrafficLog log;
-  std::shared_ptr<LogFile> logFile;
+  std::shared_ptr<zorC_LineFile> logFile;
   if (!options.log.empty() && !openLogFile(log, options.log, logFile)) {
-    std::fprintf(stderr, "zorhost: cannot write the log %s: %s\n", options.log.c_str(), logFile->reason.c_str());
+    std::fprintf(stderr, "zorhost: cannot write the log %s: %s\n", options.log.c_str(), logFile->reason().c_str());
     return 1;
   }
   zorC_Script script;
@@ -208,8 +188,8 @@ int zorG_HostProgram::run(int argc, char** argv) {
     status = 1;
   }
 
-  if (logFile && logFile->failed) {
-    std::fprintf(stderr, "zorhost: cannot write the log %s: %s\n", options.log.c_str(), logFile->reason.c_str());
+  if (logFile && !logFile->ok()) {
+    std::fprintf(stderr, "zorhost: cannot write the log %s: %s\n", options.log.c_str(), logFile->reason().c_str());
     if (status == 0) status = 1;
   }
 

@@ -13,6 +13,7 @@
 #include "zorK_Kernel.h"
 #include "zorK_MeshFile.h"
 #include "zorK_NodeGeometry.h"
+#include "zorK_NodeSelection.h"
 #include "zorK_UndoHistory.h"
 
 #include "session/sesG_SessionState.h"
@@ -112,7 +113,9 @@ long residentKiB() {
 }
 
 // side x side nodes.
-int sideOf(int nodes) { return nodes >= 1000000 ? 1000 : nodes >= 500000 ? 708 : nodes >= 100000 ? 317 : 100; }
+int sideOf(int nodes) {
+  return nodes >= 4000000 ? 2000 : nodes >= 1000000 ? 1000 : nodes >= 500000 ? 708 : nodes >= 100000 ? 317 : 100;
+}
 
 // The mesh file of about that many nodes, made once per run.
 const std::string& meshFile(int nodes) {
@@ -297,6 +300,53 @@ void BM_FrameWithAllLabels(benchmark::State& state) {
   state.counters["nodes"] = (double)bench.view->meshScene()->nodeCount();
 }
 BENCHMARK(BM_FrameWithAllLabels)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every node chosen, as the node panel and the view do it: the text "1-N" read into labels
+// and the text that shows them, the view following the new choice, a frame with every node
+// chosen beside the same frame with none, and a rectangle pick over the whole view (project,
+// take, combine, log, follow). 4M nodes are the largest mesh the host is asked to keep
+// responsive with.
+void BM_ChooseEveryNode(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  const std::string model = bench.kernel->model().modelNames()[0];
+  const std::string part = bench.kernel->nodeSelection().part();
+  const std::string text = "1-" + std::to_string(state.range(0));
+  std::vector<unsigned char> pixels;
+  Cost parse, follow, frameAll, frameNone, pick;
+  long runs = 0;
+  size_t chosen = 0, shownLength = 0;
+  for (auto _ : state) {
+    std::vector<int> labels;
+    std::string error, shown;
+    parse += Cost::of([&] {
+      zorK_NodeSelection::parseNodes(text, bench.kernel->model(), model, part, labels, error);
+      shown = zorK_NodeSelection::shownAs(text, labels);
+    });
+    chosen = labels.size();
+    follow += Cost::of([&] {
+      bench.kernel->nodeSelection().setNodes(std::move(labels), shown);
+      bench.kernel->selectionChanged();
+    });
+    frameAll += Cost::of([&] { bench.view->renderFrame(&pixels); });
+    bench.kernel->nodeSelection().setNodes({});
+    bench.kernel->selectionChanged();
+    frameNone += Cost::of([&] { bench.view->renderFrame(&pixels); });
+    pick += Cost::of(
+        [&] { bench.view->pickAt(0, 0, bench.view->getWidth(), bench.view->getHeight(), zorG_NodePick::REPLACE); });
+    shownLength = bench.kernel->nodeSelection().shown().size();
+    bench.kernel->nodeSelection().setNodes({});
+    bench.kernel->selectionChanged();
+    ++runs;
+  }
+  reportCost(state, "parse", parse, runs);
+  reportCost(state, "follow", follow, runs);
+  reportCost(state, "frame_all", frameAll, runs);
+  reportCost(state, "frame_none", frameNone, runs);
+  reportCost(state, "pick", pick, runs);
+  state.counters["chosen"] = (double)chosen;
+  state.counters["picked_shown_bytes"] = (double)shownLength;
+}
+BENCHMARK(BM_ChooseEveryNode)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A move of every node by 1 in z as one step, then its undo and redo: the step is made
 // from a copy before and the model after; undo and redo put back what the step keeps.

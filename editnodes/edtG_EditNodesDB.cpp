@@ -338,125 +338,134 @@ void edtG_EditNodesDB::comboChosen(FXObject* sender) {
 
 // ---- reading, validation, reply -----------------------------------------------------------
 
-edtG_EditNodesDB::Reading edtG_EditNodesDB::readRow(int row) const {
-  Reading reading;
-  const Row& r = rows[row - 1];
-  if (!r.field) return reading;  // made by the class registry: no widgets
-  reading.entry.fromCombo = r.comboShown;
-  if (r.comboShown && r.combo->getCurrentItem() == 0) return reading;  // "As is"
-  reading.entry.supplied = true;
+void edtG_EditNodesDB::readRow(int row, Readings& into) const {
+  const int i = row - 1;
+  const Row& r = rows[i];
+  edtG_NodeEditState::RowEntry& entry = into.entries[i];
+  if (!r.field) return;  // made by the class registry: no widgets
+  entry.fromCombo = r.comboShown;
+  if (r.comboShown && r.combo->getCurrentItem() == 0) return;  // "As is"
+  entry.supplied = true;
   try {
-    reading.entry.value = r.comboShown ? r.combo->getFloatValue() : r.field->getFloatValue();
+    entry.value = r.comboShown ? r.combo->getFloatValue() : r.field->getFloatValue();
   } catch (const nex_Exception& e) {
-    reading.readable = false;
-    reading.error = e.what();
-    reading.entry.value = Check::UNREADABLE_VALUE;
+    into.readable[i] = false;
+    into.errors[i] = e.what();
+    entry.value = Check::UNREADABLE_VALUE;
   }
-  return reading;
+}
+
+edtG_EditNodesDB::Readings edtG_EditNodesDB::readRows() const {
+  Readings readings;
+  for (int row = 1; row <= state.rowCount(); ++row) readRow(row, readings);
+  return readings;
 }
 
 bool edtG_EditNodesDB::getRowValue(int row, double& value) const {
-  const Reading reading = readRow(row);
-  if (!reading.entry.supplied) return false;
-  value = reading.entry.value;
+  Readings readings;
+  readRow(row, readings);
+  const edtG_NodeEditState::RowEntry& entry = readings.entries[row - 1];
+  if (!entry.supplied) return false;
+  value = entry.value;
   return true;
 }
 
-bool edtG_EditNodesDB::rowValid(int row, const Reading& reading) {
-  if (!state.takesPart(row) || !reading.entry.supplied) return true;
-  if (!reading.readable) {
-    KUIMessageDialog::error(this, atr_String::Format("%s", reading.error.c_str()), nullptr, 0);
+bool edtG_EditNodesDB::rowValid(int row, const Readings& readings) {
+  const int i = row - 1;
+  const edtG_NodeEditState::RowEntry& entry = readings.entries[i];
+  if (!state.takesPart(row) || !entry.supplied) return true;
+  if (!readings.readable[i]) {
+    KUIMessageDialog::error(this, atr_String::Format("%s", readings.errors[i].c_str()), nullptr, 0);
     return false;
   }
   const edtG_NodeEditState::Values& v = state.values();
-  const int i = row - 1;
-  Check::Verdict verdict = Check::check(v.offsetsMethod, row, v.csysType, reading.entry.value, v.minCoord[i],
-                                        v.maxCoord[i]);
+  Check::Verdict verdict = Check::check(v.offsetsMethod, row, v.csysType, entry.value, v.minCoord[i], v.maxCoord[i]);
   if (verdict == Check::VALID) return true;
   KUIMessageDialog::error(this, Check::message(verdict), nullptr, 0);
   return false;
 }
 
-bool edtG_EditNodesDB::validateRow(int row) { return !state.takesPart(row) || rowValid(row, readRow(row)); }
+bool edtG_EditNodesDB::validateRow(int row) {
+  if (!state.takesPart(row)) return true;
+  Readings readings;
+  readRow(row, readings);
+  return rowValid(row, readings);
+}
 
-bool edtG_EditNodesDB::rowsValid() {
-  for (int row = 1; row <= 3; ++row)
-    if (!validateRow(row)) return false;
+bool edtG_EditNodesDB::rowsValid(const Readings& readings) {
+  for (int row = 1; row <= state.rowCount(); ++row)
+    if (!rowValid(row, readings)) return false;
   return true;
 }
 
 bool edtG_EditNodesDB::isRowChanged(int row) const {
-  return state.takesPart(row) && state.isRowChanged(row, readRow(row).entry);
+  if (!state.takesPart(row)) return false;
+  Readings readings;
+  readRow(row, readings);
+  return state.isRowChanged(row, readings.entries[row - 1]);
 }
 
-bool edtG_EditNodesDB::verifyEdit() {
-  edtG_NodeEditState::RowEntry entries[3];
-  for (int row = 1; row <= state.rowCount(); ++row) {
-    const Reading reading = readRow(row);
-    if (!rowValid(row, reading)) return false;
-    entries[row - 1] = reading.entry;
-  }
-  if (!state.wouldOverlap(entries)) return true;
+bool edtG_EditNodesDB::verifyEdit() { return verifyEdit(readRows()); }
+
+bool edtG_EditNodesDB::verifyEdit(const Readings& readings) {
+  if (!rowsValid(readings)) return false;
+  if (!state.wouldOverlap(readings.entries)) return true;
   ask(OVERLAP_QUESTION);
   return false;
 }
 
 omu_PrimTuple edtG_EditNodesDB::buildReply() {
   if (csysRequested) return edtG_NodeEditState::selectionRequest();
-  edtG_NodeEditState::RowEntry entries[3];
-  for (int row = 1; row <= state.rowCount(); ++row) {
-    const Reading reading = readRow(row);
-    // No stand-in for an entry that cannot be read ever goes out.
-    if (!reading.readable) throw nex_Exception(reading.error);
-    entries[row - 1] = reading.entry;
+  return replyOf(readRows()).tuple;
+}
+
+edtG_EditNodesDB::Reply edtG_EditNodesDB::replyOf(const Readings& readings) const {
+  Reply reply;
+  if (csysRequested) {
+    reply.tuple = edtG_NodeEditState::selectionRequest();
+    return reply;
   }
-  bool choice = lastProjectChoice;
+  // No stand-in for an entry that cannot be read ever goes out.
+  for (int row = 1; row <= state.rowCount(); ++row)
+    if (!readings.readable[row - 1]) throw nex_Exception(readings.errors[row - 1]);
+  reply.projectChoice = lastProjectChoice;
   int project = 0;
   if (!state.values().projectionUnavailable && projectTarget) {
-    choice = projectTarget->getValue() != 0;
-    project = choice ? 1 : 0;
+    reply.projectChoice = projectTarget->getValue() != 0;
+    project = reply.projectChoice ? 1 : 0;
   }
-  omu_PrimTuple reply = state.editReply(entries, project, sentState);
-  sentProjectChoice = choice;
-  replyBuilt = true;
+  reply.tuple = state.editReply(readings.entries, project, reply.moved);
+  reply.edit = true;
   return reply;
 }
 
 // ---- sending ------------------------------------------------------------------------------
 
-// Packages the reply and sends it. Once the kernel has it, the "Project to geometry" choice it
-// carried is remembered, and the state the reply built is taken on and the rows and labels show
-// it. When the kernel refuses it (throws), the procedure data, the state and the rows stay as
-// they were, a commit's dialog comes back, and the failure goes on to the caller. Data the
+// Sends the reply built from readings. Once the kernel has it, the "Project to geometry" choice
+// it carried is remembered, and the state the reply built is taken on and the rows and labels
+// show it. When the kernel refuses it (throws), the procedure data, the state and the rows stay
+// as they were, a commit's dialog comes back, and the failure goes on to the caller. Data the
 // procedure sends meanwhile win over the state the reply built and over the dialog's return.
-void edtG_EditNodesDB::sendReply(bool apply) {
+void edtG_EditNodesDB::sendReply(bool apply, const Readings& readings) {
   if (!form) return;
+  const Reply reply = replyOf(readings);
   const omu_PrimTuple data = form->procedureData;
   const unsigned long loadsBefore = loads;
   const bool wasShown = shown();
-  replyBuilt = false;
   try {
-    if (apply) {
-      form->packageUserDataForApply("");
-      form->sendProcedureData(modG_QCStepForm::CODE_APPLY);
-    } else {
-      form->packageUserData("");
-      form->sendProcedureData(modG_QCStepForm::CODE_COMMIT);
-    }
+    form->procedureData = reply.tuple;
+    form->sendProcedureData(apply ? modG_QCStepForm::CODE_APPLY : modG_QCStepForm::CODE_COMMIT);
   } catch (...) {
-    replyBuilt = false;
     if (loads == loadsBefore) {
       form->procedureData = data;
       if (wasShown && !shown()) form->reshowDialog();
     }
     throw;
   }
-  const bool built = replyBuilt;
-  replyBuilt = false;
-  if (!built) return;
-  lastProjectChoice = sentProjectChoice;
+  if (!reply.edit) return;
+  lastProjectChoice = reply.projectChoice;
   if (loads != loadsBefore) return;
-  state = sentState;
+  state = reply.moved;
   resetRows(true);
 }
 
@@ -465,7 +474,7 @@ void edtG_EditNodesDB::requestCsys(bool dropEntries) {
   const unsigned long loadsBefore = loads;
   csysRequested = true;
   try {
-    sendReply(false);
+    sendReply(false, Readings());  // the selection request reads no row
   } catch (...) {
     if (loads == loadsBefore) csysRequested = before;
     throw;
@@ -481,8 +490,9 @@ long edtG_EditNodesDB::okBtnPressed() {
   bool sent = false;
   guarded(this, [this, &sent] {
     withdrawMessages();
-    if (!verifyEdit()) return;
-    sendReply(false);
+    const Readings readings = readRows();
+    if (!verifyEdit(readings)) return;
+    sendReply(false, readings);
     sent = true;
   });
   return sent ? 1 : 0;
@@ -492,7 +502,8 @@ long edtG_EditNodesDB::applyBtnPressed() {
   applyPending = true;
   guarded(this, [this] {
     withdrawMessages();
-    if (verifyEdit()) sendReply(true);
+    const Readings readings = readRows();
+    if (verifyEdit(readings)) sendReply(true, readings);
   });
   return 1;
 }
@@ -528,7 +539,8 @@ long edtG_EditNodesDB::onCmdOverlapReply(FXObject* sender, FXSelector, void* ptr
   // Yes finishes the request that asked, with the entries as they are now: each must pass its
   // row's checks again; the overlap itself is what the user agreed to.
   guarded(this, [this] {
-    if (rowsValid()) sendReply(applyPending);
+    const Readings readings = readRows();
+    if (rowsValid(readings)) sendReply(applyPending, readings);
   });
   return 1;
 }

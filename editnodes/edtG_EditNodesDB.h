@@ -50,9 +50,9 @@ public:
 
   // Reads the form's data tuple into the state and the widgets.
   void loadProcedureData();
-  // The reply to the procedure: the selection request, or the edit of the rows. The state
-  // stays as it is; the dialog takes on the state the edit leaves once the kernel has the
-  // reply. Throws nex_Exception when a row's entry cannot be read: no stand-in value goes out.
+  // The reply to the procedure: the selection request, or the edit of the rows as they are now.
+  // The state stays as it is. Throws nex_Exception when a row's entry cannot be read: no
+  // stand-in value goes out.
   omu_PrimTuple buildReply();
 
   // The coordinate query's callback; data is the dialog.
@@ -67,9 +67,10 @@ public:
   // The moment the dialog's question or errors were shown in is over: they go, unanswered.
   void takeMessagesDown() { withdrawMessages(); }
 
-  // Row decisions (row 1 to 3) on the entry of the widget each row shows since its last reset.
-  // An entry that cannot be read supplies the largest single-precision float to getRowValue
-  // and isRowChanged, and makes validateRow show the reader's message.
+  // Row decisions (row 1 to 3) on the entry of the widget each row shows since its last reset,
+  // read at the call. An entry that cannot be read supplies the largest single-precision float
+  // to getRowValue and isRowChanged, and makes validateRow show the reader's message. OK, Apply
+  // and the overlap answer read each row once and decide on what they read.
   bool getRowValue(int row, double& value) const;
   bool validateRow(int row);
   bool isRowChanged(int row) const;
@@ -103,11 +104,19 @@ private:
     bool comboShown = false;  // which of the two the row shows, set where the switcher is
     FXint choice = 0;         // the combo box's item the dialog acted on last
   };
-  // A row's entry as read from the widget it shows: what it supplies, or why it cannot be read.
-  struct Reading {
-    edtG_NodeEditState::RowEntry entry;
-    bool readable = true;
-    std::string error;
+  // The rows' entries as read from the widgets they show, each row once: what each supplies,
+  // or why it cannot be read. Rows that take no part supply nothing.
+  struct Readings {
+    edtG_NodeEditState::RowEntry entries[3];
+    bool readable[3] = {true, true, true};
+    std::string errors[3];
+  };
+  // A reply, and what the dialog takes on once the kernel has it.
+  struct Reply {
+    omu_PrimTuple tuple;
+    bool edit = false;          // the edit of the rows, not the selection request
+    edtG_NodeEditState moved;   // the state the edit leaves
+    bool projectChoice = true;  // the "Project to geometry" choice it carries
   };
   enum Question { NO_QUESTION, OVERLAP_QUESTION, DISCARD_QUESTION };
 
@@ -118,13 +127,16 @@ private:
   void buildCsysBox(FXComposite* packer);
   void resetRow(int row, bool refreshLabels);
   void comboChosen(FXObject* sender);
-  Reading readRow(int row) const;
-  bool rowValid(int row, const Reading& reading);
-  bool rowsValid();
+  void readRow(int row, Readings& into) const;
+  Readings readRows() const;
+  bool rowValid(int row, const Readings& readings);
+  bool rowsValid(const Readings& readings);
+  bool verifyEdit(const Readings& readings);
+  Reply replyOf(const Readings& readings) const;
   void ask(Question question);
   void withdrawMessages();
   bool answers(FXObject* sender, Question question, void* ptr);
-  void sendReply(bool apply);
+  void sendReply(bool apply, const Readings& readings);
   void requestCsys(bool dropEntries);
   static void showIf(FXWindow* window, bool visible);
 
@@ -135,10 +147,6 @@ private:
   KUIIntTarget* projectTarget = nullptr;
   edtG_EditNodeCoordsProxy* coordsProxy = nullptr;
 
-  // What the reply being sent would leave, taken on once the kernel has it.
-  edtG_NodeEditState sentState;
-  bool sentProjectChoice = true;
-  bool replyBuilt = false;
   unsigned long loads = 0;  // data and summaries taken so far
 
   Question asked = NO_QUESTION;

@@ -40,7 +40,7 @@ void edtG_OffsetMeshForm::dialogGone(KUIDialog* dialog) {
 }
 
 KUIDialog* edtG_OffsetMeshForm::createFirstDialog() {
-  if (reshowing) return solidLayers ? static_cast<KUIDialog*>(solidDialog) : shellDialog;
+  if (reshowing) return selectedDialog();
   ++handed;
   savedData = procedureData;
   edtG_OffsetFlags flags;
@@ -51,16 +51,12 @@ KUIDialog* edtG_OffsetMeshForm::createFirstDialog() {
     return nullptr;
   }
   solidLayers = flags.solid;
-  if (solidLayers) {
-    if (!solidDialog) solidDialog = new edtG_OffsetMeshDB(this, true);
-    unpackageUserData(procedureData);
-    solidDialog->prepareForShow();
-    return solidDialog;
-  }
-  if (!shellDialog) shellDialog = new edtG_OffsetShellMeshDB(this, true);
+  if (solidLayers && !solidDialog) solidDialog = new edtG_OffsetMeshDB(this, true);
+  if (!solidLayers && !shellDialog) shellDialog = new edtG_OffsetShellMeshDB(this, true);
   unpackageUserData(procedureData);
-  shellDialog->prepareForShow();
-  return shellDialog;
+  edtG_OffsetLayersDB* dialog = selectedDialog();
+  dialog->prepareForShow();
+  return dialog;
 }
 
 void edtG_OffsetMeshForm::unpackageUserData(const omu_PrimTuple& data) {
@@ -73,20 +69,23 @@ void edtG_OffsetMeshForm::unpackageUserData(const omu_PrimTuple& data) {
   }
   ++handed;
   savedData = data;
-  if (solidLayers && solidDialog) solidDialog->receiveProcedureData(data);
-  if (!solidLayers && shellDialog) shellDialog->receiveProcedureData(data);
+  if (edtG_OffsetLayersDB* dialog = selectedDialog()) dialog->receiveProcedureData(data);
 }
 
 void edtG_OffsetMeshForm::packageUserData(const char*) {
-  if (solidLayers && solidDialog) procedureData = solidDialog->getUserData();
-  if (!solidLayers && shellDialog) procedureData = shellDialog->getUserData();
+  if (edtG_OffsetLayersDB* dialog = selectedDialog()) procedureData = dialog->getUserData();
 }
 
-void edtG_OffsetMeshForm::sendValues() {
+edtG_OffsetLayersDB* edtG_OffsetMeshForm::selectedDialog() const {
+  if (solidLayers) return solidDialog;
+  return shellDialog;
+}
+
+void edtG_OffsetMeshForm::sendValues(const omu_PrimTuple& values) {
   KUIDialog* dialog = shownDialog();
   const omu_PrimTuple data = procedureData;
   const unsigned long handedBefore = handed;
-  packageUserData("");
+  procedureData = values;
   try {
     sendProcedureData(CODE_COMMIT);
   } catch (...) {

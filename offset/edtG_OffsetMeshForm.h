@@ -5,6 +5,7 @@
 #include "values/atr_String.h"
 #include "values/omu_PrimTuple.h"
 
+class edtG_OffsetLayersDB;
 class edtG_OffsetMeshDB;
 class edtG_OffsetShellMeshDB;
 
@@ -33,11 +34,11 @@ public:
   // is reported and leaves the dialog as it was.
   void unpackageUserData(const omu_PrimTuple& data) override;
 
-  // Sends the shown dialog's thirteen values with 57. When the kernel refuses them (the send
-  // throws), procedureData holds the procedure's data again and the dialog is up again as it
-  // was, entries and all, unless the procedure handed data or showed the form meanwhile; the
-  // failure goes on to the caller.
-  void sendValues();
+  // Sends the thirteen values the shown dialog checked with 57. When the kernel refuses them
+  // (the send throws), procedureData holds the procedure's data again and the dialog is up again
+  // as it was, entries and all, unless the procedure handed data or showed the form meanwhile;
+  // the failure goes on to the caller.
+  void sendValues(const omu_PrimTuple& values);
 
   atr_String defaultSetName();
   bool setNameExists(const atr_String& name);
@@ -58,6 +59,8 @@ private:
   edtG_OffsetMeshForm& operator=(const edtG_OffsetMeshForm&) = delete;
 
   KUIDialog* shownDialog() const;
+  // The dialog solidLayers selects, or null before it is first needed.
+  edtG_OffsetLayersDB* selectedDialog() const;
   void reportUnreadable(FXWindow* owner, const char* what, const std::string& why);
 
   omu_PrimTuple savedData;

@@ -205,6 +205,20 @@ void zorG_MeshScene::bounds(FXRangef& out) {
 
 bool zorG_MeshScene::denserThanPixels(double edge, double pixelSize) { return edge < pixelSize; }
 
+const size_t zorG_MeshScene::LABELS_DRAWN = 1000;
+
+std::vector<unsigned> zorG_MeshScene::labelled(const std::vector<unsigned char>& inSight,
+                                               const std::vector<unsigned>* candidates, size_t most) {
+  std::vector<unsigned> out;
+  const size_t n = candidates ? candidates->size() : inSight.size();
+  for (size_t k = 0; k < n && out.size() <= most; ++k) {
+    const unsigned i = candidates ? (*candidates)[k] : (unsigned)k;
+    if (i < inSight.size() && inSight[i]) out.push_back(i);
+  }
+  if (out.size() > most) out.clear();  // more than can be read: they would only cover one another
+  return out;
+}
+
 void zorG_MeshScene::nodesInSight(std::vector<unsigned char>& inSight) {
   const size_t n = labelOf.size();
   inSight.assign(n, 0);
@@ -312,35 +326,29 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
   glDisableClientState(GL_VERTEX_ARRAY);
   if (fontList && (allLabels || !chosenIndex.empty())) {
     // Labels: of the chosen nodes, or of all when asked. A label is drawn whole, over whatever
-    // its glyphs cross, for a node in sight, and not at all for a node something nearer hides.
+    // its glyphs cross, for a node in sight, and not at all for a node something nearer hides;
+    // none when more than LABELS_DRAWN are in sight.
     // Nodes on one point share one label that names them in order ("4,5,6"), red when one of
     // them is chosen: their labels on top of each other could not be read.
     std::vector<unsigned char> inSight;
     nodesInSight(inSight);
-    std::vector<unsigned> labelled;
-    if (allLabels) {
-      for (unsigned i = 0; i < (unsigned)labelOf.size(); ++i)
-        if (inSight[i]) labelled.push_back(i);
-    } else {
-      for (unsigned i : chosenIndex)
-        if (inSight[i]) labelled.push_back(i);
-    }
+    std::vector<unsigned> drawn = labelled(inSight, allLabels ? nullptr : &chosenIndex, LABELS_DRAWN);
     // In sight, so finite: the positions order.
     auto place = [this](unsigned i) { return std::make_tuple(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]); };
-    std::sort(labelled.begin(), labelled.end(), [&](unsigned a, unsigned b) {
+    std::sort(drawn.begin(), drawn.end(), [&](unsigned a, unsigned b) {
       return place(a) != place(b) ? place(a) < place(b) : labelOf[a] < labelOf[b];
     });
     glDisable(GL_DEPTH_TEST);
     glListBase(fontList);
     std::string text;
-    for (size_t k = 0; k < labelled.size();) {
-      const unsigned first = labelled[k];
+    for (size_t k = 0; k < drawn.size();) {
+      const unsigned first = drawn[k];
       bool chosen = false;
       text.clear();
-      for (; k < labelled.size() && place(labelled[k]) == place(first); ++k) {
+      for (; k < drawn.size() && place(drawn[k]) == place(first); ++k) {
         if (!text.empty()) text += ',';
-        text += std::to_string(labelOf[labelled[k]]);
-        chosen = chosen || !allLabels || colours[3 * labelled[k]] == 255;
+        text += std::to_string(labelOf[drawn[k]]);
+        chosen = chosen || !allLabels || colours[3 * drawn[k]] == 255;
       }
       glColor3f(chosen ? 0.8f : 0.0f, 0.0f, 0.0f);
       glRasterPos3f(xyz[3 * first], xyz[3 * first + 1], xyz[3 * first + 2]);

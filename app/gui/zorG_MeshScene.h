@@ -14,10 +14,12 @@
 // model (linear in its nodes and elements): node places, faces as triangles with a normal
 // per node, element edges, and a colour per node, red for the chosen ones. It draws them
 // from vertex arrays, a few calls for the whole mesh, and the labels of the chosen nodes (or
-// of every node when labels are asked for). Over them, the offset procedures' marks: the
-// sharp edges in yellow and the arrows of the offset directions in the dialogs' swatch
-// colours (sandy brown for side 0, purple for side 1), drawn through the surface; and the
-// faces chosen to offset, in green over the others.
+// of every node when labels are asked for) that are in sight, when there are at most
+// LABELS_DRAWN of them: a label is a raster call of its own, and more would only cover one
+// another (zoomed in, fewer are in sight, and their labels come). Over them, the offset
+// procedures' marks: the sharp edges in yellow and the arrows of the offset directions in the
+// dialogs' swatch colours (sandy brown for side 0, purple for side 1), drawn through the
+// surface; and the faces chosen to offset, in green over the others.
 class zorG_MeshScene : public FXGLObject {
   FXDECLARE(zorG_MeshScene)
 public:
@@ -69,6 +71,13 @@ public:
   // pixelSize (in the world): then the edges and the nodes are not drawn, only the faces
   // and the chosen nodes, since they would cover everything with their colour.
   static bool denserThanPixels(double meanEdge, double pixelSize);
+
+  // The nodes whose labels a frame draws: of the candidates (node indices; every node when
+  // null), those in sight (by node index), when there are at most most of them; none when
+  // there are more. Linear in the candidates.
+  static std::vector<unsigned> labelled(const std::vector<unsigned char>& inSight,
+                                        const std::vector<unsigned>* candidates, size_t most);
+  static const size_t LABELS_DRAWN;
 
   // The index of a node label, or -1 (a flat table by label, or a sorted one when the labels
   // are far apart).

@@ -97,6 +97,7 @@ zorG_MeshView3D::zorG_MeshView3D(FXComposite* parent, FXGLVisual* visual, zorC_T
   setBackgroundColor(FXVec4f(0.82f, 0.86f, 0.92f, 1.0f), TRUE);
   KUIAliasMap::instance()->setName(this, ALIAS);
   kernel->addModelListener([this] { follow(); });
+  kernel->addSelectionListener([this] { followChoice(); });
   follow();
 }
 
@@ -150,6 +151,16 @@ void zorG_MeshView3D::follow() {
         zorG_ViewOrientation::anglesOf(zorG_ViewOrientation::defaultFor(scene->extent()))));
     fit();
   }
+  update();
+}
+
+void zorG_MeshView3D::followChoice() {
+  const std::string model = currentModelName();
+  if (model + "/" + kernel->nodeSelection().partIn(kernel->model(), model) != drawnPart) {
+    follow();
+    return;
+  }
+  scene->choose(kernel->nodeSelection().nodes());
   update();
 }
 
@@ -387,9 +398,9 @@ bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode
   labels.reserve(hit.size());
   for (int i : hit) labels.push_back(scene->labelAt((size_t)i));
   std::vector<int> chosen = zorG_NodePick::combine(kernel->nodeSelection().nodes(), labels, mode);
-  kernel->nodeSelection().setNodes(chosen);
-  log->add(zorC_TrafficLog::settingLine("nodes", zorK_NodeSelection::labelsText(chosen)));
-  kernel->hostChanged();
+  kernel->nodeSelection().setNodes(std::move(chosen));
+  log->add(zorC_TrafficLog::settingLine("nodes", kernel->nodeSelection().shown()));
+  kernel->selectionChanged();
   KUIDataDialog::updateShownDialogs();
   if (picked) picked();
   return true;
@@ -403,8 +414,8 @@ bool zorG_MeshView3D::pickNode(int label) {
     return true;
   }
   kernel->nodeSelection().setNodes({label});
-  log->add(zorC_TrafficLog::settingLine("nodes", std::to_string(label)));
-  kernel->hostChanged();
+  log->add(zorC_TrafficLog::settingLine("nodes", kernel->nodeSelection().shown()));
+  kernel->selectionChanged();
   KUIDataDialog::updateShownDialogs();
   if (picked) picked();
   return true;

@@ -98,6 +98,8 @@ public:
   void renderFrame(std::vector<unsigned char>* pixels = nullptr);
   // The scene follows the kernel's model again (a listener of the kernel calls it).
   void follow();
+  // The chosen nodes changed, nothing else: they are marked again, the mesh stays as built.
+  void followChoice();
   // The mesh in the middle of the view, as large as it fits with room for the labels around
   // it. Logged and recorded as "view fit" when asked for by a person or a script (report).
   void fit(bool report = false);

@@ -1,5 +1,6 @@
 #include "zorG_NodePanel.h"
 #include "zorC_TrafficLog.h"
+#include "zorC_Words.h"
 #include "zorK_Kernel.h"
 #include "zorK_NodeGeometry.h"
 
@@ -98,7 +99,7 @@ long zorG_NodePanel::onUpdCsys(FXObject*, FXSelector, void*) {
 
 void zorG_NodePanel::showChoice() {
   partField->setText(shownPart().c_str());
-  nodesField->setText(zorK_NodeSelection::labelsText(kernel->nodeSelection().nodes()).c_str());
+  nodesField->setText(kernel->nodeSelection().shown().c_str());
 }
 
 std::string zorG_NodePanel::shownPart() const {
@@ -125,7 +126,7 @@ long zorG_NodePanel::onCmdPart(FXObject*, FXSelector, void*) {
   std::string wanted = partField->getText().text();
   std::string model = currentModelName();
   if (!kernel->model().findPart(model, wanted)) {
-    refuse("The model \"" + model + "\" has no part \"" + wanted + "\".");
+    refuse("The model \"" + model + "\" has no part " + zorC_Words::shown(wanted, true) + ".");
     return 1;
   }
   if (wanted == kernel->nodeSelection().part()) return 1;
@@ -137,19 +138,26 @@ long zorG_NodePanel::onCmdPart(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+// The field shows the choice as it was typed, or in short (a count of picked nodes): that text
+// entered again keeps the choice as it is.
 long zorG_NodePanel::onCmdNodes(FXObject*, FXSelector, void*) {
+  zorK_NodeSelection& selection = kernel->nodeSelection();
   std::string text = nodesField->getText().text();
-  std::vector<int> labels;
-  std::string model = currentModelName(), error;
-  if (!zorK_NodeSelection::parseNodes(text, kernel->model(), model,
-                                      kernel->nodeSelection().partIn(kernel->model(), model), labels, error)) {
-    refuse(error);
-    return 1;
+  if (text != selection.shown()) {
+    std::vector<int> labels;
+    std::string model = currentModelName(), error;
+    if (!zorK_NodeSelection::parseNodes(text, kernel->model(), model, selection.partIn(kernel->model(), model), labels,
+                                        error)) {
+      refuse(error);
+      return 1;
+    }
+    std::string shown = zorK_NodeSelection::shownAs(text, labels);
+    selection.setNodes(std::move(labels), std::move(shown));
   }
-  kernel->nodeSelection().setNodes(labels);
-  nodesField->setText(zorK_NodeSelection::labelsText(labels).c_str());
-  log->add(zorC_TrafficLog::settingLine("nodes", zorK_NodeSelection::labelsText(labels)));
-  changed();
+  nodesField->setText(selection.shown().c_str());
+  log->add(zorC_TrafficLog::settingLine("nodes", selection.shown()));
+  kernel->selectionChanged();
+  KUIDataDialog::updateShownDialogs();
   return 1;
 }
 
@@ -191,7 +199,7 @@ long zorG_NodePanel::onCmdMove(FXObject*, FXSelector, void*) {
     for (zorK_ModelDatabase::Part& p : m->parts)
       if (p.name == partName) part = &p;
   if (!part || !parseMove(text, label, xyz, count)) {
-    refuse("A node is moved with its label and its new x, y and z, not \"" + text + "\".");
+    refuse("A node is moved with its label and its new x, y and z, not " + zorC_Words::shown(text, true) + ".");
     return 1;
   }
   for (int i = 0; i < count; ++i)
@@ -216,7 +224,7 @@ long zorG_NodePanel::onCmdMove(FXObject*, FXSelector, void*) {
 
 void zorG_NodePanel::followSelection() {
   partField->setText(kernel->nodeSelection().partIn(kernel->model(), currentModelName()).c_str());
-  nodesField->setText(zorK_NodeSelection::labelsText(kernel->nodeSelection().nodes()).c_str());
+  nodesField->setText(kernel->nodeSelection().shown().c_str());
   fillCsysList();
 }
 
@@ -261,12 +269,13 @@ long zorG_NodePanel::onCmdDefineCsys(FXObject*, FXSelector, void*) {
   if (!m || !parseCsys(text, csys)) {
     refuse("A coordinate system is defined by its name, its kind (cartesian, cylindrical or spherical), its "
            "origin x y z and, if its axes are not the global ones, its 1-axis and a direction in its 1-2 plane, "
-           "not \"" + text + "\".");
+           "not " + zorC_Words::shown(text, true) + ".");
     return 1;
   }
   for (const zorK_ModelDatabase::Csys& c : m->rootAssembly.csys)
     if (c.name == csys.name) {
-      refuse("The model \"" + m->name + "\" has a coordinate system \"" + csys.name + "\" already.");
+      refuse("The model \"" + m->name + "\" has a coordinate system " + zorC_Words::shown(csys.name, true) +
+             " already.");
       return 1;
     }
   m->rootAssembly.csys.push_back(csys);

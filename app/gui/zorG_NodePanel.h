@@ -15,7 +15,9 @@ class zorK_Kernel;
 // made outside any dialog), and a field that defines a coordinate system. The mesh itself
 // is in the window's 3D view. Each change goes to the kernel
 // and is logged as "set ..."; an entry that cannot be read is refused with a message and
-// put back when the message is answered.
+// put back when the message is answered. The Nodes field shows the chosen nodes in a few words
+// however many they are (zorK_NodeSelection::shown): as typed, as ranges, or the first ranges
+// and their number; that text entered again keeps the choice.
 //
 // Alias names (under the main window's prefix): "Mesh Part", "Nodes", "CSYS" (a list whose
 // first item is "Global"), "Move Node" ("label x y z"), "Define CSYS" ("name kind x y z

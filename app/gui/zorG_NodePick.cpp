@@ -37,24 +37,60 @@ std::vector<int> zorG_NodePick::inside(const std::vector<float>& screen, const s
   return out;
 }
 
+namespace {
+// A set of labels: a flag per label where the labels it may hold are dense (a mesh's usually
+// are), a hash set otherwise. Linear in the labels it is made for.
+class LabelSet {
+public:
+  explicit LabelSet(const std::vector<int>& span) {
+    if (span.empty()) return;
+    const auto range = std::minmax_element(span.begin(), span.end());
+    low = *range.first;
+    const long width = (long)*range.second - low + 1;
+    dense = width <= 8 * (long)span.size() + 1024;
+    if (dense) flags.assign((size_t)width, 0);
+  }
+  // Adds label; false when it was there already.
+  bool insert(int label) {
+    if (!dense || label < low || (long)label - low >= (long)flags.size()) return hashed.insert(label).second;
+    unsigned char& flag = flags[(size_t)((long)label - low)];
+    if (flag) return false;
+    flag = 1;
+    return true;
+  }
+  bool contains(int label) const {
+    if (!dense || label < low || (long)label - low >= (long)flags.size()) return hashed.count(label) != 0;
+    return flags[(size_t)((long)label - low)] != 0;
+  }
+
+private:
+  bool dense = false;
+  long low = 0;
+  std::vector<unsigned char> flags;
+  std::unordered_set<int> hashed;
+};
+}
+
 std::vector<int> zorG_NodePick::combine(const std::vector<int>& chosen, const std::vector<int>& picked, Mode mode) {
   if (mode == REPLACE) {
     std::vector<int> out;
-    std::unordered_set<int> seen;
+    out.reserve(picked.size());
+    LabelSet seen(picked);
     for (int label : picked)
-      if (seen.insert(label).second) out.push_back(label);
+      if (seen.insert(label)) out.push_back(label);
     return out;
   }
-  std::unordered_set<int> pickedSet(picked.begin(), picked.end());
+  LabelSet pickedSet(picked);
+  for (int label : picked) pickedSet.insert(label);
   std::vector<int> out;
   out.reserve(chosen.size() + (mode == ADD ? picked.size() : 0));
-  std::unordered_set<int> seen;
+  LabelSet seen(chosen.size() > picked.size() ? chosen : picked);
   for (int label : chosen) {
-    if (mode == REMOVE && pickedSet.count(label)) continue;
-    if (seen.insert(label).second) out.push_back(label);
+    if (mode == REMOVE && pickedSet.contains(label)) continue;
+    if (seen.insert(label)) out.push_back(label);
   }
   if (mode == ADD)
     for (int label : picked)
-      if (seen.insert(label).second) out.push_back(label);
+      if (seen.insert(label)) out.push_back(label);
   return out;
 }

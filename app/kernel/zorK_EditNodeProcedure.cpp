@@ -147,7 +147,7 @@ void zorK_EditNodeProcedure::start(zorK_Kernel& kernel) {
 }
 
 void zorK_EditNodeProcedure::noteWhatItEdits(zorK_Kernel& kernel) {
-  kernel.note(name() + " edits nodes " + zorK_NodeSelection::labelsText(labels) + " of " + part + " in " +
+  kernel.note(name() + " edits nodes " + zorK_NodeSelection::describe(labels) + " of " + part + " in " +
               (csys.empty() ? std::string("the global system") : csys));
 }
 

@@ -226,7 +226,7 @@ void zorK_Kernel::modelChanged() {
 
 void zorK_Kernel::addModelListener(std::function<void()> listener) { modelListeners.push_back(std::move(listener)); }
 
-void zorK_Kernel::hostChanged() {
+void zorK_Kernel::tellProcedures() {
   for (size_t i = 0; i < runs.size(); ++i) {
     if (runs[i].done) continue;
     zorK_Procedure* receiver = runs[i].procedure.get();
@@ -234,7 +234,20 @@ void zorK_Kernel::hostChanged() {
     receiver->hostChanged(*this);
   }
   sweep();
+}
+
+void zorK_Kernel::hostChanged() {
+  tellProcedures();
   modelChanged();
+}
+
+void zorK_Kernel::selectionChanged() {
+  tellProcedures();
+  for (const std::function<void()>& listener : selectionListeners) listener();
+}
+
+void zorK_Kernel::addSelectionListener(std::function<void()> listener) {
+  selectionListeners.push_back(std::move(listener));
 }
 
 namespace {

@@ -75,6 +75,11 @@ public:
   // The model's nodes or the node choice changed: running procedures hear it, then the
   // model listeners (modelChanged).
   void hostChanged();
+  // Only the chosen nodes changed (not the part, the model or the system in use): running
+  // procedures hear it as hostChanged, then the selection listeners, which need not take
+  // the model anew.
+  void selectionChanged();
+  void addSelectionListener(std::function<void()> listener);
   // Sets a member of a model's root assembly, which the GUI's query proxies watch.
   void publishQueryMember(const std::string& model, const char* member, const omu_PrimTuple& value);
   // The offset procedures' view of the selection, set in the host's window.
@@ -120,6 +125,7 @@ private:
   };
   void cancelRunning();
   void sweep();
+  void tellProcedures();
   bool isRunning(const zorK_Procedure* procedure) const;
 
   zorC_TrafficLog& log;
@@ -136,6 +142,7 @@ private:
   zorK_OffsetSettings offset;
   zorK_OffsetMarks marks;
   std::vector<std::function<void()>> modelListeners;
+  std::vector<std::function<void()>> selectionListeners;
   std::vector<Run> runs;  // the newest last
   zorK_UndoHistory undoHistory;
   int busy = 0;           // calls into procedures under way

@@ -15,7 +15,8 @@ void zorC_TrafficLog::addSink(Sink sink) {
   if (sink) sinks.push_back(std::move(sink));
 }
 
-void zorC_TrafficLog::add(const std::string& line) {
+void zorC_TrafficLog::add(const std::string& text) {
+  const std::string line = zorC_Words::escaped(text);
   if (entries.size() >= TAIL_LINES) entries.erase(entries.begin(), entries.begin() + TAIL_LINES / 4);
   entries.push_back(line);
   ++total;
@@ -36,7 +37,7 @@ std::string zorC_TrafficLog::activateLine(const std::string& form, bool found) {
 }
 
 std::string zorC_TrafficLog::dataLine(const std::string& form, bool found, const std::string& tuple) {
-  return "data " + formName(form, found, " (no such procedure form)") + " " + tuple;
+  return "data " + formName(form, found, " (no such procedure form)") + " " + shortTuple(tuple);
 }
 
 std::string zorC_TrafficLog::laterDataLine(const std::string& form, bool found, const std::string& tuple) {
@@ -44,7 +45,28 @@ std::string zorC_TrafficLog::laterDataLine(const std::string& form, bool found, 
 }
 
 std::string zorC_TrafficLog::replyLine(const std::string& form, int code, const std::string& tuple) {
-  return "reply " + form + " " + std::to_string(code) + " " + tuple;
+  return "reply " + form + " " + std::to_string(code) + " " + shortTuple(tuple);
+}
+
+std::string zorC_TrafficLog::shortTuple(const std::string& tuple) {
+  std::string out;
+  size_t i = 0, n = tuple.size();
+  while (i < n) {
+    if (tuple[i] != '"') {
+      out += tuple[i++];
+      continue;
+    }
+    // A string, \" and \\ escaped: as it stands, or cut as a message cuts a word.
+    const size_t start = i++;
+    std::string text;
+    while (i < n && tuple[i] != '"') {
+      if (tuple[i] == '\\' && i + 1 < n) ++i;
+      text += tuple[i++];
+    }
+    if (i < n) ++i;  // the closing quote
+    out += text.size() > zorC_Words::SHOWN_LIMIT ? zorC_Words::shown(text, true) : tuple.substr(start, i - start);
+  }
+  return out;
 }
 
 std::string zorC_TrafficLog::cancelLine(const std::string& mode) { return "cancel " + mode; }

@@ -26,6 +26,9 @@
 // A form the kernel asks for but cannot find gets " (no such form)" after its name, or
 // " (no such procedure form)" when the kernel hands data to a form that takes none.
 //
+// A line is one line whatever its words hold: a control character in it (a newline in a
+// file's name) is written out as zorC_Words::escaped does (\n, \t, \xNN).
+//
 // The log itself keeps only its newest lines (at most TAIL_LINES, the oldest quarter dropped
 // at once when it is full), so a long run holds as much as a short one; a sink that must see
 // every line (the --log file) hears them as they come.
@@ -37,6 +40,7 @@ public:
   static constexpr size_t TAIL_LINES = 10000;
 
   void addSink(Sink sink);
+  // Adds a line, its control characters written out, and hands it to every sink.
   void add(const std::string& line);
   // The newest lines, the oldest first.
   const std::vector<std::string>& lines() const { return entries; }
@@ -50,6 +54,9 @@ public:
   static std::string startLine(const std::string& procedure, const std::string& toolset, bool remote);
   static std::string endLine(const std::string& procedure);
   static std::string activateLine(const std::string& form, bool found);
+  // A tuple as the data and reply lines write it (omu_PrimTuple::ToText), a string longer than
+  // zorC_Words::SHOWN_LIMIT bytes in it cut as a message cuts a word ("abc"... (65536 bytes)).
+  static std::string shortTuple(const std::string& tuple);
   static std::string dataLine(const std::string& form, bool found, const std::string& tuple);
   static std::string laterDataLine(const std::string& form, bool found, const std::string& tuple);
   static std::string replyLine(const std::string& form, int code, const std::string& tuple);

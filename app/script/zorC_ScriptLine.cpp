@@ -168,6 +168,21 @@ std::vector<std::string> zorC_ScriptLine::split(const std::string& text) {
   return out;
 }
 
+namespace {
+// What select and move type into a field: their words after the first, one blank apart.
+size_t typedLength(const std::vector<std::string>& args) {
+  size_t length = 0;
+  for (size_t i = 1; i < args.size(); ++i) length += (i > 1 ? 1 : 0) + args[i].size();
+  return length;
+}
+
+void requireTypable(const std::string& action, size_t length) {
+  if (length > zorC_ScriptLine::TYPE_LIMIT)
+    throw zorC_ScriptError("\"" + action + "\" takes a text of at most " + std::to_string(zorC_ScriptLine::TYPE_LIMIT) +
+                           " bytes, not " + std::to_string(length));
+}
+}
+
 void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
   const VerbRule& rule = ruleOf(verb);
   if (args.size() < rule.minArgs || args.size() > rule.maxArgs)
@@ -187,9 +202,7 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       requireOnOff(rule.name, args[0]);
       break;
     case TYPE:
-      if (args[1].size() > TYPE_LIMIT)
-        throw zorC_ScriptError("\"type\" takes a text of at most " + std::to_string(TYPE_LIMIT) + " bytes, not " +
-                               std::to_string(args[1].size()));
+      requireTypable("type", args[1].size());
       break;
     case DISPLAY: {
       bool known = false;
@@ -224,6 +237,7 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
         throw zorC_ScriptError("\"select\" takes nodes, part or csys, not " + quoted(what));
       if (what != "nodes" && args.size() != 2)
         throw zorC_ScriptError("\"select " + what + "\" takes one name, not " + std::to_string(args.size() - 1));
+      if (what != "csys") requireTypable("select " + what, typedLength(args));  // typed into the node panel
       break;
     }
     case PICK: {
@@ -260,11 +274,18 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       }
       break;
     }
+    case OPEN:
+    case SAVE:
+      if (!args.empty() && args[0].size() > PATH_LIMIT)
+        throw zorC_ScriptError(std::string("\"") + rule.name + "\" takes a file name of at most " +
+                               std::to_string(PATH_LIMIT) + " bytes, not " + std::to_string(args[0].size()));
+      break;
     case VIEW:
       checkView(args);
       break;
     case MOVE:
       if (args[0] != "node") throw zorC_ScriptError("\"move\" is written move node N X Y [Z], not move " + quoted(args[0]));
+      requireTypable("move node", typedLength(args));
       break;
     case FACES: {
       const std::string& what = args[0];

@@ -78,9 +78,11 @@ public:
 
   // Splits a line into words, quotes removed; throws zorC_ScriptError for a bad quote.
   static std::vector<std::string> split(const std::string& text);
-  // The longest text "type" takes: a FOX text field with much more cannot be drawn (X refuses
-  // the request).
+  // The longest text "type" takes, and "select" and "move" type: a FOX text field with much
+  // more cannot be drawn (X refuses the request).
   static constexpr size_t TYPE_LIMIT = 65536;
+  // The longest file name "open" and "save" take: the system opens none longer (PATH_MAX).
+  static constexpr size_t PATH_LIMIT = 4096;
 
   static const char* verbName(Verb verb);
   // The action words, and how each is written ("choose PATH [ITEM]"), in the order above.

@@ -9,6 +9,7 @@
 #include "zorG_OffsetPanel.h"
 #include "zorG_Snapshot.h"
 #include "zorK_Kernel.h"
+#include "zorK_MeshDocument.h"
 #include "zorK_OffsetFaces.h"
 #include "automation/KUIInputDriver.h"
 
@@ -225,11 +226,26 @@ W* zorG_ScriptPlayer::findAs(const std::string& path, const char* verb, const ch
   return typed;
 }
 
+std::string zorG_ScriptPlayer::fileDialogRefusal(const std::string& path, bool fileOpen) {
+  const std::string host = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/";
+  const char* how = nullptr;
+  if (path == host + zorG_HostWindow::OPEN_ALIAS)
+    how = "open FILE opens a mesh file";
+  else if (path == host + zorG_HostWindow::SAVE_AS_ALIAS || (path == host + zorG_HostWindow::SAVE_ALIAS && !fileOpen))
+    how = "save FILE saves the model to one";
+  if (!how) return std::string();
+  return inQuotes(path) + " asks for a file in a file dialog, which a script cannot answer" +
+         (path == host + zorG_HostWindow::SAVE_ALIAS ? " (no file is open yet)" : "") + "; " + how;
+}
+
 void zorG_ScriptPlayer::activate(const std::string& path) {
   FXWindow* w = KUIAliasMap::instance()->resolve(path);
   if (auto* entry = dynamic_cast<FXMenuCommand*>(w)) {
     find(path, true);
     requireEnabled(entry, path);
+    // A modal dialog would wait for an answer no later line can give.
+    const std::string refusal = fileDialogRefusal(path, !window.document().path().empty());
+    if (!refusal.empty()) throw zorC_ScriptError(refusal);
     // In an open menu the entry is clicked, which also closes the menu; else it is chosen.
     if (entry->getParent()->shown())
       KUIInputDriver::click(entry);

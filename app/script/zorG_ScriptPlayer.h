@@ -15,8 +15,8 @@ class zorG_HostWindow;
 // Plays a script against the running host: each action finds its widget by alias path and
 // works it through its own FOX messages (zorG_WidgetDriver), then lets the application
 // settle. A path no live widget has, a widget of the wrong kind, one that is hidden or
-// disabled, or a list item that is not there stops the play with a zorC_ScriptError naming
-// the file, the line and the reason.
+// disabled, a list item that is not there, or a menu entry that would wait in a file dialog
+// stops the play with a zorC_ScriptError naming the file, the line and the reason.
 class zorG_ScriptPlayer {
 public:
   zorG_ScriptPlayer(KUIApp& app, zorG_HostWindow& window, const std::string& snapshotDir, int delayMs = 0);
@@ -38,6 +38,12 @@ public:
   // The top window a snap pictures now: the dialog shown last that is still up, else the
   // main window.
   FXWindow* activeWindow();
+
+  // Why a script may not activate the menu entry at path: File > Open..., Save As... and
+  // Save while no file is open (fileOpen false) ask for a file in a modal file dialog, which
+  // no later line could answer; the message names the action that does it ("open FILE",
+  // "save FILE"). "" for any other path.
+  static std::string fileDialogRefusal(const std::string& path, bool fileOpen);
 
 private:
   FXWindow* find(const std::string& path, bool mayBeUnposted = false) const;

@@ -10,13 +10,7 @@
 
 #include "toolkit/KUIAliasMap.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 const std::string MESSAGE_PREFIX = "KUIMessageDialog/";
@@ -35,13 +29,7 @@ bool isDisplayType(const std::string& name) {
 }
 
 zorG_ScriptRecorder::zorG_ScriptRecorder(const std::string& path) {
-  fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    fail(errno);
-  } else {
-    struct stat info;
-    cuttable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  }
+  file.open(path);
   add(header(), false, false);
   KUIActionRecorder::setObserver([this](FXWindow* widget, KUIActionRecorder::Action what, const FXString& value) {
     record(KUIAliasMap::instance()->pathOf(widget), what, value.text(), widget->getClassName());
@@ -51,7 +39,6 @@ zorG_ScriptRecorder::zorG_ScriptRecorder(const std::string& path) {
 zorG_ScriptRecorder::~zorG_ScriptRecorder() {
   KUIActionRecorder::setObserver(nullptr);
   if (lastPending) writeLine(script.back());
-  if (fd >= 0) ::close(fd);
 }
 
 std::string zorG_ScriptRecorder::header() {
@@ -137,50 +124,16 @@ void zorG_ScriptRecorder::add(const std::string& text, bool replacesLast, bool m
     if (lastPending) return;
     // Cut back to the start of the line; were the program stopped now, the file would end
     // with the line before, whole.
-    if (fd >= 0 && writable) {
-      if (ftruncate(fd, lastStart) != 0) {
-        fail(errno);
-        return;
-      }
-      size = lastStart;
-    }
+    if (!file.takeBackLast()) return;
   } else {
     if (lastPending) writeLine(script.back());
     script.push_back(text);
   }
-  lastPending = !cuttable && mayChange;
+  lastPending = !file.cuttable() && mayChange;
   if (!lastPending) writeLine(text);
 }
 
 void zorG_ScriptRecorder::writeLine(const std::string& text) {
   lastPending = false;
-  if (fd < 0 || !writable) return;
-  const std::string line = text + "\n";
-  lastStart = size;
-  if (cuttable && lseek(fd, static_cast<off_t>(size), SEEK_SET) < 0) {
-    fail(errno);
-    return;
-  }
-  size_t done = 0;
-  while (done < line.size()) {
-    ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int error = n < 0 ? errno : ENOSPC;
-      // A part of a line is no line: the file ends with the last whole one.
-      if (cuttable && done > 0) {
-        int cut = ftruncate(fd, static_cast<off_t>(size));
-        (void)cut;  // the write's own error is the one reported
-      }
-      fail(error);
-      return;
-    }
-    done += static_cast<size_t>(n);
-  }
-  size += static_cast<long long>(line.size());
-}
-
-void zorG_ScriptRecorder::fail(int error) {
-  if (writable) why = std::strerror(error);
-  writable = false;
+  file.write(text);
 }

@@ -1,6 +1,8 @@
 #ifndef ZORG_SCRIPTRECORDER_H
 #define ZORG_SCRIPTRECORDER_H
 
+#include "zorC_LineFile.h"
+
 #include "automation/KUIActionRecorder.h"
 
 #include <string>
@@ -42,25 +44,19 @@ public:
   const std::vector<std::string>& lines() const { return script; }
   // False once the file could not be opened or a line could not be written; reason() says why
   // (the system's words, "No space left on device").
-  bool ok() const { return writable; }
-  const std::string& reason() const { return why; }
+  bool ok() const { return file.ok(); }
+  const std::string& reason() const { return file.reason(); }
 
 private:
   // Adds a line, or puts text in place of the last one; mayChange: a type line more typing
   // may change.
   void add(const std::string& text, bool replacesLast, bool mayChange);
   void writeLine(const std::string& text);
-  void fail(int error);
 
-  int fd = -1;
-  bool cuttable = false;      // a regular file: the last line can be cut off and rewritten
-  long long size = 0;         // bytes written and kept
-  long long lastStart = 0;    // where the last line written begins
-  bool lastPending = false;   // the last line is not written yet (it may still change)
+  zorC_LineFile file;
+  bool lastPending = false;  // the last line is not written yet (it may still change)
   std::vector<std::string> script;
   std::string typingPath;  // the field the last line typed into, while nothing else happened
-  bool writable = true;
-  std::string why;
 };
 
 #endif

@@ -43,19 +43,42 @@ std::string cutNote(const std::string& text, size_t keep) {
 std::string zorC_Words::shown(const std::string& word, bool always) {
   const size_t keep = shownLength(word);
   const std::string head = word.substr(0, keep);
+  return escaped(always ? inQuotes(head) : quote(head)) + cutNote(word, keep);
+}
+
+namespace {
+bool isControl(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7F;
+}
+
+bool hasControl(const std::string& text) {
+  for (char c : text)
+    if (isControl(c)) return true;
+  return false;
+}
+}
+
+std::string zorC_Words::escaped(const std::string& text) {
+  if (!hasControl(text)) return text;
+  static const char hex[] = "0123456789abcdef";
   std::string out;
-  for (char c : always ? inQuotes(head) : quote(head)) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) {
-      static const char hex[] = "0123456789abcdef";
+  out.reserve(text.size() + 8);
+  for (char c : text) {
+    if (!isControl(c)) {
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      unsigned char u = static_cast<unsigned char>(c);
       out += "\\x";
       out += hex[u >> 4];
       out += hex[u & 15];
-    } else {
-      out += c;
     }
   }
-  return out + cutNote(word, keep);
+  return out;
 }
 
 std::string zorC_Words::shortened(const std::string& text) {

@@ -19,6 +19,9 @@ public:
   static std::string shown(const std::string& word, bool always = false);
   // A text for a message, cut in the same way but neither quoted nor escaped.
   static std::string shortened(const std::string& text);
+  // text with each control byte written out, so that it stays on one line: \n and \t as
+  // inQuotes writes them, the others (\r, ESC, DEL, ...) as \xNN; all else as it is.
+  static std::string escaped(const std::string& text);
   static constexpr size_t SHOWN_LIMIT = 80;
   static constexpr size_t SHOWN_HEAD = 40;
 

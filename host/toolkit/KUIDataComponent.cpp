@@ -138,12 +138,14 @@ bool KUIDataComponent::hasValue() const { return !isBlank(entryText()); }
 void KUIDataComponent::clearValue() { setEntryText(std::string()); }
 
 double KUIDataComponent::getFloatValue() const {
+  ++reads;
   std::string text = entryText();
   if (required && isBlank(text)) throw nex_Exception("No value has been entered.");
   return evaluateReal(text, expressions);
 }
 
 int KUIDataComponent::getIntValue() const {
+  ++reads;
   std::string text = entryText();
   if (required && isBlank(text)) throw nex_Exception("No value has been entered.");
   return evaluateInt(text, expressions);

@@ -36,6 +36,8 @@ public:
 
   double getFloatValue() const;
   int getIntValue() const;
+  // How often the entry was read as a number (getFloatValue, getIntValue) so far, readable or not.
+  unsigned long readCount() const { return reads; }
 
   Kind getKind() const { return kind; }
 
@@ -55,6 +57,7 @@ private:
   Kind kind;
   bool expressions = false;
   bool required = false;
+  mutable unsigned long reads = 0;
 };
 
 #endif

@@ -181,6 +181,104 @@ TEST_F(HostPanes, TheNodePanelRefusesCoordinatesBeyondTheLimit) {
   EXPECT_EQ(view()->shownPart(), "Bracket/Plate");
 }
 
+// A part of side x side nodes (four-node quadrilaterals, labels row by row from 1) with a node
+// set "Block" of every node, in the model Bracket.
+void addGrid(zorK_ModelDatabase& model, const std::string& name, int side) {
+  zorK_ModelDatabase::Part grid{name, true, 2, {}, {}, {}, {}, {}};
+  zorK_ModelDatabase::Region block;
+  block.name = "Block";
+  for (int j = 0; j < side; ++j)
+    for (int i = 0; i < side; ++i) {
+      grid.nodes.push_back({j * side + i + 1, (double)i, (double)j, 0.0});
+      block.labels.push_back(j * side + i + 1);
+    }
+  for (int j = 0; j + 1 < side; ++j)
+    for (int i = 0; i + 1 < side; ++i) {
+      int a = j * side + i + 1;
+      grid.elements.push_back({(int)grid.elements.size() + 1, "Shell4", {a, a + 1, a + side + 1, a + side}});
+    }
+  grid.nodeSets.push_back(block);
+  model.findModel("Bracket")->parts.push_back(grid);
+}
+
+// Tens of thousands of chosen nodes, typed as a range or a set's name or picked in the view:
+// the Nodes field and the log line show them in a few words (as typed, as ranges, or the
+// first ranges and their number), the field draws, and what it shows entered again keeps the
+// choice as it is.
+TEST_F(HostPanes, AChoiceOfManyNodesIsShownInAFewWords) {
+  const int side = 253;  // 64,009 nodes
+  addGrid(kernel.model(), "Grid", side);
+  const std::string prefix = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/";
+  ASSERT_TRUE(KUIInputDriver::typeInto(prefix + zorG_NodePanel::PART_ALIAS, "Grid"));
+  settle();
+  repaint();
+  ASSERT_EQ(view()->shownPart(), "Bracket/Grid");
+  FXTextField* field =
+      dynamic_cast<FXTextField*>(KUIAliasMap::instance()->resolve(prefix + zorG_NodePanel::NODES_ALIAS));
+  ASSERT_NE(field, nullptr);
+  struct Case {
+    const char* typed;
+    size_t chosen;
+    const char* shown;
+  } cases[] = {
+      {"1-50000", 50000, "1-50000"},
+      {"Block", 64009, "Block"},
+      {"5000000-1  ", 0, nullptr},  // a range that runs down: refused
+      {"1-5000000", 5000000, "1-5000000"},  // as typed, whatever the part holds
+      {"7, 3  1-2", 4, "7 3 1-2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages.clear();
+    const std::vector<int> before = kernel.nodeSelection().nodes();
+    ASSERT_TRUE(KUIInputDriver::typeInto(prefix + zorG_NodePanel::NODES_ALIAS, c.typed));
+    settle();
+    if (!c.shown) {
+      EXPECT_EQ(messages.size(), 1u);
+      ASSERT_TRUE(KUIInputDriver::answerMessage("OK"));
+      settle();
+      EXPECT_EQ(kernel.nodeSelection().nodes(), before);
+      continue;
+    }
+    repaint();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(kernel.nodeSelection().nodes().size(), c.chosen);
+    EXPECT_EQ(field->getText(), c.shown);
+    EXPECT_EQ(log.lines().back(), std::string("set nodes ") + c.shown);
+  }
+
+  // A rectangle over the whole view picks every node; one over its left half every row's first
+  // half, which no few ranges show.
+  ASSERT_TRUE(view()->pickAt(0, 0, view()->getWidth() - 1, view()->getHeight() - 1, zorG_NodePick::REPLACE));
+  settle();
+  repaint();
+  EXPECT_EQ(kernel.nodeSelection().nodes().size(), (size_t)(side * side));
+  EXPECT_EQ(field->getText(), "1-64009");
+  EXPECT_EQ(log.lines().back(), "set nodes 1-64009");
+  EXPECT_EQ(view()->meshScene()->chosenIndices().size(), (size_t)(side * side)) << "the view marks them";
+  int x = 0, y = 0;
+  ASSERT_TRUE(view()->screenOf(side / 2, x, y));
+  ASSERT_TRUE(view()->pickAt(0, 0, x, view()->getHeight() - 1, zorG_NodePick::REPLACE));
+  settle();
+  repaint();
+  const std::vector<int> half = kernel.nodeSelection().nodes();
+  EXPECT_GT(half.size(), (size_t)(side * side / 3));
+  const std::string shown = field->getText().text();
+  EXPECT_LE(shown.size(), zorK_NodeSelection::SHOWN_LIMIT);
+  EXPECT_EQ(shown.compare(0, 8, "1-126 25"), 0) << shown;
+  const std::string count = " ... (" + std::to_string(half.size()) + " nodes)";
+  ASSERT_GT(shown.size(), count.size());
+  EXPECT_EQ(shown.substr(shown.size() - count.size()), count);
+  EXPECT_EQ(log.lines().back(), "set nodes " + shown);
+  EXPECT_EQ(view()->meshScene()->chosenIndices().size(), half.size());
+  messages.clear();
+  panel->handle(field, FXSEL(SEL_COMMAND, zorG_NodePanel::ID_NODES), nullptr);
+  settle();
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(kernel.nodeSelection().nodes(), half) << "the shown text entered again keeps the choice";
+  EXPECT_EQ(field->getText(), shown.c_str());
+}
+
 TEST(OffsetPanel, ReadsAnAngleOfDegreesFrom0To180) {
   const struct {
     const char* text;

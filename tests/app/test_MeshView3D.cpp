@@ -229,6 +229,28 @@ TEST(MeshScene, FacesAndEdgesOfEachShape) {
   EXPECT_EQ(scene.chosenIndices(), (std::vector<unsigned>{2}));
 }
 
+// A frame labels the nodes in sight, of the chosen ones or of all, and none when more are in
+// sight than it has room for: their labels would only cover one another.
+TEST(MeshScene, LabelsWhatIsInSightWhenTheyCanBeRead) {
+  const std::vector<unsigned char> inSight = {1, 1, 0, 0, 1};
+  const std::vector<unsigned> chosen = {4, 2, 1};
+  struct Case {
+    const char* what;
+    const std::vector<unsigned>* candidates;
+    size_t most;
+    std::vector<unsigned> expected;
+  } cases[] = {
+      {"every node in sight", nullptr, 10, {0, 1, 4}},
+      {"the chosen in sight, in their order", &chosen, 10, {4, 1}},
+      {"more than most", nullptr, 2, {}},
+      {"as many as most", nullptr, 3, {0, 1, 4}},
+      {"as many as most of the chosen", &chosen, 2, {4, 1}},
+      {"no room", &chosen, 0, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(zorG_MeshScene::labelled(inSight, c.candidates, c.most), c.expected) << c.what;
+}
+
 class MeshView3D : public ::testing::Test {
 protected:
   void SetUp() override {

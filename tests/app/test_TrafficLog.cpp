@@ -91,6 +91,52 @@ TEST(TrafficLog, HandsEveryLineToEverySinkInOrder) {
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"one", "two", "three"}));
 }
 
+// A line is one line whatever its words hold: control characters are written out, in every
+// kind of line and in what the sinks hear.
+TEST(TrafficLog, EveryLineWritesItsControlCharactersOut) {
+  T log;
+  std::vector<std::string> heard;
+  log.addSink([&](const std::string& l) { heard.push_back(l); });
+  struct Case {
+    std::string added;
+    const char* line;
+  } cases[] = {
+      {"open ring\nA.msh: 22 nodes, 33 elements", "open ring\\nA.msh: 22 nodes, 33 elements"},
+      {"save a\tb\r.msh", "save a\\tb\\x0d.msh"},
+      {T::settingLine("model", "Bell\a\x1b[2J\x7f"), "set model Bell\\x07\\x1b[2J\\x7f"},
+      {T::messageLine("error", "Cannot read \"x\ny\r\"."), "message error \"Cannot read \\\"x\\ny\\x0d\\\".\""},
+      {"caf\xC3\xA9 \\n stays", "caf\xC3\xA9 \\n stays"},
+  };
+  for (const Case& c : cases) {
+    log.add(c.added);
+    EXPECT_EQ(log.lines().back(), c.line);
+    EXPECT_EQ(heard.back(), c.line);
+    EXPECT_EQ(heard.back().find_first_of("\n\r\t"), std::string::npos);
+  }
+}
+
+// A tuple's strings are written as they stand, a long one (a 64 kB set name typed) cut as a
+// message cuts a word: no data or reply line grows with what was typed.
+TEST(TrafficLog, ALongStringInATupleIsCut) {
+  const std::string y(65536, 'y');
+  struct Case {
+    std::string line;
+    std::string expected;
+  } cases[] = {
+      {T::replyLine("edtG_OffsetMeshForm", 57, "(2, 0.5, \"" + y + "\")"),
+       "reply edtG_OffsetMeshForm 57 (2, 0.5, \"" + std::string(40, 'y') + "\"... (65536 bytes))"},
+      {T::dataLine("edtG_OffsetMeshForm", true, "(true, \"Set-1\", \"a\\\"b\\\\c\")"),
+       "data edtG_OffsetMeshForm (true, \"Set-1\", \"a\\\"b\\\\c\")"},
+      {T::replyLine("F", 61, "(\"" + std::string(80, 'x') + "\", 1)"),
+       "reply F 61 (\"" + std::string(80, 'x') + "\", 1)"},
+      {T::replyLine("F", 61, "(\"" + std::string(200, '\\') + "\")"),
+       "reply F 61 (\"" + std::string(80, '\\') + "\"... (100 bytes))"},
+      {T::laterDataLine("F", true, "([\"" + std::string(99, 'z') + "\"], 2)"),
+       "later data F ([\"" + std::string(40, 'z') + "\"... (99 bytes)], 2)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
+}
+
 // Every double the log writes, alone or in a tuple, reads back as the same double, in as few
 // digits as that takes.
 TEST(TrafficLog, NumbersReadBackAsTheSameDouble) {

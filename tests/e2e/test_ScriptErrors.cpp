@@ -14,7 +14,7 @@ namespace {
 
 struct ErrorCase {
   const char* name;
-  const char* script;
+  std::string script;
   int line;
   const char* reason;
 };
@@ -66,6 +66,15 @@ const ErrorCase runtimeCases[] = {
      "no widget has the alias path \"edtG_EditMeshDB/Ok\"; did you mean \"edtG_EditMeshDB/OK\"? (under "},
     {"misspelt_prefix", "press \"zorhost/Cancel Procdure\"\n", 1,
      "no widget has the alias path \"zorhost/Cancel Procdure\"; did you mean \"zorhost/Cancel Procedure\"? (under "},
+    // A file dialog is modal: no later line could answer it.
+    {"file_dialog_open", "activate zorhost/Open\n", 1,
+     "\"zorhost/Open\" asks for a file in a file dialog, which a script cannot answer; open FILE opens a mesh file"},
+    {"file_dialog_save_as", "activate \"zorhost/Save As\"\n", 1,
+     "\"zorhost/Save As\" asks for a file in a file dialog, which a script cannot answer; save FILE saves the model "
+     "to one"},
+    {"file_dialog_save_without_file", "activate zorhost/File\nactivate zorhost/Save\n", 2,
+     "\"zorhost/Save\" asks for a file in a file dialog, which a script cannot answer (no file is open yet); save FILE "
+     "saves the model to one"},
     {"misspelt_window", "activate \"zorhst/Edit Mesh Tools\"\n", 1,
      "no widget has the alias path \"zorhst/Edit Mesh Tools\"; did you mean \"zorhost/Edit Mesh Tools\"? (no window "},
     {"nothing_to_activate_again", "orphan-mesh on\nkernel activate-again\n", 2,
@@ -92,6 +101,17 @@ const ErrorCase malformedCases[] = {
     {"misspelt_kernel_action", "kernel refuse-replies\n", 1,
      "\"kernel\" takes refuse-reply, activate-again or data-during-reply, not refuse-replies; did you mean "
      "refuse-reply?"},
+    // What select and move type goes into a text field, which cannot draw much more.
+    {"long_node_text", "select nodes 1 " + std::string(65535, 'N') + "\n", 1,
+     "\"select nodes\" takes a text of at most 65536 bytes, not 65537"},
+    {"long_part_name", "select part " + std::string(100000, 'P') + "\n", 1,
+     "\"select part\" takes a text of at most 65536 bytes, not 100000"},
+    {"long_move", "move node 1 " + std::string(70000, '1') + " 2\n", 1,
+     "\"move node\" takes a text of at most 65536 bytes, not 70004"},
+    {"long_file_name", "open " + std::string(5000, 'f') + ".msh\n", 1,
+     "\"open\" takes a file name of at most 4096 bytes, not 5004"},
+    {"long_saved_name", "save " + std::string(5000, 's') + ".msh\n", 1,
+     "\"save\" takes a file name of at most 4096 bytes, not 5004"},
 };
 
 void expectStopsAt(const ErrorCase& c, const std::string& script, bool malformed) {
@@ -111,11 +131,26 @@ void expectStopsAt(const ErrorCase& c, const std::string& script, bool malformed
 }
 
 TEST(ScriptErrors, AnActionThatCannotBeDoneStopsThePlayThere) {
-  for (const ErrorCase& c : runtimeCases) expectStopsAt(c, std::string(c.script) + "display None\n", false);
+  for (const ErrorCase& c : runtimeCases) expectStopsAt(c, c.script + "display None\n", false);
 }
 
 TEST(ScriptErrors, AMalformedLineStopsThePlayBeforeItBegins) {
   for (const ErrorCase& c : malformedCases) expectStopsAt(c, c.script, true);
+}
+
+// File > Save saves a script's model once it has a file: only the entries that would ask for
+// a file in a dialog are refused.
+TEST(ScriptErrors, SaveOfAModelWithAFileIsNoFileDialog) {
+  const std::string dir = freshWorkDir("save-entry");
+  std::filesystem::copy_file(examplePath("workbench-ring", ".geo"), dir + "/ring.geo");
+  writeFile(dir + "/save.zor", "open ring.geo\nsave ring.msh\nmove node 1 26 0\nactivate zorhost/Save\n"
+                               "activate \"zorhost/Save As\"\ndisplay None\n");
+  ZorhostRun run = ZorhostRun::start({"--play", dir + "/save.zor", "--log", dir + "/traffic.log", "--snapshots", dir});
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("save.zor:5: \"zorhost/Save As\" asks for a file in a file dialog"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(readFile(dir + "/traffic.log"),
+            "open ring.geo: 22 nodes, 33 elements\nsave ring.msh\nset node 1 of ring to (26, 0)\nsave ring.msh\n");
 }
 
 // What the command line names and cannot be used, each with one exit status (2 for the

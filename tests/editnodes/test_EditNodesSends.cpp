@@ -267,6 +267,68 @@ TEST_F(EditNodesSends, AReplyIsNeverBuiltFromAnEntryThatCannotBeRead) {
   EXPECT_TRUE(kernel.replies().empty());
 }
 
+// OK, Apply and the Yes to the overlap question read each shown row's entry once (counted
+// through the toolkit's reading of an entry as a number) and send what they read: by the time
+// the kernel has the reply, no row was read again. A press that ends in a message reads each
+// row once too.
+TEST_F(EditNodesSends, EachPressReadsEachRowOnceBeforeTheKernelHasTheReply) {
+  struct Case {
+    const char* what;
+    NodeData data;
+    const char* method;
+    std::vector<std::pair<int, const char*>> typed;  // row and text; a varying row's "Specify"
+    const char* button;
+    bool overlapYes;  // OK asks about overlapping nodes; the Yes is the press counted
+    const char* reply;  // or null
+  };
+  const Case cases[] = {
+      {"OK", NodeData(), "Offsets", {{1, "1"}, {2, "2*3"}, {3, "-1"}}, "OK", false, "57 (0, 1, 6, -1, 0, 1, 1)"},
+      {"Apply", NodeData(), "Offsets", {{1, "1"}, {2, "2*3"}, {3, "-1"}}, "Apply", false,
+       "61 (0, 1, 6, -1, 0, 1, 1)"},
+      {"a value out of range", NodeData(), "Offsets", {{1, "2e15"}, {2, "2"}, {3, "3"}}, "OK", false, nullptr},
+      {"Yes to the overlap", twoNodes(4), "Coordinates", {{1, "5"}, {2, "2"}, {3, "3"}}, "OK", true,
+       "57 (0, 5, 2, 3, 3, 0, 1)"},
+  };
+  auto reads = [] {
+    std::vector<unsigned long> n;
+    for (int row = 1; row <= 3; ++row) n.push_back(field(row)->readCount() + combo(row)->readCount());
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(c.data);
+    method(c.method);
+    for (const auto& t : c.typed) {
+      if (c.data.variesMask & (4 >> (t.first - 1)))
+        specify(t.first, t.second);
+      else
+        type(t.first, t.second);
+    }
+    if (c.overlapYes) {
+      press(c.button);
+      ASSERT_TRUE(form->getDialog()->isAsking());
+    }
+    messages.clear();
+    kernel.events.clear();
+    const std::vector<unsigned long> before = reads();
+    std::vector<unsigned long> atReply;
+    kernel.onReply = [&atReply, &reads] { atReply = reads(); };
+    if (c.overlapYes)
+      answer("Yes");
+    else
+      press(c.button);
+    kernel.onReply = nullptr;
+    const std::vector<unsigned long> counted = c.reply ? atReply : reads();
+    ASSERT_EQ(counted.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(counted[i] - before[i], 1u) << "row " << i + 1;
+    EXPECT_EQ(kernel.replies(), c.reply ? std::vector<std::string>{c.reply} : std::vector<std::string>{});
+    EXPECT_EQ(messages.size(), c.reply ? 0u : 1u);
+    while (KUIMessageDialog::shownCount() > 0) answer("OK");
+    form->deactivate();
+    settle();
+  }
+}
+
 TEST_F(EditNodesSends, ZeroShowsAndIsSentWithoutASign) {
   struct Case {
     const char* what;

@@ -90,7 +90,7 @@ TEST(WorkbenchFiles, ATutorialMeshIsOpenedEditedAndSavedForGmsh) {
                       0),
             0u)
       << log;
-  EXPECT_NE(log.find("set nodes 1 2 3\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("set nodes 1-3\n"), std::string::npos) << log;
   EXPECT_NE(log.find("save edited.msh\n"), std::string::npos) << log;
 
   GmshRead after = readWithGmsh(dir + "/edited.msh");
