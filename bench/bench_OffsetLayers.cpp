@@ -7,9 +7,11 @@
 //   BM_NormalsSharpEdges orientation, normals and sharp edges of a corrugated surface of n faces
 //   BM_OuterFacesOfSolids the outer faces of n x n x 1 hexahedra (or twice as many wedges), as the
 //                        offset from solids finds them
-//   BM_SolidsOfAPart     the offset's selection in a part of n x n hexahedra and no shells: each
-//                        element's type looked up in the table of shapes
+//   BM_WholePartOfSolids the faces an offset of the whole part takes in a part of n x n hexahedra
+//                        and no shells: the outer faces of its solids, found by the places of
+//                        their corners
 #include "zorK_LayerBuilder.h"
+#include "zorK_OffsetFaces.h"
 #include "zorK_OffsetMesher.h"
 #include "zorK_SurfaceNormals.h"
 #include "zorK_SurfaceOfSolids.h"
@@ -311,30 +313,44 @@ void BM_OuterFacesOfSolids(benchmark::State& state) {
 }
 BENCHMARK(BM_OuterFacesOfSolids)->Args({316, 1})->Args({1000, 1})->Args({708, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-__attribute__((noinline)) std::vector<int> measuredSelection(const zorK_ModelDatabase::Part& part) {
-  return zorK_OffsetMesher::selectionLabels(part);
+__attribute__((noinline)) bool measuredWholePart(const zorK_ModelDatabase::Part& part, std::vector<zorK_ModelDatabase::Face>& faces,
+                                                 std::string& why) {
+  return zorK_OffsetFaces::resolve(part, zorK_OffsetFaces::Choice(), faces, why);
 }
 
-void BM_SolidsOfAPart(benchmark::State& state) {
-  const zorK_LayerMesh& solids = layerOn(static_cast<int>(state.range(0)), true);
+void BM_WholePartOfSolids(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const zorK_LayerMesh& solids = layerOn(n, true);
+  std::vector<double> xyz = plate(n, true, 1).base.xyz;
+  xyz.insert(xyz.end(), solids.xyz.begin(), solids.xyz.end());
   zorK_ModelDatabase::Part part;
-  for (int e = 0; e < solids.elementCount(); ++e)
-    part.elements.push_back({e + 1, "Brick8", std::vector<int>(solids.elementNodes.begin() + solids.elementStart[static_cast<size_t>(e)],
-                                                            solids.elementNodes.begin() + solids.elementStart[static_cast<size_t>(e) + 1])});
+  for (size_t i = 0; 3 * i + 2 < xyz.size(); ++i)
+    part.nodes.push_back({static_cast<int>(i) + 1, xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]});
+  for (int e = 0; e < solids.elementCount(); ++e) {
+    zorK_ModelDatabase::Element element{e + 1, "Brick8", {}};
+    for (int c = solids.elementStart[static_cast<size_t>(e)]; c < solids.elementStart[static_cast<size_t>(e) + 1]; ++c)
+      element.nodes.push_back(solids.elementNodes[static_cast<size_t>(c)] + 1);
+    part.elements.push_back(element);
+  }
   Instructions counter;
   double instructions = 0;
   size_t selected = 0;
   for (auto _ : state) {
     counter.start();
-    std::vector<int> labels = measuredSelection(part);
+    std::vector<zorK_ModelDatabase::Face> faces;
+    std::string why;
+    if (!measuredWholePart(part, faces, why)) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
     instructions += counter.stop();
-    selected = labels.size();
-    benchmark::DoNotOptimize(labels.data());
+    selected = faces.size();
+    benchmark::DoNotOptimize(faces.data());
   }
   report(state, counter, instructions, static_cast<long>(state.iterations()), static_cast<long>(part.elements.size()));
   state.counters["selected"] = static_cast<double>(selected);
 }
-BENCHMARK(BM_SolidsOfAPart)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholePartOfSolids)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -14,6 +14,8 @@ FXIMPLEMENT(zorG_MeshScene, FXGLObject, nullptr, 0)
 const unsigned char zorG_MeshScene::SHARP_EDGE_COLOUR[3] = {255, 255, 0};
 // FOX's "SandyBrown" and "Purple", the colours of the offset dialogs' swatches.
 const unsigned char zorG_MeshScene::SIDE_COLOURS[2][3] = {{244, 164, 96}, {128, 0, 128}};
+// FOX's "MediumSeaGreen".
+const unsigned char zorG_MeshScene::CHOSEN_FACE_COLOUR[3] = {60, 179, 113};
 
 int zorG_MeshScene::indexOf(int label) const {
   if (!denseIndex.empty() || sparseIndex.empty()) {
@@ -33,6 +35,7 @@ void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::ve
   denseIndex.clear();
   sparseIndex.clear();
   sharp.clear();
+  chosenFaces.clear();
   arrowXyz.clear();
   arrowColours.clear();
   shaftVertices = 0;
@@ -273,6 +276,12 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
     glNormalPointer(GL_FLOAT, 0, normals.data());
     glColor3f(0.55f, 0.68f, 0.85f);
     glDrawElements(GL_TRIANGLES, (GLsizei)faces.size(), GL_UNSIGNED_INT, faces.data());
+    if (!chosenFaces.empty()) {
+      glDepthFunc(GL_LEQUAL);
+      glColor3ubv(CHOSEN_FACE_COLOUR);
+      glDrawElements(GL_TRIANGLES, (GLsizei)chosenFaces.size(), GL_UNSIGNED_INT, chosenFaces.data());
+      glDepthFunc(GL_LESS);
+    }
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_LIGHTING);

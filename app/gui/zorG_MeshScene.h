@@ -19,7 +19,7 @@
 // another (zoomed in, fewer are in sight, and their labels come). Over them, the offset
 // procedures' marks: the sharp edges in yellow and the arrows of the offset directions in the
 // dialogs' swatch colours (sandy brown for side 0, purple for side 1), drawn through the
-// surface.
+// surface; and the faces chosen to offset, in green over the others.
 class zorG_MeshScene : public FXGLObject {
   FXDECLARE(zorG_MeshScene)
 public:
@@ -32,9 +32,13 @@ public:
   // The marks to draw over the mesh taken last: edges by node label pairs (an edge with a
   // label the mesh lacks is left out) and arrows.
   void mark(const std::vector<int>& edgeLabels, const std::vector<zorK_OffsetMarks::Arrow>& arrows);
+  // The faces chosen to offset, as triangles of node indices (three per triangle).
+  void markFaces(std::vector<unsigned> triangles) { chosenFaces = std::move(triangles); }
+  const std::vector<unsigned>& markedFaces() const { return chosenFaces; }
 
   static const unsigned char SHARP_EDGE_COLOUR[3];
   static const unsigned char SIDE_COLOURS[2][3];
+  static const unsigned char CHOSEN_FACE_COLOUR[3];
   // The marker of a chosen node, a square of this many pixels across, and where its label
   // starts, in pixels right of and above the node: clear of the marker, so a label reads in
   // full over it.
@@ -88,7 +92,7 @@ private:
 
   std::vector<float> xyz, normals;
   std::vector<unsigned char> colours;
-  std::vector<unsigned> faces, lines, chosenIndex, sharp;
+  std::vector<unsigned> faces, lines, chosenIndex, sharp, chosenFaces;
   std::vector<float> depths;  // the frame's depth buffer, row by row from the bottom
   std::vector<float> arrowXyz;             // the shafts' two ends, then the heads' triangles
   std::vector<unsigned char> arrowColours;  // per vertex

@@ -1,7 +1,9 @@
 #include "zorG_MeshView3D.h"
 #include "zorC_TrafficLog.h"
+#include "zorG_FacePick.h"
 #include "zorG_MeshScene.h"
 #include "zorK_Kernel.h"
+#include "zorK_OffsetProcedure.h"
 
 #include "automation/KUIActionRecorder.h"
 #include "session/sesG_SessionState.h"
@@ -14,8 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 
 FXDEFMAP(zorG_MeshView3D) zorG_MeshView3DMap[] = {
     FXMAPFUNC(SEL_PAINT, 0, zorG_MeshView3D::onPaint),
@@ -135,8 +139,11 @@ void zorG_MeshView3D::follow() {
   const zorK_ModelDatabase::Part* part = kernel->model().findPart(model, partName);
   scene->rebuild(part, kernel->nodeSelection().nodes());
   const zorK_OffsetSettings& offset = kernel->offsetSettings();
-  if (part && offset.model == model && offset.part == partName)
+  if (part && offset.model == model && offset.part == partName) {
     scene->mark(kernel->offsetMarks().highlighted, kernel->offsetMarks().arrows);
+    markChosenFaces(*part);
+  }
+  pickableStale = true;
   std::string now = model + "/" + partName;
   if (now != drawnPart) {
     drawnPart = now;
@@ -336,15 +343,17 @@ FXGLObject* zorG_MeshView3D::pick(FXint, FXint) { return nullptr; }
 
 FXGLObject** zorG_MeshView3D::select(FXint, FXint, FXint, FXint) { return nullptr; }
 
-void zorG_MeshView3D::project(std::vector<float>& screen, std::vector<unsigned char>& visible) {
+void zorG_MeshView3D::project(std::vector<float>& screen, std::vector<unsigned char>& visible, std::vector<float>* depth) {
   const std::vector<float>& xyz = scene->positions();
   const size_t n = scene->nodeCount();
   screen.resize(2 * n);
   visible.resize(n);
+  if (depth) depth->resize(n);
   const bool perspective = getProjection() == PERSPECTIVE;
   for (size_t i = 0; i < n; ++i) {
     FXVec3f w(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     FXVec3f e = worldToEye(w);
+    if (depth) (*depth)[i] = e.z;  // the eye looks down -z
     visible[i] = e.z < 0.0f || !perspective;
     FXint sx = 0, sy = 0;
     if (visible[i]) eyeToScreen(sx, sy, e);
@@ -363,10 +372,15 @@ bool zorG_MeshView3D::screenOf(int label, int& x, int& y) {
 }
 
 bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode mode) {
+  bool click = std::abs(x2 - x1) <= CLICK_SLACK && std::abs(y2 - y1) <= CLICK_SLACK;
+  std::string value = "pick " + std::to_string(x1) + " " + std::to_string(y1);
+  if (!click) value += " " + std::to_string(x2) + " " + std::to_string(y2);
+  if (mode != zorG_NodePick::REPLACE) value += std::string(" ") + modeWord(mode);
+  KUIActionRecorder::notify(this, KUIActionRecorder::CHOOSE, value.c_str());
+  if (picksFaces()) return pickFacesAt(x1, y1, x2, y2, click, mode);
   std::vector<float> screen;
   std::vector<unsigned char> visible;
   project(screen, visible);
-  bool click = std::abs(x2 - x1) <= CLICK_SLACK && std::abs(y2 - y1) <= CLICK_SLACK;
   std::vector<int> hit;
   if (click) {
     int i = zorG_NodePick::nearest(screen, visible, (float)x1, (float)y1, CLICK_REACH);
@@ -374,10 +388,6 @@ bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode
   } else {
     hit = zorG_NodePick::inside(screen, visible, (float)x1, (float)y1, (float)x2, (float)y2);
   }
-  std::string value = "pick " + std::to_string(x1) + " " + std::to_string(y1);
-  if (!click) value += " " + std::to_string(x2) + " " + std::to_string(y2);
-  if (mode != zorG_NodePick::REPLACE) value += std::string(" ") + modeWord(mode);
-  KUIActionRecorder::notify(this, KUIActionRecorder::CHOOSE, value.c_str());
   if (click && !hit.empty() && kernel->takesPickedNodes()) {
     pickedNodeForElement(scene->labelAt((size_t)hit[0]), mode == zorG_NodePick::REMOVE);
     return true;
@@ -409,6 +419,104 @@ bool zorG_MeshView3D::pickNode(int label) {
   KUIDataDialog::updateShownDialogs();
   if (picked) picked();
   return true;
+}
+
+bool zorG_MeshView3D::picksFaces() const {
+  return kernel->offsetSettings().pickFaces && !zorK_OffsetProcedure::running(*kernel) && !kernel->takesPickedNodes();
+}
+
+const zorK_OffsetFaces::Pickable& zorG_MeshView3D::pickableFaces() {
+  if (!pickableStale) return pickable;
+  pickableStale = false;
+  pickable = zorK_OffsetFaces::Pickable();
+  const std::string model = currentModelName();
+  const zorK_ModelDatabase::Part* part = kernel->model().findPart(model, kernel->nodeSelection().partIn(kernel->model(), model));
+  if (!part) return pickable;
+  pickable = zorK_OffsetFaces::pickable(*part);
+  for (int& c : pickable.corners) c = scene->indexOf(c);
+  return pickable;
+}
+
+bool zorG_MeshView3D::pickFacesAt(int x1, int y1, int x2, int y2, bool click, zorG_NodePick::Mode mode) {
+  const zorK_OffsetFaces::Pickable& faces = pickableFaces();
+  std::vector<float> screen, depth;
+  std::vector<unsigned char> visible;
+  project(screen, visible, &depth);
+  std::vector<unsigned char> outward(faces.faces.size());
+  for (size_t f = 0; f < outward.size(); ++f) outward[f] = faces.faces[f].number > 0;
+  std::vector<int> hit;
+  if (click) {
+    const int f =
+        zorG_FacePick::under(screen, depth, visible, outward, faces.cornerStart, faces.corners, (float)x1, (float)y1);
+    if (f >= 0) hit.push_back(f);
+  } else {
+    hit = zorG_FacePick::inside(screen, visible, outward, faces.cornerStart, faces.corners, (float)x1, (float)y1,
+                                (float)x2, (float)y2);
+  }
+  if (hit.empty() && (click || mode != zorG_NodePick::REPLACE)) return false;  // the choice stays
+  std::vector<zorK_ModelDatabase::Face> picked;
+  picked.reserve(hit.size());
+  for (int f : hit) picked.push_back(faces.faces[(size_t)f]);
+  choosePickedFaces(picked, mode);
+  return true;
+}
+
+bool zorG_MeshView3D::pickFaces(const std::vector<zorK_ModelDatabase::Face>& faces) {
+  const zorK_OffsetFaces::Pickable& offered = pickableFaces();
+  std::unordered_set<std::uint64_t> known;
+  auto key = [](const zorK_ModelDatabase::Face& f) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.element)) << 32) | static_cast<std::uint32_t>(f.number);
+  };
+  for (const zorK_ModelDatabase::Face& f : offered.faces) known.insert(key(f));
+  for (const zorK_ModelDatabase::Face& f : faces)
+    if (!known.count(key(f))) return false;
+  std::string value = "pick face";
+  for (const zorK_ModelDatabase::Face& f : faces)
+    value += " " + std::to_string(f.element) + (f.number > 0 ? ":" + std::to_string(f.number) : std::string());
+  KUIActionRecorder::notify(this, KUIActionRecorder::CHOOSE, value.c_str());
+  choosePickedFaces(faces, zorG_NodePick::REPLACE);
+  return true;
+}
+
+void zorG_MeshView3D::choosePickedFaces(const std::vector<zorK_ModelDatabase::Face>& faces, zorG_NodePick::Mode mode) {
+  const std::string model = currentModelName();
+  const std::string part = kernel->nodeSelection().partIn(kernel->model(), model);
+  zorK_OffsetSettings& settings = kernel->offsetSettings();
+  if (settings.model != model || settings.part != part) {
+    settings.model = model;
+    settings.part = part;
+    settings.faces = zorK_OffsetFaces::Choice();
+  }
+  const zorK_OffsetFaces::Pick how = mode == zorG_NodePick::ADD      ? zorK_OffsetFaces::ADD
+                                     : mode == zorG_NodePick::REMOVE ? zorK_OffsetFaces::REMOVE
+                                                                     : zorK_OffsetFaces::REPLACE;
+  const std::vector<zorK_ModelDatabase::Face> now = zorK_OffsetFaces::combine(settings.faces.faces, faces, how);
+  settings.faces = zorK_OffsetFaces::Choice();
+  if (!now.empty()) {
+    settings.faces.kind = zorK_OffsetFaces::PICKED;
+    settings.faces.faces = now;
+  }
+  log->add(zorC_TrafficLog::settingLine("faces", zorK_OffsetFaces::describe(settings.faces)));
+  kernel->modelChanged();
+  if (picked) picked();
+}
+
+void zorG_MeshView3D::markChosenFaces(const zorK_ModelDatabase::Part& part) {
+  const zorK_OffsetFaces::Choice& choice = kernel->offsetSettings().faces;
+  if (choice.kind == zorK_OffsetFaces::WHOLE_PART) return;
+  std::vector<zorK_ModelDatabase::Face> faces = choice.faces;  // picked: as they are, whether they go together or not
+  std::string why;
+  if (choice.kind != zorK_OffsetFaces::PICKED && !zorK_OffsetFaces::resolve(part, choice, faces, why)) return;
+  const zorK_OffsetFaces::Pickable chosen = zorK_OffsetFaces::cornersOf(part, faces);
+  std::vector<unsigned> triangles;
+  std::vector<int> at;
+  for (size_t f = 0; f + 1 < chosen.cornerStart.size(); ++f) {
+    at.clear();
+    for (int c = chosen.cornerStart[f]; c < chosen.cornerStart[f + 1]; ++c) at.push_back(scene->indexOf(chosen.corners[(size_t)c]));
+    if (std::find(at.begin(), at.end(), -1) != at.end()) continue;
+    for (size_t k = 1; k + 1 < at.size(); ++k) triangles.insert(triangles.end(), {(unsigned)at[0], (unsigned)at[k], (unsigned)at[k + 1]});
+  }
+  scene->markFaces(std::move(triangles));
 }
 
 void zorG_MeshView3D::pickedNodeForElement(int label, bool takeBack) {

@@ -5,6 +5,7 @@
 #include <fx3d.h>
 
 #include "zorG_NodePick.h"
+#include "zorK_OffsetFaces.h"
 #include "zorG_ViewOrientation.h"
 
 #include <functional>
@@ -36,6 +37,10 @@ class zorK_Kernel;
 // nodes are the node panel's; a pick is logged as "set nodes ..." and recorded as a script's
 // "pick" line. While a procedure builds elements from picked nodes (zorK_Kernel::
 // takesPickedNodes), a click hands it the node instead, and ctrl and a click takes one back.
+// With faces to pick (the offset panel's "Pick faces in the view") and no offset running, the
+// same click and rectangles pick the faces to offset instead: the shells and the outer faces
+// of solids, the one under a click nearest the eye, those whose middle a rectangle holds; they
+// are logged as "set faces picked ...". The faces chosen to offset are drawn in green.
 // Alias name (under the main window's prefix): "Mesh View".
 class zorG_MeshView3D : public FXGLViewer {
   FXDECLARE(zorG_MeshView3D)
@@ -78,9 +83,14 @@ public:
   // Picks the node of that label as a click on it would; false for a label the view does not
   // draw. Recorded as "pick node N".
   bool pickNode(int label);
-  // The nodes' places on the screen now (x, y per node, in the scene's order), and which of
-  // them are in front of the eye.
-  void project(std::vector<float>& screen, std::vector<unsigned char>& visible);
+  // Picks these faces as the faces to offset, in place of those picked before; false when one
+  // of them is no face the view offers to pick. Recorded as "pick face 5 7:2".
+  bool pickFaces(const std::vector<zorK_ModelDatabase::Face>& faces);
+  // Whether a click or a rectangle picks faces now, not nodes.
+  bool picksFaces() const;
+  // The nodes' places on the screen now (x, y per node, in the scene's order), which of them
+  // are in front of the eye, and (when asked for) how near the eye each is.
+  void project(std::vector<float>& screen, std::vector<unsigned char>& visible, std::vector<float>* depth = nullptr);
   // The screen place of a node, false for a node not drawn.
   bool screenOf(int label, int& x, int& y);
 
@@ -125,6 +135,11 @@ private:
   void report(const std::string& words);
   void remember();
   void pickedNodeForElement(int label, bool takeBack);
+  bool pickFacesAt(int x1, int y1, int x2, int y2, bool click, zorG_NodePick::Mode mode);
+  // The faces of the drawn part a person may pick, with their corners as scene indices.
+  const zorK_OffsetFaces::Pickable& pickableFaces();
+  void choosePickedFaces(const std::vector<zorK_ModelDatabase::Face>& faces, zorG_NodePick::Mode mode);
+  void markChosenFaces(const zorK_ModelDatabase::Part& part);
 
   zorC_TrafficLog* log = nullptr;
   zorK_Kernel* kernel = nullptr;
@@ -143,6 +158,8 @@ private:
   FXQuatf reportedRotation{0, 0, 0, 1};
   double reportedZoom = 1.0;
   FXVec3f reportedCentre{0, 0, 0};
+  zorK_OffsetFaces::Pickable pickable;  // of the drawn part, its corners as scene indices
+  bool pickableStale = true;
 };
 
 #endif

@@ -2,6 +2,8 @@
 #include "zorC_TrafficLog.h"
 #include "zorK_Kernel.h"
 #include "zorK_OffsetMesher.h"
+#include "zorK_OffsetProcedure.h"
+
 
 #include "toolkit/KUIAliasMap.h"
 #include "toolkit/KUIMessageDialog.h"
@@ -17,7 +19,10 @@ FXDEFMAP(zorG_OffsetPanel) zorG_OffsetPanelMap[] = {
     FXMAPFUNC(SEL_COMMAND, zorG_OffsetPanel::ID_NO_DIRECTION, zorG_OffsetPanel::onCmdNoDirection),
     FXMAPFUNC(SEL_COMMAND, zorG_OffsetPanel::ID_SHARP_EDGES, zorG_OffsetPanel::onCmdSharpEdges),
     FXMAPFUNC(SEL_COMMAND, zorG_OffsetPanel::ID_SHARP_ANGLE, zorG_OffsetPanel::onCmdSharpAngle),
-    FXMAPFUNC(SEL_UPDATE, zorG_OffsetPanel::ID_REGIONS, zorG_OffsetPanel::onUpdRegions),
+    FXMAPFUNC(SEL_COMMAND, zorG_OffsetPanel::ID_FACES, zorG_OffsetPanel::onCmdFaces),
+    FXMAPFUNC(SEL_UPDATE, zorG_OffsetPanel::ID_FACES, zorG_OffsetPanel::onUpdFaces),
+    FXMAPFUNC(SEL_COMMAND, zorG_OffsetPanel::ID_PICK_FACES, zorG_OffsetPanel::onCmdPickFaces),
+    FXMAPFUNC(SEL_UPDATE, zorG_OffsetPanel::ID_PICK_FACES, zorG_OffsetPanel::onUpdPickFaces),
 };
 
 FXIMPLEMENT(zorG_OffsetPanel, FXGroupBox, zorG_OffsetPanelMap, ARRAYNUMBER(zorG_OffsetPanelMap))
@@ -25,10 +30,13 @@ FXIMPLEMENT(zorG_OffsetPanel, FXGroupBox, zorG_OffsetPanelMap, ARRAYNUMBER(zorG_
 const char* const zorG_OffsetPanel::NO_DIRECTION_ALIAS = "No Direction";
 const char* const zorG_OffsetPanel::SHARP_EDGES_ALIAS = "Sharp Edges";
 const char* const zorG_OffsetPanel::SHARP_ANGLE_ALIAS = "Sharp Angle";
-const char* const zorG_OffsetPanel::REGIONS_ALIAS = "Regions";
+const char* const zorG_OffsetPanel::FACES_ALIAS = "Faces";
+const char* const zorG_OffsetPanel::PICK_FACES_ALIAS = "Pick Faces";
 
 namespace {
-const FXint REGION_ROWS = 6;
+const FXint FACE_ROWS = 6;
+const char* const WHOLE_PART_ITEM = "Whole part";
+const char* const PICKED_ITEM = "Picked faces";
 
 std::string onOff(bool on) { return on ? "on" : "off"; }
 
@@ -54,11 +62,12 @@ zorG_OffsetPanel::zorG_OffsetPanel(FXComposite* parent, zorC_TrafficLog& l, zorK
   sharpAngleField = new FXTextField(row, 6, this, ID_SHARP_ANGLE, TEXTFIELD_NORMAL | TEXTFIELD_REAL | LAYOUT_FILL_X);
   sharpAngleField->setText(degreesText(kernel->offsetSettings().sharpAngle).c_str());
   KUIAliasMap::instance()->setName(sharpAngleField, SHARP_ANGLE_ALIAS);
-  partLabel = new FXLabel(this, "Sets and surfaces:");
+  partLabel = new FXLabel(this, "Faces to offset:");
   FXVerticalFrame* frame = new FXVerticalFrame(this, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  regionList = new FXList(frame, this, ID_REGIONS, LIST_SINGLESELECT | LAYOUT_FILL_X | HSCROLLING_OFF);
-  regionList->setNumVisible(REGION_ROWS);
-  KUIAliasMap::instance()->setName(regionList, REGIONS_ALIAS);
+  faceList = new FXList(frame, this, ID_FACES, LIST_BROWSESELECT | LAYOUT_FILL_X | HSCROLLING_OFF);
+  faceList->setNumVisible(FACE_ROWS);
+  KUIAliasMap::instance()->setName(faceList, FACES_ALIAS);
+  pickFacesButton = buildSetting("Pick faces in the view", ID_PICK_FACES, PICK_FACES_ALIAS);
   zorG_OffsetPanel* self = this;
   kernel->addModelListener([self]() { self->refresh(); });
   refresh();
@@ -108,26 +117,110 @@ long zorG_OffsetPanel::onCmdSharpAngle(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long zorG_OffsetPanel::onUpdRegions(FXObject*, FXSelector, void*) {
+bool zorG_OffsetPanel::wordsOfItem(const std::string& item, std::vector<std::string>& words) {
+  words.clear();
+  if (item == WHOLE_PART_ITEM) {
+    words = {"part"};
+    return true;
+  }
+  const size_t open = item.rfind(" (");
+  if (open == std::string::npos || item.empty() || item.back() != ')') return false;
+  const std::string head = item.substr(0, open);
+  if (head == PICKED_ITEM) {
+    words = {"picked"};
+    return true;
+  }
+  for (const char* kind : {"set", "surface"}) {
+    const std::string prefix = std::string(kind) + " ";
+    if (head.compare(0, prefix.size(), prefix) == 0 && head.size() > prefix.size()) {
+      words = {kind, head.substr(prefix.size())};
+      return true;
+    }
+  }
+  return false;
+}
+
+bool zorG_OffsetPanel::itemMatches(const std::string& item, const std::vector<std::string>& words) {
+  std::vector<std::string> of;
+  return wordsOfItem(item, of) && of == words;
+}
+
+long zorG_OffsetPanel::onCmdFaces(FXObject*, FXSelector, void* ptr) {
+  const FXint index = (FXint)(FXival)ptr;
+  std::vector<std::string> words;
+  if (index < 0 || index >= faceList->getNumItems() || !wordsOfItem(faceList->getItemText(index).text(), words)) return 1;
   zorK_ModelDatabase::Model* model = kernel->currentModel();
-  if ((model ? model->name : std::string()) != shownModel) refresh();
+  const zorK_ModelDatabase::Part* part = zorK_OffsetProcedure::partFor(*kernel);
+  if (!model || !part) return 1;
+  zorK_OffsetSettings& settings = kernel->offsetSettings();
+  if (settings.model != model->name || settings.part != part->name) {
+    settings.model = model->name;
+    settings.part = part->name;
+    settings.faces = zorK_OffsetFaces::Choice();
+  }
+  zorK_OffsetFaces::Choice& choice = settings.faces;
+  const zorK_OffsetFaces::Choice before = choice;
+  choice.kind = words[0] == "part"      ? zorK_OffsetFaces::WHOLE_PART
+                : words[0] == "set"     ? zorK_OffsetFaces::SET
+                : words[0] == "surface" ? zorK_OffsetFaces::SURFACE
+                                        : zorK_OffsetFaces::PICKED;
+  choice.name = words.size() > 1 ? words[1] : std::string();
+  if (choice == before) return 1;
+  log->add(zorC_TrafficLog::settingLine("faces", zorK_OffsetFaces::describe(choice)));
+  kernel->modelChanged();
+  return 1;
+}
+
+long zorG_OffsetPanel::onUpdFaces(FXObject*, FXSelector, void*) {
+  zorK_ModelDatabase::Model* model = kernel->currentModel();
+  const zorK_ModelDatabase::Part* part = zorK_OffsetProcedure::partFor(*kernel);
+  if ((model ? model->name : std::string()) + "/" + (part ? part->name : std::string()) != shownPart) refresh();
+  if (zorK_OffsetProcedure::running(*kernel) || !part) faceList->disable();
+  else faceList->enable();
+  return 1;
+}
+
+long zorG_OffsetPanel::onCmdPickFaces(FXObject*, FXSelector, void*) {
+  kernel->offsetSettings().pickFaces = pickFacesButton->getCheck() == TRUE;
+  log->add(zorC_TrafficLog::settingLine("pick-faces", onOff(kernel->offsetSettings().pickFaces)));
+  return 1;
+}
+
+long zorG_OffsetPanel::onUpdPickFaces(FXObject*, FXSelector, void*) {
+  pickFacesButton->setCheck(kernel->offsetSettings().pickFaces ? TRUE : FALSE);
+  if (zorK_OffsetProcedure::running(*kernel)) pickFacesButton->disable();
+  else pickFacesButton->enable();
   return 1;
 }
 
 void zorG_OffsetPanel::refresh() {
-  regionList->clearItems();
+  faceList->clearItems();
   zorK_ModelDatabase::Model* model = kernel->currentModel();
-  shownModel = model ? model->name : std::string();
-  const zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  const zorK_ModelDatabase::Part* part = zorK_OffsetProcedure::partFor(*kernel);
+  shownPart = (model ? model->name : std::string()) + "/" + (part ? part->name : std::string());
   if (!part) {
-    partLabel->setText("Sets and surfaces:");
-    regionList->appendItem("(no part with shell or solid elements)");
+    partLabel->setText("Faces to offset:");
+    faceList->appendItem("(no part with shell or solid elements)");
     return;
   }
-  partLabel->setText(("Sets and surfaces of " + part->name + ":").c_str());
-  for (const zorK_ModelDatabase::Region& r : part->nodeSets) regionList->appendItem(("node set " + r.name + countOf(r)).c_str());
-  for (const zorK_ModelDatabase::Region& r : part->elementSets) regionList->appendItem(("set " + r.name + countOf(r)).c_str());
-  for (const zorK_ModelDatabase::Region& r : part->surfaces) regionList->appendItem(("surface " + r.name + countOf(r)).c_str());
-  // The newest at the bottom is the one to see.
-  if (regionList->getNumItems() > 0) regionList->makeItemVisible(regionList->getNumItems() - 1);
+  partLabel->setText(("Faces to offset in " + part->name + ":").c_str());
+  const zorK_OffsetSettings& settings = kernel->offsetSettings();
+  const bool ours = settings.model == model->name && settings.part == part->name;
+  const zorK_OffsetFaces::Choice choice = ours ? settings.faces : zorK_OffsetFaces::Choice();
+  faceList->appendItem(WHOLE_PART_ITEM);
+  for (const zorK_ModelDatabase::Region& r : part->elementSets) faceList->appendItem(("set " + r.name + countOf(r)).c_str());
+  for (const zorK_ModelDatabase::Region& r : part->surfaces) faceList->appendItem(("surface " + r.name + countOf(r)).c_str());
+  if (!choice.faces.empty())
+    faceList->appendItem((std::string(PICKED_ITEM) + " (" + std::to_string(choice.faces.size()) + ")").c_str());
+  const std::vector<std::string> chosen =
+      choice.kind == zorK_OffsetFaces::WHOLE_PART ? std::vector<std::string>{"part"}
+      : choice.kind == zorK_OffsetFaces::PICKED  ? std::vector<std::string>{"picked"}
+      : std::vector<std::string>{choice.kind == zorK_OffsetFaces::SET ? "set" : "surface", choice.name};
+  for (FXint i = 0; i < faceList->getNumItems(); ++i)
+    if (itemMatches(faceList->getItemText(i).text(), chosen)) {
+      faceList->setCurrentItem(i);
+      faceList->selectItem(i);
+      faceList->makeItemVisible(i);
+      break;
+    }
 }

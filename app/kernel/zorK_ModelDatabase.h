@@ -28,6 +28,15 @@ public:
     // empty when the surface is of whole elements (or the numbers are not known).
     std::vector<int> faces{};
   };
+  // A face of an element: the element itself (number 0: a shell), or the face of that number
+  // of a solid, from 1, as the table of element shapes numbers them.
+  struct Face {
+    int element;
+    int number;
+    bool operator==(const Face& o) const { return element == o.element && number == o.number; }
+    bool operator!=(const Face& o) const { return !(*this == o); }
+    bool operator<(const Face& o) const { return element < o.element || (element == o.element && number < o.number); }
+  };
   struct Part {
     std::string name;
     bool orphanMesh;  // mesh only, no geometry
@@ -37,6 +46,10 @@ public:
     std::vector<Region> nodeSets;
     std::vector<Region> elementSets;
     std::vector<Region> surfaces;  // element faces, by element label (and face number)
+    // The faces offsets built layers on, and the faces of what they built that lie towards
+    // their base: what the next offset of the whole part leaves out. Kept while the part is
+    // open (through undo and redo), not in its files.
+    std::vector<Face> layered{};
   };
   struct Instance {
     std::string name;

@@ -55,13 +55,13 @@ struct NodeIndex {
     for (size_t i = 0; i < part.nodes.size(); ++i) at.emplace(part.nodes[i].label, i);
   }
   // -1 for a label that is no node of the part.
-  int of(int label, const Part& part, zorK_OffsetMesher::Selection& out) {
+  int of(int label, const Part& part, zorK_SurfaceMesh& out) {
     auto known = index.find(label);
     if (known != index.end()) return known->second;
     auto node = at.find(label);
     if (node == at.end()) return -1;
     const Node& n = part.nodes[node->second];
-    const int i = out.mesh.addNode(n.x, n.y, n.z);
+    const int i = out.addNode(n.x, n.y, n.z);
     index.emplace(label, i);
     out.nodeLabels.push_back(label);
     return i;
@@ -70,6 +70,13 @@ struct NodeIndex {
 
 std::string missingNode(const Element& e, int label) {
   return "element " + std::to_string(e.label) + " refers to node " + std::to_string(label) + ", which does not exist";
+}
+
+// Takes the faces out of the record of faces that carry layers.
+void removeFaces(std::vector<zorK_ModelDatabase::Face>& faces, const std::unordered_set<int>& gone) {
+  faces.erase(std::remove_if(faces.begin(), faces.end(),
+                             [&](const zorK_ModelDatabase::Face& f) { return gone.count(f.element) > 0; }),
+              faces.end());
 }
 }  // namespace
 
@@ -85,65 +92,101 @@ bool zorK_OffsetMesher::isSolid(const Element& e) {
   return shape && shape == zorK_ElementShape::firstOrderSolid(static_cast<int>(e.nodes.size()));
 }
 
-std::vector<int> zorK_OffsetMesher::selectionLabels(const Part& part) {
-  std::vector<int> labels = shellLabels(part);
-  if (!labels.empty()) return labels;
-  for (const Element& e : part.elements)
-    if (isSolid(e)) labels.push_back(e.label);
-  return labels;
-}
-
 bool zorK_OffsetMesher::select(const Part& part, const std::vector<int>& labels, double sharpAngle, Selection& out,
                                std::string& why) {
+  return select(part, zorK_OffsetFaces::ofElements(part, labels), sharpAngle, out, why);
+}
+
+bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces, double sharpAngle, Selection& out,
+                               std::string& why) {
   out = Selection();
-  const std::unordered_set<int> wanted(labels.begin(), labels.end());
+  std::unordered_map<int, std::vector<int>> numbers;
+  bool shells = false, solids = false;
+  for (const Face& f : faces) {
+    numbers[f.element].push_back(f.number);
+    (f.number == 0 ? shells : solids) = true;
+  }
+  if (shells && solids) {
+    why = "the faces to offset are shells and faces of solids at once";
+    return false;
+  }
+  for (auto& entry : numbers) {
+    std::vector<int>& n = entry.second;
+    std::sort(n.begin(), n.end());
+    n.erase(std::unique(n.begin(), n.end()), n.end());
+  }
+  zorK_SurfaceMesh& mesh = out.mesh;
+  mesh.ofSolids = solids;
   NodeIndex nodes(part);
+  size_t found = 0;
   for (const Element& e : part.elements) {
-    if (!isShell(e) || !wanted.count(e.label)) continue;
-    for (int label : e.nodes) {
-      const int i = nodes.of(label, part, out);
+    auto wanted = numbers.find(e.label);
+    if (wanted == numbers.end()) continue;
+    ++found;
+    const zorK_ElementShape::Shape* shape =
+        solids && isSolid(e) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(e.nodes.size())) : nullptr;
+    if (solids && !shape) {
+      why = "element " + std::to_string(e.label) + " is no solid to offset a face of";
+      return false;
+    }
+    if (!solids && !isShell(e)) {
+      why = "element " + std::to_string(e.label) + " is no shell to offset from";
+      return false;
+    }
+    std::vector<int> corners;
+    for (const int& label : e.nodes) {
+      const int i = nodes.of(label, part, mesh);
       if (i < 0) {
         why = missingNode(e, label);
         return false;
       }
-      out.mesh.faceNodes.push_back(i);
+      corners.push_back(i);
     }
-    out.mesh.faceStart.push_back(static_cast<int>(out.mesh.faceNodes.size()));
-    out.faceElements.push_back(e.label);
-  }
-  if (out.faceElements.empty()) {
-    std::vector<int> start{0}, corners, solids;
-    for (const Element& e : part.elements) {
-      if (!isSolid(e) || !wanted.count(e.label)) continue;
-      for (int label : e.nodes) {
-        const int i = nodes.of(label, part, out);
-        if (i < 0) {
-          why = missingNode(e, label);
+    if (shape) {
+      double c[24];
+      for (size_t k = 0; k < corners.size(); ++k) std::copy_n(&mesh.xyz[3 * static_cast<size_t>(corners[k])], 3, c + 3 * k);
+      if (!(zorK_SurfaceOfSolids::volume(c, static_cast<int>(corners.size())) > 0)) {
+        why = "element " + std::to_string(e.label) + " is inside out or has no volume";
+        return false;
+      }
+    }
+    for (int number : wanted->second) {
+      if (shape) {
+        if (number < 1 || number > shape->faces.count) {
+          why = "element " + std::to_string(e.label) + " has no face " + std::to_string(number);
           return false;
         }
-        corners.push_back(i);
+        const zorK_ElementShape::Face& face = shape->faces[number - 1];
+        for (int k = 0; k < face.size; ++k) mesh.faceNodes.push_back(corners[static_cast<size_t>(face.corner[k])]);
+      } else {
+        mesh.faceNodes.insert(mesh.faceNodes.end(), corners.begin(), corners.end());
       }
-      start.push_back(static_cast<int>(corners.size()));
-      solids.push_back(e.label);
+      mesh.faceStart.push_back(static_cast<int>(mesh.faceNodes.size()));
+      mesh.faceElements.push_back(e.label);
+      mesh.faceNumbers.push_back(shape ? number : 0);
     }
-    if (solids.empty()) {
-      why = "there are no shell or solid elements to offset";
-      return false;
-    }
-    zorK_SurfaceOfSolids outer;
-    if (!zorK_SurfaceOfSolids::extract(out.mesh.xyz, start, corners, outer, why)) return false;
-    out.mesh = outer.surface;
-    for (int element : outer.faceElement) out.faceElements.push_back(solids[static_cast<size_t>(element)]);
   }
-  return zorK_SurfaceNormals::compute(out.mesh, sharpAngle, out.normals, why);
+  if (mesh.faceCount() == 0) {
+    why = "there are no shell or solid elements to offset";
+    return false;
+  }
+  if (found < numbers.size()) {
+    const std::unordered_set<int> there(mesh.faceElements.begin(), mesh.faceElements.end());
+    for (const Face& f : faces)
+      if (!there.count(f.element)) {
+        why = "element " + std::to_string(f.element) + " is not in " + part.name;
+        return false;
+      }
+  }
+  return zorK_SurfaceNormals::compute(mesh, sharpAngle, out.normals, why);
 }
 
 std::vector<int> zorK_OffsetMesher::sharpEdgeLabels(const Selection& selection) {
   std::vector<std::pair<int, int>> pairs;
   const std::vector<int>& edges = selection.normals.sharpEdges;
   for (size_t i = 0; i + 1 < edges.size(); i += 2) {
-    const int a = selection.nodeLabels[static_cast<size_t>(edges[i])];
-    const int b = selection.nodeLabels[static_cast<size_t>(edges[i + 1])];
+    const int a = selection.mesh.nodeLabels[static_cast<size_t>(edges[i])];
+    const int b = selection.mesh.nodeLabels[static_cast<size_t>(edges[i + 1])];
     pairs.emplace_back(std::min(a, b), std::max(a, b));
   }
   std::sort(pairs.begin(), pairs.end());
@@ -157,12 +200,21 @@ std::vector<int> zorK_OffsetMesher::sharpEdgeLabels(const Selection& selection) 
 }
 
 
-zorK_ModelDatabase::Part* zorK_OffsetMesher::basePart(zorK_ModelDatabase::Model& model) {
+namespace {
+bool hasSolid(const Part& p) {
+  for (const Element& e : p.elements)
+    if (zorK_OffsetMesher::isSolid(e)) return true;
+  return false;
+}
+}  // namespace
+
+zorK_ModelDatabase::Part* zorK_OffsetMesher::basePart(zorK_ModelDatabase::Model& model, const std::string& named) {
+  for (Part& p : model.parts)
+    if (!named.empty() && p.name == named && (!baseShells(p).empty() || hasSolid(p))) return &p;
   for (Part& p : model.parts)
     if (!baseShells(p).empty()) return &p;
   for (Part& p : model.parts)
-    for (const Element& e : p.elements)
-      if (isSolid(e)) return &p;
+    if (hasSolid(p)) return &p;
   return nullptr;
 }
 
@@ -186,20 +238,31 @@ double zorK_OffsetMesher::reach(const zorK_OffsetRequest& r, bool solid) {
 }
 
 std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const zorK_OffsetRequest& r, bool solid) {
-  return apply(part, selectionLabels(part), r, solid);
+  std::vector<Face> faces;
+  std::vector<std::string> lines;
+  std::string why;
+  if (!zorK_OffsetFaces::resolve(part, zorK_OffsetFaces::Choice(), faces, why) || !build(part, faces, r, solid, lines, why))
+    return {"offset " + part.name + " refused: " + why};
+  return lines;
 }
 
-std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<int>& shells,
-                                                  const zorK_OffsetRequest& r, bool solid) {
+std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<int>& labels, const zorK_OffsetRequest& r,
+                                                  bool solid) {
   std::vector<std::string> lines;
+  std::string why;
+  if (!build(part, zorK_OffsetFaces::ofElements(part, labels), r, solid, lines, why))
+    return {"offset " + part.name + " refused: " + why};
+  return lines;
+}
+
+bool zorK_OffsetMesher::build(Part& part, const std::vector<Face>& faces, const zorK_OffsetRequest& r, bool solid,
+                              std::vector<std::string>& lines, std::string& why) {
+  lines.clear();
   Selection base;
   zorK_LayerMesh made;
-  std::string why;
-  if (!select(part, shells, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, base, why) ||
-      !zorK_LayerBuilder::build(base.mesh, base.normals, r, solid, made, why)) {
-    lines.push_back("offset " + part.name + " refused: " + why);
-    return lines;
-  }
+  if (!select(part, faces, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, base, why) ||
+      !zorK_LayerBuilder::build(base.mesh, base.normals, r, solid, made, why))
+    return false;
 
   const int firstNode = nextLabel(part.nodes);
   const int firstElement = nextLabel(part.elements);
@@ -208,11 +271,13 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<
     const double* x = &made.xyz[3 * static_cast<size_t>(i)];
     part.nodes.push_back({firstNode + i, x[0], x[1], x[2]});
   }
-  auto nodeLabel = [&](int i) { return i < made.baseNodeCount ? base.nodeLabels[static_cast<size_t>(i)] : firstNode + i - made.baseNodeCount; };
+  auto nodeLabel = [&](int i) {
+    return i < made.baseNodeCount ? base.mesh.nodeLabels[static_cast<size_t>(i)] : firstNode + i - made.baseNodeCount;
+  };
   // The base faces' shell types (of a face of a solid, after its size), taken before the
   // elements may move in memory.
   std::vector<std::string> shellTypes;
-  const std::vector<int>& baseLabels = base.faceElements;
+  const std::vector<int>& baseLabels = base.mesh.faceElements;
   {
     std::unordered_map<int, const Element*> byLabel;
     if (!base.mesh.ofSolids)
@@ -235,6 +300,13 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<
   lines.push_back("offset " + part.name + ": " + count(static_cast<size_t>(r.layers), solid ? "solid" : "shell") +
                   (r.layers == 1 ? " layer, " : " layers, ") + count(static_cast<size_t>(made.elementCount()), "elements") + ", " +
                   count(static_cast<size_t>(made.newNodeCount()), "nodes"));
+  // The faces it built on, and those of the new layers towards them, carry layers now.
+  for (int f = 0; f < base.mesh.faceCount(); ++f)
+    part.layered.push_back({baseLabels[static_cast<size_t>(f)], base.mesh.faceNumbers[static_cast<size_t>(f)]});
+  for (int e = 0; e < made.elementCount(); ++e) {
+    const int layer = made.layer[static_cast<size_t>(e)];
+    if (solid ? layer == 1 : layer < r.layers) part.layered.push_back({firstElement + e, solid ? zorK_LayerMesh::NEAR_FACE : 0});
+  }
 
   if (!made.deletedFaces.empty()) {
     std::unordered_set<int> gone;
@@ -244,6 +316,7 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<
                         part.elements.end());
     removeLabels(part.elementSets, gone);
     removeLabels(part.surfaces, gone);
+    removeFaces(part.layered, gone);
     lines.push_back("delete " + count(gone.size(), "base shell elements"));
   }
   for (const zorK_LayerMesh::Set& set : made.sets) {
@@ -258,11 +331,19 @@ std::vector<std::string> zorK_OffsetMesher::apply(Part& part, const std::vector<
     part.surfaces.push_back(region);
     lines.push_back("create surface " + surface.name + " (" + count(region.labels.size(), "faces") + ")");
   }
-  return lines;
+  return true;
 }
 
 std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part) {
-  return sharpEdges(part, selectionLabels(part));
+  std::vector<Face> faces;
+  std::string why;
+  if (!zorK_OffsetFaces::resolve(part, zorK_OffsetFaces::Choice(), faces, why)) return {};
+  Selection selection;
+  if (!select(part, faces, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, selection, why)) return {};
+  std::vector<std::string> edges;
+  const std::vector<int> pairs = sharpEdgeLabels(selection);
+  for (size_t i = 0; i < pairs.size(); i += 2) edges.push_back(std::to_string(pairs[i]) + "-" + std::to_string(pairs[i + 1]));
+  return edges;
 }
 
 std::vector<std::string> zorK_OffsetMesher::sharpEdges(const Part& part, const std::vector<int>& labels,

@@ -4,6 +4,7 @@
 #include "zorK_OffsetRequest.h"
 #include "zorK_RegionNames.h"
 
+#include "values/nex_Exception.h"
 #include "values/omu_PrimTuple.h"
 
 #include <algorithm>
@@ -26,29 +27,29 @@ zorK_OffsetProcedure::zorK_OffsetProcedure(const std::string& name)
 
 namespace {
 // The region toolset and the window's panes show the names of the part offset from.
-void selectionChanged(zorK_Kernel& kernel) {
-  zorK_ModelDatabase::Model* model = kernel.currentModel();
-  if (model) zorK_RegionNames::publish(*model, zorK_OffsetMesher::basePart(*model));
+void selectionChanged(zorK_Kernel& kernel, const zorK_ModelDatabase::Part* part) {
+  if (zorK_ModelDatabase::Model* model = kernel.currentModel()) zorK_RegionNames::publish(*model, part);
   kernel.modelChanged();
 }
 }
 
-void zorK_OffsetProcedure::select(zorK_Kernel& kernel) {
-  shells.clear();
+zorK_ModelDatabase::Part* zorK_OffsetProcedure::partFor(zorK_Kernel& kernel) {
   zorK_ModelDatabase::Model* model = kernel.currentModel();
-  zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
-  if (!part) return;
-  zorK_OffsetSettings& kept = kernel.offsetSettings();
-  const std::vector<int> now = zorK_OffsetMesher::selectionLabels(*part);
-  if (kept.model == model->name && kept.part == part->name) {
-    const std::unordered_set<int> wanted(kept.shells.begin(), kept.shells.end());
-    for (int label : now)
-      if (wanted.count(label)) shells.push_back(label);
-  }
-  if (shells.empty()) shells = now;
-  kept.model = model->name;
-  kept.part = part->name;
-  kept.shells = shells;
+  return model ? zorK_OffsetMesher::basePart(*model, kernel.nodeSelection().partIn(kernel.model(), model->name)) : nullptr;
+}
+
+bool zorK_OffsetProcedure::running(const zorK_Kernel& kernel) {
+  for (const std::string& name : kernel.running())
+    if (name == "edtK_OffsetSolidMesh" || name == "edtK_OffsetShellMesh") return true;
+  return false;
+}
+
+zorK_ModelDatabase::Part* zorK_OffsetProcedure::basePart(zorK_Kernel& kernel) {
+  zorK_ModelDatabase::Model* model = kernel.currentModel();
+  if (!model) return nullptr;
+  for (zorK_ModelDatabase::Part& p : model->parts)
+    if (p.name == partName) return &p;
+  return nullptr;
 }
 
 namespace {
@@ -114,17 +115,35 @@ bool zorK_OffsetProcedure::handAgain(zorK_Kernel& kernel, bool activate) {
 }
 
 bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& flags) {
-  select(kernel);
   zorK_OffsetSettings& settings = kernel.offsetSettings();
   kernel.offsetMarks().clear();
+  faces.clear();
   bool noDirection = settings.noDirection, sharpEdges = settings.sharpEdges;
   zorK_ModelDatabase::Model* model = kernel.currentModel();
-  const zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
-  if (part && !shells.empty()) {
-    zorK_OffsetMesher::Selection selection;
+  zorK_ModelDatabase::Part* part = partFor(kernel);
+  partName = part ? part->name : std::string();
+  if (part) {
+    if (settings.model != model->name || settings.part != part->name) {
+      settings.model = model->name;
+      settings.part = part->name;
+      settings.faces = zorK_OffsetFaces::Choice();
+    }
     std::string why;
-    if (!zorK_OffsetMesher::select(*part, shells, settings.sharpAngle, selection, why)) {
-      selectionChanged(kernel);
+    zorK_OffsetMesher::Selection selection;
+    if (!zorK_OffsetFaces::resolve(*part, settings.faces, faces, why)) {
+      selectionChanged(kernel, part);
+      kernel.refuse(why);
+      kernel.finish(*this);
+      return false;
+    }
+    const zorK_OffsetFaces::Kind kind = settings.faces.kind;
+    const std::string what = kind == zorK_OffsetFaces::WHOLE_PART ? "the whole part"
+                             : kind == zorK_OffsetFaces::PICKED   ? "faces " + zorK_OffsetFaces::facesText(settings.faces.faces)
+                                                                  : zorK_OffsetFaces::describe(settings.faces);
+    kernel.note(name() + " offsets from " + what + " of " + part->name + " (" + std::to_string(faces.size()) +
+                (faces.size() == 1 ? " face)" : " faces)"));
+    if (!zorK_OffsetMesher::select(*part, faces, settings.sharpAngle, selection, why)) {
+      selectionChanged(kernel, part);
       kernel.refuse("The selection of " + part->name + " cannot be offset: " + why + ".");
       kernel.finish(*this);
       return false;
@@ -133,7 +152,7 @@ bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& fla
     sharpEdges = sharpEdges || selection.normals.hasSharpEdges();
     kernel.offsetMarks().arrows = arrowsOf(selection, noDirection);
   }
-  selectionChanged(kernel);
+  selectionChanged(kernel, part);
   flags = omu_PrimTuple('(', 3);
   flags.Put(solidLayers);
   flags.Put(noDirection);
@@ -162,8 +181,7 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
     kernel.refuse(name() + " cannot read the request " + data.ToText() + ".");
     return;
   }
-  zorK_ModelDatabase::Model* model = kernel.currentModel();
-  zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
+  zorK_ModelDatabase::Part* part = basePart(kernel);
   if (!part) {
     kernel.note("highlight no edges (no shell elements)");
     return;
@@ -171,7 +189,7 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
   zorK_OffsetMesher::Selection selection;
   std::string why;
   std::vector<int> pairs;
-  if (zorK_OffsetMesher::select(*part, shells, kernel.offsetSettings().sharpAngle, selection, why))
+  if (zorK_OffsetMesher::select(*part, faces, kernel.offsetSettings().sharpAngle, selection, why))
     pairs = zorK_OffsetMesher::sharpEdgeLabels(selection);
   std::vector<std::string> edges;
   for (size_t i = 0; i + 1 < pairs.size(); i += 2)
@@ -183,48 +201,38 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
 }
 
 void zorK_OffsetProcedure::refuseCommit(zorK_Kernel& kernel, const std::string& why) {
-  kernel.offsetMarks().clear();
-  kernel.modelChanged();
-  kernel.refuse(why);
-  kernel.finish(*this);
-  kernel.deactivateForm(FORM_NAME);
+  kernel.note(name() + " refuses the reply with code 57");
+  throw nex_Exception(why);
 }
 
 void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data) {
   zorK_OffsetRequest request;
   std::string why;
-  if (!zorK_OffsetRequest::read(data, request, why)) {
-    refuseCommit(kernel, name() + " cannot read the reply: " + why + ".");
-    return;
-  }
-  if (request.layers > zorK_OffsetMesher::MAX_LAYERS) {
+  if (!zorK_OffsetRequest::read(data, request, why)) refuseCommit(kernel, name() + " cannot read the reply: " + why + ".");
+  if (request.layers > zorK_OffsetMesher::MAX_LAYERS)
     refuseCommit(kernel, "The sample kernel builds at most " + std::to_string(zorK_OffsetMesher::MAX_LAYERS) +
                              " layers, not " + std::to_string(request.layers) + ".");
-    return;
-  }
-  zorK_ModelDatabase::Model* model = kernel.currentModel();
-  zorK_ModelDatabase::Part* part = model ? zorK_OffsetMesher::basePart(*model) : nullptr;
-  if (!part || shells.empty()) {
-    refuseCommit(kernel, "There are no shell elements to offset.");
-    return;
-  }
-  // Every new node lies at most reach from a node of the selection, along z.
+  zorK_ModelDatabase::Part* part = basePart(kernel);
+  if (!part || faces.empty()) refuseCommit(kernel, "There are no shell elements to offset.");
+  // Every new node lies at most reach from a node of the faces.
   const double reach = zorK_OffsetMesher::reach(request, solidLayers);
   bool fits = std::isfinite(request.thickness) && std::isfinite(request.initialOffset) && std::isfinite(reach);
-  const std::unordered_set<int> selected(shells.begin(), shells.end());
-  std::unordered_set<int> corners;
+  std::unordered_set<int> elements, corners;
+  for (const zorK_ModelDatabase::Face& f : faces) elements.insert(f.element);
   for (const zorK_ModelDatabase::Element& e : part->elements)
-    if (selected.count(e.label)) corners.insert(e.nodes.begin(), e.nodes.end());
+    if (elements.count(e.label)) corners.insert(e.nodes.begin(), e.nodes.end());
   for (const zorK_ModelDatabase::Node& n : part->nodes)
-    if (corners.count(n.label)) fits = fits && zorK_ModelDatabase::validCoordinate(std::fabs(n.z) + reach);
-  if (!fits) {
-    refuseCommit(kernel, "The layers would put nodes beyond the coordinate limit. " +
-                             zorK_ModelDatabase::coordinateRule());
-    return;
-  }
-  for (const std::string& line : zorK_OffsetMesher::apply(*part, shells, request, solidLayers)) kernel.note(line);
+    if (corners.count(n.label))
+      fits = fits && zorK_ModelDatabase::validCoordinate(std::max({std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)}) + reach);
+  if (!fits)
+    refuseCommit(kernel, "The layers would put nodes beyond the coordinate limit. " + zorK_ModelDatabase::coordinateRule());
+  std::vector<std::string> lines;
+  if (!zorK_OffsetMesher::build(*part, faces, request, solidLayers, lines, why))
+    refuseCommit(kernel, "The layers cannot be built on " + part->name + ":\n" + why + ".");
+  for (const std::string& line : lines) kernel.note(line);
   kernel.offsetMarks().clear();
-  selectionChanged(kernel);
+  kernel.offsetSettings().faces = zorK_OffsetFaces::Choice();
+  selectionChanged(kernel, part);
   kernel.finish(*this);
 }
 

@@ -108,7 +108,12 @@ bool zorK_UndoHistory::commit(const M::Model& model, const std::string& name) {
     for (const M::Part& was : old.parts) {
       if (was.name != now.name) continue;
       PartChange change{now.name, difference(was.nodes, now.nodes), difference(was.elements, now.elements)};
-      if (!change.nodes.empty() || !change.elements.empty()) step.parts.push_back(std::move(change));
+      if (was.layered != now.layered) {
+        change.layeredChanged = true;
+        change.layeredBefore = was.layered;
+        change.layeredAfter = now.layered;
+      }
+      if (!change.nodes.empty() || !change.elements.empty() || change.layeredChanged) step.parts.push_back(std::move(change));
       const std::vector<M::Region>* lists[][2] = {{&was.nodeSets, &now.nodeSets},
                                                   {&was.elementSets, &now.elementSets},
                                                   {&was.surfaces, &now.surfaces}};
@@ -150,6 +155,7 @@ bool zorK_UndoHistory::apply(zorK_ModelDatabase& models, bool forward, std::stri
       replay(part->nodes, c.nodes.after, c.nodes.before);
       replay(part->elements, c.elements.after, c.elements.before);
     }
+    if (c.layeredChanged) part->layered = forward ? c.layeredAfter : c.layeredBefore;
     nodes += std::max(c.nodes.before.size(), c.nodes.after.size());
     elements += std::max(c.elements.before.size(), c.elements.after.size());
   }

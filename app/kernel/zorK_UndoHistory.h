@@ -8,8 +8,8 @@
 
 // Undo and redo of what the procedures do to a model. Each committed reply of a procedure
 // (a node move, an offset with its sets and surfaces) is one step, and a step keeps only
-// what changed: the nodes and elements that went, came or changed, each with its place, and
-// the set and surface lists that changed. Undoing a step puts the model back exactly as it
+// what changed: the nodes and elements that went, came or changed, each with its place, the
+// set and surface lists that changed, and the part's record of the faces that carry layers. Undoing a step puts the model back exactly as it
 // was before it; redoing puts it as it was after. A new step drops the steps undone before.
 class zorK_UndoHistory {
 public:
@@ -46,6 +46,9 @@ public:
     std::string part;
     ListChange<zorK_ModelDatabase::Node> nodes;
     ListChange<zorK_ModelDatabase::Element> elements;
+    // The part's record of the faces that carry layers, before and after, when it changed.
+    bool layeredChanged = false;
+    std::vector<zorK_ModelDatabase::Face> layeredBefore{}, layeredAfter{};
   };
   struct Step {
     std::string name, model;

@@ -3,6 +3,7 @@
 #include "zorC_Words.h"
 #include "zorG_DisplayPanel.h"
 #include "zorK_ElementShape.h"
+#include "zorK_OffsetFaces.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,11 +37,12 @@ const VerbRule rules[] = {
     {zorC_ScriptLine::MOVE, "move", 4, 5, "move node N X Y [Z]"},
     {zorC_ScriptLine::OPEN, "open", 1, 1, "open FILE"},
     {zorC_ScriptLine::SAVE, "save", 0, 1, "save [FILE]"},
-    {zorC_ScriptLine::PICK, "pick", 2, 1000, "pick X Y [X2 Y2] [add|remove] | pick node N..."},
+    {zorC_ScriptLine::PICK, "pick", 2, 1000, "pick X Y [X2 Y2] [add|remove] | pick node N... | pick face F..."},
     {zorC_ScriptLine::UNDO, "undo", 0, 0, "undo"},
     {zorC_ScriptLine::REDO, "redo", 0, 0, "redo"},
     {zorC_ScriptLine::VIEW, "view", 1, 4, "view iso|top|bottom|front|back|left|right|fit | view rotate AZ EL [ROLL] | view zoom F | view center X Y Z"},
     {zorC_ScriptLine::KERNEL, "kernel", 1, 1, "kernel refuse-reply|activate-again|data-during-reply"},
+    {zorC_ScriptLine::FACES, "faces", 1, 2, "faces part|picked | faces set|surface NAME | faces pick on|off"},
 };
 
 const VerbRule& ruleOf(zorC_ScriptLine::Verb verb) {
@@ -239,6 +241,15 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       break;
     }
     case PICK: {
+      if (args[0] == "face") {
+        if (args.size() < 2) throw zorC_ScriptError("\"pick face\" takes the faces to pick");
+        zorK_OffsetFaces::Face face{0, 0};
+        for (size_t i = 1; i < args.size(); ++i)
+          if (!zorK_OffsetFaces::readFace(args[i], face))
+            throw zorC_ScriptError("\"pick face\" takes faces as ELEMENT or ELEMENT:FACE (labels and face numbers), not " +
+                                   quoted(args[i]));
+        break;
+      }
       if (args[0] == "node") {
         if (args.size() < 2) throw zorC_ScriptError("\"pick node\" takes the labels of the nodes to pick");
         for (size_t i = 1; i < args.size(); ++i) {
@@ -276,6 +287,17 @@ void zorC_ScriptLine::check(Verb verb, const std::vector<std::string>& args) {
       if (args[0] != "node") throw zorC_ScriptError("\"move\" is written move node N X Y [Z], not move " + quoted(args[0]));
       requireTypable("move node", typedLength(args));
       break;
+    case FACES: {
+      const std::string& what = args[0];
+      const size_t words = what == "part" || what == "picked" ? 1 : what == "set" || what == "surface" || what == "pick" ? 2 : 0;
+      if (words == 0)
+        throw zorC_ScriptError("\"faces\" takes part, set NAME, surface NAME, picked or pick on|off, not " + quoted(what));
+      if (args.size() != words)
+        throw zorC_ScriptError("\"faces " + what + "\" takes " + (words == 1 ? std::string("nothing more") : "one word more") +
+                               ", not " + std::to_string(args.size() - 1));
+      if (what == "pick") requireOnOff("faces pick", args[1]);
+      break;
+    }
     case KERNEL: {
       const std::vector<std::string> whats{KERNEL_REFUSE_REPLY, KERNEL_ACTIVATE_AGAIN, KERNEL_DATA_DURING_REPLY};
       if (std::find(whats.begin(), whats.end(), args[0]) != whats.end()) break;

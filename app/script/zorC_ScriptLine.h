@@ -34,6 +34,8 @@
 //                            rectangle of the two corners; in place of the chosen nodes, or
 //                            added to them, or taken from them
 //   pick node N...           picks the nodes with these labels in turn, each as a click on it
+//   pick face F...           picks these faces to offset (ELEMENT for a shell, ELEMENT:FACE for
+//                            a face of a solid), in place of those picked before
 //   view iso|top|bottom|front|back|left|right|fit
 //                            the 3D view from a standard direction, fitted; or fitted
 //   view rotate AZ EL [ROLL] the 3D view from azimuth AZ and elevation EL (degrees), turned
@@ -51,10 +53,14 @@
 //                            running procedure hands its form its data anew and activates it,
 //                            its dialog up or not), data-during-reply (while it takes the next
 //                            reply, the procedure hands the form its data anew)
+//   faces part|picked        the faces to offset, in the offset panel: the whole part, or the
+//                            faces picked in the 3D view
+//   faces set|surface NAME   the faces of that element set or surface of the part
+//   faces pick on|off        whether clicks and rectangles in the 3D view pick faces to offset
 class zorC_ScriptLine {
 public:
   enum Verb { ACTIVATE, CHOOSE, TYPE, TOGGLE, PRESS, ANSWER, DISPLAY, ORPHAN_MESH, SHAPE, SNAP, NO_DIRECTION, SHARP_EDGES,
-              SELECT, MOVE, OPEN, SAVE, PICK, UNDO, REDO, VIEW, KERNEL };
+              SELECT, MOVE, OPEN, SAVE, PICK, UNDO, REDO, VIEW, KERNEL, FACES };
 
   // What the kernel action takes.
   static const char* const KERNEL_REFUSE_REPLY;

@@ -10,6 +10,7 @@
 #include "zorG_Snapshot.h"
 #include "zorK_Kernel.h"
 #include "zorK_MeshDocument.h"
+#include "zorK_OffsetFaces.h"
 #include "automation/KUIInputDriver.h"
 
 #include "toolkit/KUIAliasMap.h"
@@ -154,6 +155,19 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
       view(a);
       break;
     case zorC_ScriptLine::PICK: {
+      if (a[0] == "face") {
+        std::vector<zorK_ModelDatabase::Face> faces;
+        for (size_t i = 1; i < a.size(); ++i) {
+          zorK_ModelDatabase::Face face{0, 0};
+          zorK_OffsetFaces::readFace(a[i], face);
+          faces.push_back(face);
+        }
+        if (!window.getMeshView()->pickFaces(faces))
+          throw zorC_ScriptError("the 3D view offers no face " + zorK_OffsetFaces::facesText(faces) +
+                                 " to pick, or not all of them (it shows " + inQuotes(window.getMeshView()->shownPart()) +
+                                 "; a shell is picked by its label, a face of a solid as ELEMENT:FACE)");
+        break;
+      }
       if (a[0] == "node") {
         for (size_t i = 1; i < a.size(); ++i) {
           if (!window.getMeshView()->pickNode(std::atoi(a[i].c_str())))
@@ -183,6 +197,9 @@ void zorG_ScriptPlayer::perform(const zorC_ScriptLine& action) {
       break;
     case zorC_ScriptLine::KERNEL:
       kernelAction(a[0]);
+      break;
+    case zorC_ScriptLine::FACES:
+      facesAction(a);
       break;
   }
   settle();
@@ -276,6 +293,29 @@ void zorG_ScriptPlayer::choose(const std::string& path, const std::string* item)
     throw zorC_ScriptError("\"choose\" takes an item only for a list, but " + inQuotes(path) + " is " + describe(w));
   requireEnabled(radio, path);
   KUIInputDriver::click(radio);
+}
+
+void zorG_ScriptPlayer::facesAction(const std::vector<std::string>& args) {
+  if (args[0] == "pick") {
+    toggle(std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::PICK_FACES_ALIAS, &args[1]);
+    return;
+  }
+  const std::string path = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::FACES_ALIAS;
+  FXList* list = findAs<FXList>(path, "faces", "a list");
+  std::vector<std::string> items;
+  for (FXint i = 0; i < list->getNumItems(); ++i) {
+    const std::string text = list->getItemText(i).text();
+    if (zorG_OffsetPanel::itemMatches(text, args)) {
+      chooseItem(list, path, text);
+      return;
+    }
+    items.push_back(text);
+  }
+  std::string listed;
+  for (const std::string& item : items) listed += (listed.empty() ? "" : ", ") + zorC_Words::quote(item);
+  std::string wanted = args[0];
+  for (size_t i = 1; i < args.size(); ++i) wanted += " " + args[i];
+  throw zorC_ScriptError("the offset panel offers no faces of " + zorC_Words::shown(wanted) + "; it lists " + listed);
 }
 
 void zorG_ScriptPlayer::chooseItem(FXList* list, const std::string& path, const std::string& item) {

@@ -64,6 +64,8 @@ private:
   void view(const std::vector<std::string>& args);
   // What the script asks of the sample kernel (zorC_ScriptLine::KERNEL).
   void kernelAction(const std::string& what);
+  // The offset panel's faces to offset, or its turn to picking faces.
+  void facesAction(const std::vector<std::string>& args);
   void settle();
   void trackShownWindows();
 

@@ -78,6 +78,10 @@ std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecor
       }
       if (path.compare(0, host.size(), host) == 0 && value.empty() && isDisplayType(path.substr(host.size())))
         return line(zorC_ScriptLine::DISPLAY, {path.substr(host.size())});
+      if (path == hostPath(zorG_OffsetPanel::FACES_ALIAS)) {
+        std::vector<std::string> words;
+        if (zorG_OffsetPanel::wordsOfItem(value, words)) return line(zorC_ScriptLine::FACES, words);
+      }
       if (path == hostPath(zorG_ElementShapeChoice::ALIAS) && std::atoi(value.c_str()) > 0)
         return line(zorC_ScriptLine::SHAPE, {std::to_string(std::atoi(value.c_str()))});
       if (value.empty()) return line(zorC_ScriptLine::CHOOSE, {path});
@@ -86,6 +90,7 @@ std::string zorG_ScriptRecorder::lineFor(const std::string& path, KUIActionRecor
       if (path == hostPath(zorG_DisplayPanel::ORPHAN_MESH_ALIAS)) return line(zorC_ScriptLine::ORPHAN_MESH, {value});
       if (path == hostPath(zorG_OffsetPanel::NO_DIRECTION_ALIAS)) return line(zorC_ScriptLine::NO_DIRECTION, {value});
       if (path == hostPath(zorG_OffsetPanel::SHARP_EDGES_ALIAS)) return line(zorC_ScriptLine::SHARP_EDGES, {value});
+      if (path == hostPath(zorG_OffsetPanel::PICK_FACES_ALIAS)) return line(zorC_ScriptLine::FACES, {"pick", value});
       return line(zorC_ScriptLine::TOGGLE, {path, value});
     case KUIActionRecorder::TYPE:
       return line(zorC_ScriptLine::TYPE, {path, value});

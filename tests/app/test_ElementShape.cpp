@@ -111,6 +111,23 @@ TEST(ElementShape, EachRowIsAGmshElementTypeFoundByItsTypeAndName) {
   }
 }
 
+// The sample kernel's own names: those of its models, and the shells an offset makes on the
+// faces of solids ("Shell3" on the triangles of tetrahedra and wedges, "Shell4" on
+// quadrilaterals), which the view draws and files hold as the faces they are.
+TEST(ElementShape, TheSampleKernelsNamesAreTheirShapes) {
+  const struct {
+    const char* name;
+    const char* row;
+  } rows[] = {{"Shell4", "Quad4"}, {"Shell3", "Tri3"}, {"Plane4", "Quad4"}, {"Brick8", "Hex8"}, {"C3D8R", "Hex8"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const Shape* shape = zorK_ElementShape::ofName(r.name);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape, zorK_ElementShape::ofName(r.row));
+    EXPECT_GT(shape->faces.count, 0);
+  }
+}
+
 TEST(ElementShape, NodeOrdersPutTheCornersOnGmshsCornersAndMidsideNodesMidway) {
   for (const Shape& s : zorK_ElementShape::rows()) {
     SCOPED_TRACE(s.name);

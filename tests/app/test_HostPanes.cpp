@@ -323,6 +323,86 @@ TEST_F(HostPanes, TheSharpEdgeAngleIsTypedInTheOffsetPanel) {
   settle();
 }
 
+// The faces to offset are chosen in the offset panel's list, each choice logged: the whole
+// part first, the part's element sets and surfaces, and the faces picked once there are any.
+// While an offset runs the list and the check button wait; its commit gives the choice back to
+// the whole part, which the list shows.
+TEST_F(HostPanes, TheFacesToOffsetAreChosenInTheOffsetPanel) {
+  const std::string path = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::FACES_ALIAS;
+  FXList* list = dynamic_cast<FXList*>(KUIAliasMap::instance()->resolve(path));
+  ASSERT_NE(list, nullptr);
+  auto items = [&] {
+    Lines out;
+    for (FXint i = 0; i < list->getNumItems(); ++i) out.push_back(list->getItemText(i).text());
+    return out;
+  };
+  auto current = [&] { return std::string(list->getItemText(list->getCurrentItem()).text()); };
+  EXPECT_EQ(items(), (Lines{"Whole part", "set All-Shells (4)", "surface Top (4)"}));
+  EXPECT_EQ(current(), "Whole part");
+  size_t at = log.lines().size();
+  ASSERT_TRUE(KUIInputDriver::clickItem(list, 2));
+  settle();
+  EXPECT_EQ(Lines(log.lines().begin() + at, log.lines().end()), Lines{"set faces surface Top"});
+  EXPECT_EQ(kernel.offsetSettings().faces.kind, zorK_OffsetFaces::SURFACE);
+  EXPECT_EQ(kernel.offsetSettings().faces.name, "Top");
+  EXPECT_EQ(kernel.offsetSettings().part, "Plate");
+  EXPECT_EQ(current(), "surface Top (4)");
+  EXPECT_EQ(view()->meshScene()->markedFaces().size(), 4u * 6) << "the four shells, drawn in green";
+
+  // Picked faces join the list, and are chosen.
+  ASSERT_TRUE(view()->pickFaces({{2, 0}, {3, 0}}));
+  settle();
+  EXPECT_EQ(items().back(), "Picked faces (2)");
+  EXPECT_EQ(current(), "Picked faces (2)");
+  EXPECT_EQ(log.lines().back(), "set faces picked 2-3");
+
+  // An offset running: the list waits, and the panel's turn to picking faces too.
+  const std::string pick = std::string(zorG_HostWindow::ALIAS_PREFIX) + "/" + zorG_OffsetPanel::PICK_FACES_ALIAS;
+  kernel.procedureStarted(cow_String("edtK_OffsetShellMesh"), cow_String("Mesh Editor"), true);
+  settle();
+  EXPECT_FALSE(list->isEnabled());
+  EXPECT_FALSE(dynamic_cast<FXWindow*>(KUIAliasMap::instance()->resolve(pick))->isEnabled());
+  EXPECT_NE(std::find(log.lines().begin(), log.lines().end(), "edtK_OffsetShellMesh offsets from faces 2-3 of Plate (2 faces)"),
+            log.lines().end());
+  kernel.shutdown();
+  settle();
+  EXPECT_TRUE(list->isEnabled());
+  ASSERT_TRUE(KUIInputDriver::tick(pick, true));
+  settle();
+  EXPECT_TRUE(kernel.offsetSettings().pickFaces);
+  EXPECT_EQ(log.lines().back(), "set pick-faces on");
+  ASSERT_TRUE(KUIInputDriver::clickItem(list, 0));
+  settle();
+  EXPECT_EQ(log.lines().back(), "set faces whole part");
+  EXPECT_TRUE(view()->meshScene()->markedFaces().empty());
+}
+
+TEST(OffsetPanel, EachItemOfTheFacesListIsTheWordsOfTheScriptsFacesAction) {
+  const struct {
+    const char* item;
+    Lines words;  // empty: no item of the list
+  } rows[] = {
+      {"Whole part", {"part"}},
+      {"set All-Shells (4)", {"set", "All-Shells"}},
+      {"set My set (2) (3)", {"set", "My set (2)"}},
+      {"surface OffsetElements-1-TopSurf (4)", {"surface", "OffsetElements-1-TopSurf"}},
+      {"Picked faces (17)", {"picked"}},
+      {"set (4)", {}},
+      {"node set Corners (4)", {}},
+      {"(no part with shell or solid elements)", {}},
+      {"Whole part (3)", {}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.item);
+    Lines words;
+    EXPECT_EQ(zorG_OffsetPanel::wordsOfItem(r.item, words), !r.words.empty());
+    EXPECT_EQ(words, r.words);
+    if (!r.words.empty()) {
+      EXPECT_TRUE(zorG_OffsetPanel::itemMatches(r.item, r.words));
+    }
+  }
+}
+
 // A model that holds what no check let in (as a file could) still draws: the view computes
 // in doubles.
 TEST_F(HostPanes, TheMeshViewDrawsCoordinatesAtTheEndsOfTheDoubles) {

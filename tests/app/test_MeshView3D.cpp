@@ -3,12 +3,14 @@
 // under the test display: nodes fitted into it with room for their labels, each standard
 // view's axes on the screen, the default view of a flat and of a solid part, the mouse's
 // turns and zooms logged and recorded as the lines that replay them, picks by screen points
-// and by label, the chosen nodes drawn red, the view following a move, and a picture of a
-// window that shows the view as it draws.
+// and by label, the chosen nodes drawn red, the view following a move, faces picked to offset
+// (the one under a click nearest the eye, those a rectangle holds, never a solid's far side),
+// and a picture of a window that shows the view as it draws.
 #include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
 #include "zorG_MeshScene.h"
+#include "zorG_FacePick.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePick.h"
 #include "zorG_Snapshot.h"
@@ -147,6 +149,43 @@ TEST(NodePick, APickReplacesAddsToOrRemovesFromTheChoice) {
       {P::ADD, {}, {}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(P::combine(c.chosen, c.picked, c.mode), c.expected) << c.mode;
+}
+
+// Two unit squares on the screen, one over the other, the second nearer the eye; a third turned
+// the other way round (seen from behind, when it is a face of a solid); a fourth seen edge on.
+TEST(FacePick, TheFaceUnderAClickNearestTheEyeAndTheFacesARectangleHolds) {
+  // Points 0-3: a square from (10, 10) to (20, 20), down first then right, which is
+  // counterclockwise as the eye sees it (the screen's y runs down); 4-7 the same square nearer;
+  // 8-11 a square from (30, 10) to (40, 20), right first, the other way round; 12-14 three
+  // points on one line.
+  const std::vector<float> screen = {10, 10, 10, 20, 20, 20, 20, 10,  10, 10, 10, 20, 20, 20, 20, 10,
+                                     30, 10, 40, 10, 40, 20, 30, 20,  50, 10, 55, 15, 60, 20};
+  const std::vector<float> depth = {-5, -5, -5, -5, -1, -1, -1, -1, -3, -3, -3, -3, -2, -2, -2};
+  const std::vector<int> start = {0, 4, 8, 12, 15};
+  const std::vector<int> corners = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  struct Case {
+    const char* what;
+    float x, y;
+    std::vector<unsigned char> visible, outward;
+    int expected;
+  } cases[] = {
+      {"inside both squares: the nearer", 15, 15, {}, {}, 1},
+      {"on a border", 10, 15, {}, {}, 1},
+      {"the nearer one behind the eye", 15, 15, {1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {}, 0},
+      {"the square turned the other way, seen from both sides", 35, 15, {}, {}, 2},
+      {"the same, a face of a solid seen from behind", 35, 15, {}, {0, 0, 1, 0}, -1},
+      {"a solid's face turned to the eye", 15, 15, {}, {1, 1, 1, 1}, 1},
+      {"a face seen edge on", 55, 15, {}, {}, -1},
+      {"outside every face", 25, 15, {}, {}, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(zorG_FacePick::under(screen, depth, c.visible, c.outward, start, corners, c.x, c.y), c.expected) << c.what;
+  EXPECT_EQ(zorG_FacePick::inside(screen, {}, {}, start, corners, 0, 0, 45, 30), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(zorG_FacePick::inside(screen, {}, {0, 0, 1, 0}, start, corners, 0, 0, 45, 30), (std::vector<int>{0, 1}))
+      << "a solid's face seen from behind is on its far side";
+  EXPECT_EQ(zorG_FacePick::inside(screen, {}, {}, start, corners, 14, 14, 16, 16), (std::vector<int>{0, 1}))
+      << "by their middles";
+  EXPECT_EQ(zorG_FacePick::under(screen, {}, {}, {}, start, corners, 15, 15), -1) << "no depths";
 }
 
 M::Part partOf(const std::string& type, int nodes) {
@@ -687,6 +726,58 @@ namespace {
 // While edtK_CreateElement runs, a click hands the procedure the node it hits (ctrl and a
 // click takes it back) and a rectangle still chooses nodes; "pick node" does what a click on
 // that node does. Each is recorded as the line that replays it.
+// With faces to pick, a click picks the face under it, a rectangle the faces it holds; of the
+// block seen from iso that is its top, not its bottom behind it, and the three faces turned to
+// the eye. They are the faces to offset, drawn in green, and logged; while an offset runs the
+// faces it took stay, and a click picks a node again.
+TEST_F(MeshView3D, FacesArePickedToOffsetWhenTheViewPicksFaces) {
+  std::vector<std::string> recorded;
+  KUIActionRecorder::setObserver([&](FXWindow*, KUIActionRecorder::Action, const FXString& value) {
+    recorded.push_back(value.text());
+  });
+  kernel->nodeSelection().setPart("Block");
+  view->follow();
+  kernel->offsetSettings().pickFaces = true;
+  ASSERT_TRUE(view->picksFaces());
+  // The middle of the top face, nodes 5 to 8.
+  int x = 0, y = 0;
+  for (int label = 5; label <= 8; ++label) {
+    x += at(label).first;
+    y += at(label).second;
+  }
+  x /= 4, y /= 4;
+  EXPECT_TRUE(view->pickAt(x, y, x, y, P::REPLACE));
+  const zorK_OffsetFaces::Choice& choice = kernel->offsetSettings().faces;
+  EXPECT_EQ(choice.kind, zorK_OffsetFaces::PICKED);
+  EXPECT_EQ(choice.faces, (std::vector<M::Face>{{1, 2}}));
+  EXPECT_EQ(kernel->offsetSettings().part, "Block");
+  EXPECT_EQ(lines.back(), "set faces picked 1:2");
+  EXPECT_EQ(view->meshScene()->markedFaces().size(), 6u) << "a quadrilateral, two triangles";
+  EXPECT_TRUE(kernel->nodeSelection().nodes().empty()) << "no node picked";
+  // A rectangle round the whole block adds the faces turned to the eye.
+  EXPECT_TRUE(view->pickAt(1, 1, view->getWidth() - 2, view->getHeight() - 2, P::ADD));
+  ASSERT_EQ(choice.faces.size(), 3u);
+  EXPECT_EQ(choice.faces[0], (M::Face{1, 2}));
+  for (const M::Face& f : choice.faces) EXPECT_NE(f.number, 1) << "the bottom is on the far side";
+  EXPECT_TRUE(view->pickFaces({{1, 1}}));
+  EXPECT_EQ(choice.faces, (std::vector<M::Face>{{1, 1}}));
+  EXPECT_FALSE(view->pickFaces({{1, 7}})) << "a hexahedron has six faces";
+  EXPECT_FALSE(view->pickFaces({{2, 0}})) << "no element 2";
+  EXPECT_TRUE(view->pickAt(x, y, x, y, P::REMOVE)) << "the top, not picked: nothing changes but the line";
+  EXPECT_EQ(choice.faces, (std::vector<M::Face>{{1, 1}}));
+  // An offset running: its faces stay, and a click picks a node.
+  kernel->procedureStarted(cow_String("edtK_OffsetSolidMesh"), cow_String("Mesh Editor"), true);
+  EXPECT_FALSE(view->picksFaces());
+  EXPECT_TRUE(view->pickAt(at(5).first, at(5).second, at(5).first, at(5).second, P::REPLACE));
+  EXPECT_EQ(kernel->nodeSelection().nodes(), (std::vector<int>{5}));
+  EXPECT_EQ(choice.faces, (std::vector<M::Face>{{1, 1}}));
+  kernel->shutdown();
+  KUIActionRecorder::setObserver(nullptr);
+  ASSERT_GE(recorded.size(), 3u);
+  EXPECT_EQ(recorded[0], "pick " + std::to_string(x) + " " + std::to_string(y));
+  EXPECT_EQ(recorded[2], "pick face 1:1");
+}
+
 TEST_F(MeshView3D, WhileElementsAreBuiltAClickHandsTheProcedureItsNode) {
   std::vector<std::string> recorded;
   KUIActionRecorder::setObserver([&](FXWindow*, KUIActionRecorder::Action, const FXString& value) {

@@ -48,6 +48,12 @@ TEST(ScriptLine, ReadsEveryActionWithItsArguments) {
       {"pick 10 20 30 40 remove", L::PICK, {"10", "20", "30", "40", "remove"}},
       {"pick 0 0 add", L::PICK, {"0", "0", "add"}},
       {"pick node 5 2 7", L::PICK, {"node", "5", "2", "7"}},
+      {"pick face 5 12:2", L::PICK, {"face", "5", "12:2"}},
+      {"faces part", L::FACES, {"part"}},
+      {"faces set \"My set\"", L::FACES, {"set", "My set"}},
+      {"faces surface OffsetElements-1-TopSurf", L::FACES, {"surface", "OffsetElements-1-TopSurf"}},
+      {"faces picked", L::FACES, {"picked"}},
+      {"faces pick on", L::FACES, {"pick", "on"}},
       {"view iso", L::VIEW, {"iso"}},
       {"view fit", L::VIEW, {"fit"}},
       {"view rotate -30 12.5", L::VIEW, {"rotate", "-30", "12.5"}},
@@ -80,11 +86,11 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
     std::string reason;
   } cases[] = {
       {"click a/b", "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, "
-                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
+                    "shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel, faces)"},
       {"Press a/b", "unknown action Press; did you mean press? (actions: activate, choose, type, toggle, press, answer, "
-                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
+                    "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel, faces)"},
       {"tpye a/b x", "unknown action tpye; did you mean type? (actions: activate, choose, type, toggle, press, answer, "
-                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
+                     "display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel, faces)"},
       {"activate", "\"activate\" is written activate PATH, with 1 argument, not 0"},
       {"choose a b c", "\"choose\" is written choose PATH [ITEM], with 1 or 2 arguments, not 3"},
       {"type a/b", "\"type\" is written type PATH TEXT, with 2 arguments, not 1"},
@@ -109,12 +115,18 @@ TEST(ScriptLine, NamesWhatIsWrongWithAMalformedLine) {
       {"move node 5 1", "\"move\" is written move node N X Y [Z], with 4 or 5 arguments, not 3"},
       {"move nodes 5 1 2", "\"move\" is written move node N X Y [Z], not move nodes"},
       {"open", "\"open\" is written open FILE, with 1 argument, not 0"},
-      {"pick 10", "\"pick\" is written pick X Y [X2 Y2] [add|remove] | pick node N..., with 2 to 1000 arguments, not 1"},
+      {"pick 10", "\"pick\" is written pick X Y [X2 Y2] [add|remove] | pick node N... | pick face F..., with 2 to 1000 arguments, not 1"},
       {"pick 1 2 3 4 add 5", "\"pick\" takes one or two screen points (X Y, or X Y X2 Y2), then add or remove"},
-      {"pick node", "\"pick\" is written pick X Y [X2 Y2] [add|remove] | pick node N..., with 2 to 1000 arguments, not 1"},
+      {"pick node", "\"pick\" is written pick X Y [X2 Y2] [add|remove] | pick node N... | pick face F..., with 2 to 1000 arguments, not 1"},
       {"pick node 5 x", "\"pick node\" takes node labels as whole numbers from 0, not x"},
       {"pick node -5", "\"pick node\" takes node labels as whole numbers from 0, not -5"},
       {"pick node 3000000000", "\"pick node\" takes node labels as whole numbers from 0, not 3000000000"},
+      {"pick face 5 7:0", "\"pick face\" takes faces as ELEMENT or ELEMENT:FACE (labels and face numbers), not 7:0"},
+      {"pick face", "\"pick\" is written pick X Y [X2 Y2] [add|remove] | pick node N... | pick face F..., with 2 to 1000 arguments, not 1"},
+      {"faces whole", "\"faces\" takes part, set NAME, surface NAME, picked or pick on|off, not whole"},
+      {"faces set", "\"faces set\" takes one word more, not 0"},
+      {"faces part Plate", "\"faces part\" takes nothing more, not 1"},
+      {"faces pick maybe", "\"faces pick\" takes on or off, not maybe"},
       {"view", "\"view\" is written view iso|top|bottom|front|back|left|right|fit | view rotate AZ EL [ROLL] | view "
                "zoom F | view center X Y Z, with 1 to 4 arguments, not 0"},
       {"view Iso", "\"view\" takes iso, top, bottom, front, back, left, right, fit, rotate, zoom or center, not Iso"},

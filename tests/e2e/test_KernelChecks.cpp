@@ -1,6 +1,7 @@
 // What the sample kernel and the host refuse, end to end in zorhost: coordinates beyond the
-// limit from the node panel or from a reply, more layers than the kernel builds, and repeated
-// offsets that build on the selection only.
+// limit from the node panel or from a reply, more layers than the kernel builds (the dialog is
+// up again after the message), and repeated offsets that build on the top of the last, or on
+// the faces chosen.
 #include "ZorhostRun.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,12 @@ std::string offsetShell(const std::string& layers, const std::string& thickness)
          "press edtG_OffsetShellMeshDB/OK\n";
 }
 
-const std::string offsetShellLog = "start edtK_OffsetShellMesh on Mesh Editor\n"
-                                   "data edtG_OffsetMeshForm (false, false, false)\n"
-                                   "activate edtG_OffsetMeshForm\n";
+std::string offsetShellLog(const std::string& faces = "the whole part") {
+  return "start edtK_OffsetShellMesh on Mesh Editor\n"
+         "edtK_OffsetShellMesh offsets from " + faces + " of Plate (4 faces)\n"
+         "data edtG_OffsetMeshForm (false, false, false)\n"
+         "activate edtG_OffsetMeshForm\n";
+}
 
 // gtest names a case by its name in messages.
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -85,18 +89,28 @@ const Case cases[] = {
      "activate edtG_EditNodesForm\n"
      "reply edtG_EditNodesForm 57 (0, 1.9e+15, 0, 0, 3, 1, 0)\n"
      "node 1 of Plate now at (900000000000000, 0, 0)\nend edtK_EditNode\n"},
-    {"more_layers_than_it_builds", offsetShell("1001", "1"),
-     offsetShellLog +
+    {"more_layers_than_it_builds", offsetShell("1001", "1") + "answer OK\npress edtG_OffsetShellMeshDB/Cancel\n",
+     offsetShellLog() +
          "reply edtG_OffsetMeshForm 57 (0, 1, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"\")\n"
-         "message error \"The sample kernel builds at most 1000 layers, not 1001.\"\n"
-         "end edtK_OffsetShellMesh\n"},
-    {"repeated_offsets_build_on_the_selection", offsetShell("2", "1") + offsetShell("3", "1"),
-     offsetShellLog +
+         "edtK_OffsetShellMesh refuses the reply with code 57\n"
+         "message error \"The action could not be completed:\\nThe sample kernel builds at most 1000 layers, not "
+         "1001.\"\n"
+         "message answer OK\ncancel edtK_OffsetShellMesh\n"},
+    {"repeated_offsets_build_on_the_top_of_the_last", offsetShell("2", "1") + offsetShell("3", "1"),
+     offsetShellLog() +
          "reply edtG_OffsetMeshForm 57 (0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"\")\n"
          "offset Plate: 2 shell layers, 8 elements, 18 nodes\nend edtK_OffsetShellMesh\n" +
-         offsetShellLog +
+         offsetShellLog() +
          "reply edtG_OffsetMeshForm 57 (0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"\")\n"
          "offset Plate: 3 shell layers, 12 elements, 27 nodes\nend edtK_OffsetShellMesh\n"},
+    // A set chosen again is built on again: the person chose it.
+    {"a_chosen_set_again", "faces set All-Shells\n" + offsetShell("2", "1") + "faces set All-Shells\n" + offsetShell("2", "1"),
+     "set faces set All-Shells\n" + offsetShellLog("set All-Shells") +
+         "reply edtG_OffsetMeshForm 57 (0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"\")\n"
+         "offset Plate: 2 shell layers, 8 elements, 18 nodes\nend edtK_OffsetShellMesh\n"
+         "set faces set All-Shells\n" + offsetShellLog("set All-Shells") +
+         "reply edtG_OffsetMeshForm 57 (0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"\")\n"
+         "offset Plate: 2 shell layers, 8 elements, 18 nodes\nend edtK_OffsetShellMesh\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, KernelChecks, ::testing::ValuesIn(cases),

@@ -84,7 +84,7 @@ const ErrorCase runtimeCases[] = {
 // Malformed lines.
 const ErrorCase malformedCases[] = {
     {"unknown_action", "orphan-mesh on\nclick zorhost/Part\n", 2,
-     "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel)"},
+     "unknown action click (actions: activate, choose, type, toggle, press, answer, display, orphan-mesh, shape, snap, no-direction, sharp-edges, select, move, open, save, pick, undo, redo, view, kernel, faces)"},
     {"misspelt_action", "activte \"zorhost/Edit Mesh Tools\"\n", 1, "unknown action activte; did you mean activate? (actions: "},
     {"action_in_capitals", "Press zorhost/Quit\n", 1, "unknown action Press; did you mean press? (actions: "},
     {"open_quote", "orphan-mesh on\n\n# a comment\nactivate \"zorhost/Edit Mesh Tools\n", 4, "a quote is not closed"},

@@ -9,7 +9,10 @@
 
 #include "regions/rgnG_RegionUtils.h"
 
+#include <array>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -132,13 +135,15 @@ zorK_ModelDatabase::Part block() {
 // from, away from the solid.
 TEST(OffsetMesher, APartOfSolidsIsOffsetFromItsOuterFaces) {
   const zorK_ModelDatabase::Part base = block();
-  EXPECT_EQ(zorK_OffsetMesher::selectionLabels(base), std::vector<int>{1});
-  zorK_OffsetMesher::Selection selection;
+  std::vector<zorK_ModelDatabase::Face> whole;
   std::string why;
-  ASSERT_TRUE(zorK_OffsetMesher::select(base, {1}, 30, selection, why)) << why;
+  ASSERT_TRUE(zorK_OffsetFaces::resolve(base, zorK_OffsetFaces::Choice(), whole, why)) << why;
+  EXPECT_EQ(whole, (std::vector<zorK_ModelDatabase::Face>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}));
+  zorK_OffsetMesher::Selection selection;
+  ASSERT_TRUE(zorK_OffsetMesher::select(base, std::vector<int>{1}, 30, selection, why)) << why;
   EXPECT_TRUE(selection.normals.noDirection);
   EXPECT_EQ(selection.mesh.faceCount(), 6);
-  EXPECT_EQ(selection.faceElements, std::vector<int>(6, 1));
+  EXPECT_EQ(selection.mesh.faceElements, std::vector<int>(6, 1));
   // The box's twelve edges are sharp.
   EXPECT_EQ(zorK_OffsetMesher::sharpEdges(base),
             (std::vector<std::string>{"1-2", "1-4", "1-5", "2-3", "2-6", "3-4", "3-7", "4-8", "5-6", "5-8", "6-7",
@@ -465,8 +470,9 @@ TEST_F(OffsetProcedure, AShellWarningLeftUpSendsNothingOnceTheSolidProcedureRuns
   EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetSolidMesh"});
 }
 
-// What the kernel cannot take it refuses with a message: a request leaves the procedure
-// waiting (the dialog is still up), a commit ends it and builds nothing.
+// What the kernel cannot take it refuses: a request with a message, a commit by failing its
+// send with the reason; either way nothing is built and the procedure waits on (the dialog
+// comes back with a refused commit, as the form's own tests show).
 TEST_F(OffsetProcedure, WhatItCannotTakeIsRefusedWithAMessage) {
   auto reply = [](int layers, double thickness, double initial) {
     omu_PrimTuple t('(');
@@ -487,18 +493,15 @@ TEST_F(OffsetProcedure, WhatItCannotTakeIsRefusedWithAMessage) {
     int code;
     omu_PrimTuple data;
     std::string message;
-    bool ends;
   } rows[] = {
-      {"a request it cannot read", 61, odd, "edtK_OffsetShellMesh cannot read the request (\"thirteen\").", false},
-      {"a commit it cannot read", 57, odd, "edtK_OffsetShellMesh cannot read the reply: expected 13 values, got 1.", true},
-      {"more layers than it builds", 57, reply(1001, 1, 0),
-       "The sample kernel builds at most 1000 layers, not 1001.", true},
+      {"a request it cannot read", 61, odd, "edtK_OffsetShellMesh cannot read the request (\"thirteen\")."},
+      {"a commit it cannot read", 57, odd, "edtK_OffsetShellMesh cannot read the reply: expected 13 values, got 1."},
+      {"more layers than it builds", 57, reply(1001, 1, 0), "The sample kernel builds at most 1000 layers, not 1001."},
       {"a thickness that is no number", 57, reply(2, std::nan(""), 0),
-       "The layers would put nodes beyond the coordinate limit." + rule, true},
-      {"layers beyond the limit", 57, reply(3, 6e14, 0), "The layers would put nodes beyond the coordinate limit." + rule,
-       true},
+       "The layers would put nodes beyond the coordinate limit." + rule},
+      {"layers beyond the limit", 57, reply(3, 6e14, 0), "The layers would put nodes beyond the coordinate limit." + rule},
       {"an initial offset beyond the limit", 57, reply(1, 1, 2e15),
-       "The layers would put nodes beyond the coordinate limit." + rule, true},
+       "The layers would put nodes beyond the coordinate limit." + rule},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -507,54 +510,174 @@ TEST_F(OffsetProcedure, WhatItCannotTakeIsRefusedWithAMessage) {
     messages.clear();
     size_t from = log.lines().size();
     form->procedureData = row.data;
-    form->sendProcedureData(row.code);
+    std::string failed;
+    try {
+      form->sendProcedureData(row.code);
+    } catch (const std::exception& e) {
+      failed = e.what();
+    }
     settle();
-    EXPECT_EQ(messages, std::vector<std::string>{row.message});
+    if (row.code == 57) {
+      EXPECT_EQ(failed, row.message);
+      EXPECT_TRUE(messages.empty());
+    } else {
+      EXPECT_EQ(failed, "");
+      EXPECT_EQ(messages, std::vector<std::string>{row.message});
+    }
     Lines lines = logSince(from);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "reply edtG_OffsetMeshForm " + std::to_string(row.code) + " " + row.data.ToText());
-    EXPECT_EQ(kernelUnderTest.running(), row.ends ? Lines{} : Lines{"edtK_OffsetShellMesh"});
-    if (row.ends) {
-      EXPECT_EQ(lines.back(), "end edtK_OffsetShellMesh");
+    if (row.code == 57) {
+      EXPECT_EQ(lines.back(), "edtK_OffsetShellMesh refuses the reply with code 57");
     }
+    EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetShellMesh"});
     EXPECT_EQ(kernelUnderTest.currentModel()->parts.front().elements.size(), elements) << "nothing is built";
     closeMessages();
   }
   // A model without shells: a commit builds nothing and says so.
   sesG_SessionState::Instance().SetModelName("Profile");
   startProcedure("edtK_OffsetShellMesh");
-  messages.clear();
   form->procedureData = reply(2, 1, 0);
-  form->sendProcedureData(57);
+  EXPECT_THROW(form->sendProcedureData(57), std::exception);
   settle();
-  EXPECT_EQ(messages, std::vector<std::string>{"There are no shell elements to offset."});
-  EXPECT_TRUE(kernelUnderTest.running().empty());
+  EXPECT_EQ(kernelUnderTest.running(), Lines{"edtK_OffsetShellMesh"});
 }
 
-// Each commit offsets the selection, not what the commits before it made.
-TEST_F(OffsetProcedure, RepeatedCommitsOffsetTheSelectionOnly) {
-  bend(kernelUnderTest.currentModel()->parts.front(), 20);
-  const Lines made = {"offset " + partName() + ": 2 shell layers, 8 elements, 18 nodes"};
-  for (int run = 1; run <= 4; ++run) {
+// A cylinder of shells (radius 1, height 1, 16 around, 2 up; nodes labelled from 101, shells
+// from 201) in place of the sample plate.
+void cylinder(zorK_ModelDatabase::Part& part) {
+  part.nodes.clear();
+  part.elements.clear();
+  part.nodeSets.clear();
+  part.elementSets.clear();
+  part.surfaces.clear();
+  const int around = 16;
+  for (int j = 0; j <= 2; ++j)
+    for (int i = 0; i < around; ++i) {
+      const double a = 2 * M_PI * i / around;
+      part.nodes.push_back({101 + j * around + i, std::cos(a), std::sin(a), 0.5 * j});
+    }
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < around; ++i) {
+      const int n = 101 + j * around;
+      part.elements.push_back({201 + j * around + i, "Shell4", {n + i, n + (i + 1) % around, n + around + (i + 1) % around, n + around + i}});
+    }
+}
+
+// Layers past the axis are refused when the dialog commits them: the error dialog names an
+// element and its nodes as the part labels them, and the dialog is up again as it was; a
+// thinner layer then goes through.
+TEST_F(OffsetProcedure, LayersPastACentreOfCurvatureAreRefusedInTheDialogByLabels) {
+  cylinder(kernelUnderTest.currentModel()->parts.front());
+  const struct {
+    const char* procedure;
+    const char* prefix;
+    std::vector<std::pair<std::string, std::string>> entries;
+    const char* refusal;
+  } rows[] = {
+      {"edtK_OffsetSolidMesh", "edtG_OffsetMeshDB/", {{"Total thickness", "1.5"}}, "layer 1 would turn inside out over element "},
+      {"edtK_OffsetSolidMesh", "edtG_OffsetMeshDB/", {{"Total thickness", "1.2"}, {"Number of layers", "4"}},
+       "layer 4 would turn inside out over element "},
+      {"edtK_OffsetShellMesh", "edtG_OffsetShellMeshDB/", {{"Specify initial offset", "1.2"}},
+       "shell layer 1 would turn inside out over element "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.refusal);
+    const size_t elements = kernelUnderTest.currentModel()->parts.front().elements.size();
+    startProcedure(row.procedure);
+    // Inward is the second side when the first shell turns counterclockwise seen from outside.
+    choose(std::string(row.prefix) + "Green");
+    for (const auto& entry : row.entries) type(row.prefix + entry.first, entry.second);
+    messages.clear();
+    press(std::string(row.prefix) + "OK");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].find("The action could not be completed:\nThe layers cannot be built on Plate:\n"), 0u) << messages[0];
+    EXPECT_NE(messages[0].find(row.refusal), std::string::npos) << messages[0];
+    // "element 2NN (nodes 1NN 1NN 1NN 1NN)": labels of the part.
+    const size_t at = messages[0].find(row.refusal) + std::string(row.refusal).size();
+    EXPECT_EQ(messages[0].substr(at, 1), "2") << messages[0];
+    EXPECT_NE(messages[0].find("(nodes 1", at), std::string::npos) << messages[0];
+    closeMessages();
+    EXPECT_TRUE(form->currentDialog()->shown());
+    EXPECT_EQ(field(std::string(row.prefix) + row.entries.front().first)->getText(), row.entries.front().second.c_str());
+    EXPECT_EQ(kernelUnderTest.running(), Lines{row.procedure});
+    EXPECT_EQ(kernelUnderTest.currentModel()->parts.front().elements.size(), elements);
+    form->cancel(nullptr, 0);
+    settle();
+  }
+  messages.clear();
+  startProcedure("edtK_OffsetSolidMesh");
+  choose("edtG_OffsetMeshDB/Green");
+  type("edtG_OffsetMeshDB/Total thickness", "0.5");
+  press("edtG_OffsetMeshDB/OK");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(kernelUnderTest.running().empty());
+  EXPECT_EQ(kernelUnderTest.currentModel()->parts.front().elements.size(), 64u);
+}
+
+// No two elements of the part lie on the same corners (by place): no stack was built twice.
+bool noCoincidentElements(const zorK_ModelDatabase::Part& part) {
+  std::map<int, std::array<double, 3>> at;
+  for (const zorK_ModelDatabase::Node& n : part.nodes) at[n.label] = {n.x, n.y, n.z};
+  std::set<std::vector<std::array<double, 3>>> seen;
+  for (const zorK_ModelDatabase::Element& e : part.elements) {
+    std::vector<std::array<double, 3>> corners;
+    for (int label : e.nodes) corners.push_back(at[label]);
+    std::sort(corners.begin(), corners.end());
+    if (!seen.insert(corners).second) return false;
+  }
+  return true;
+}
+
+// Each commit of the whole part builds on what lies open and carries no layers: the top of the
+// layers before it, never their base again; the choice goes back to the whole part after it.
+TEST_F(OffsetProcedure, RepeatedOffsetsOfTheWholePartBuildOnTheTopOfTheLast) {
+  const zorK_ModelDatabase::Part& part = kernelUnderTest.currentModel()->parts.front();
+  for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE(run);
+    size_t from = log.lines().size();
     startProcedure("edtK_OffsetShellMesh");
     tick("edtG_OffsetShellMeshDB/Specify initial offset", false);
     type("edtG_OffsetShellMeshDB/Number of layers", "2");
     type("edtG_OffsetShellMeshDB/Total thickness", "1");
-    size_t from = log.lines().size();
     press("edtG_OffsetShellMeshDB/OK");
     Lines lines = logSince(from);
-    ASSERT_GE(lines.size(), 3u) << (messages.empty() ? "" : messages.back());
-    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 2), made);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "edtK_OffsetShellMesh offsets from the whole part of Plate (4 faces)"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "offset Plate: 2 shell layers, 8 elements, 18 nodes"), lines.end());
+    // Two new planes above the last: at 2 run - 1 and 2 run.
+    double top = 0;
+    for (const zorK_ModelDatabase::Node& n : part.nodes) top = std::max(top, n.z);
+    EXPECT_DOUBLE_EQ(top, 2.0 * run);
+    EXPECT_EQ(kernelUnderTest.offsetSettings().faces.kind, zorK_OffsetFaces::WHOLE_PART);
   }
-  // At 10 degrees the fold of every layer is sharp; the selection's is the one highlighted.
-  kernelUnderTest.offsetSettings().sharpAngle = 10;
+  // A solid layer on the whole part now: on the top shells only.
   startProcedure("edtK_OffsetSolidMesh");
-  type("edtG_OffsetMeshDB/Total thickness", "2");
+  type("edtG_OffsetMeshDB/Total thickness", "1");
   size_t from = log.lines().size();
   press("edtG_OffsetMeshDB/OK");
-  EXPECT_EQ(logSince(from).at(1), "highlight " + partName() + " edges 2-5 5-8 in yellow")
-      << "the edges of the selection only";
+  Lines lines = logSince(from);
+  ASSERT_GE(lines.size(), 2u) << (messages.empty() ? "" : messages.back());
+  EXPECT_EQ(lines[1], "offset Plate: 1 solid layer, 4 elements, 18 nodes");
+  // And the next whole part: the solid layer's top and sides (its bottom and the shells under
+  // it carry layers).
+  startProcedure("edtK_OffsetSolidMesh");
+  lines = logSince(from);
+  EXPECT_EQ(lines.back(), "activate edtG_OffsetMeshForm");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "edtK_OffsetSolidMesh offsets from the whole part of Plate (12 faces)"),
+            lines.end());
+  type("edtG_OffsetMeshDB/Total thickness", "0.5");
+  tick("edtG_OffsetMeshDB/Constant thickness around corners", true);  // the top meets the sides at sharp edges
+  press("edtG_OffsetMeshDB/OK");
+  EXPECT_TRUE(kernelUnderTest.running().empty()) << (messages.empty() ? "" : messages.back());
+  EXPECT_TRUE(noCoincidentElements(part));
+  // Undone, the record goes with the layers: the whole part is their top again.
+  ASSERT_TRUE(kernelUnderTest.undo());
+  from = log.lines().size();
+  startProcedure("edtK_OffsetSolidMesh");
+  lines = logSince(from);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "edtK_OffsetSolidMesh offsets from the whole part of Plate (12 faces)"),
+            lines.end());
 }
 
 // An initial offset the dialogs take for zero lets the layers share the base's nodes.

@@ -250,3 +250,48 @@ GmshSurfaces::Solids GmshSurfaces::tetrahedraOfBox(double a, double size) {
   }
   return s;
 }
+
+zorK_ModelDatabase::Part GmshSurfaces::pieceWithInnerSurface(double size, bool volumes) {
+  fresh("piece");
+  gmsh::model::occ::addBox(0, 0, 0, 1, 1, 1, 1);
+  gmsh::model::occ::addBox(1, 0, 0, 1, 1, 1, 2);
+  gmsh::vectorpair out;
+  std::vector<gmsh::vectorpair> map;
+  gmsh::model::occ::fragment({{3, 1}}, {{3, 2}}, out, map);
+  gmsh::model::occ::synchronize();
+  gmsh::option::setNumber("Mesh.MeshSizeMax", size);
+  gmsh::model::mesh::generate(volumes ? 3 : 2);
+  gmsh::option::setNumber("Mesh.MeshSizeMax", 1e22);
+  zorK_ModelDatabase::Part part{"Piece", true, 3, {}, {}, {}, {}, {}};
+  std::vector<std::size_t> tags;
+  std::vector<double> coords, parametric;
+  gmsh::model::mesh::getNodes(tags, coords, parametric, -1, -1, false, false);
+  for (size_t i = 0; i < tags.size(); ++i)
+    part.nodes.push_back({static_cast<int>(tags[i]), coords[3 * i], coords[3 * i + 1], coords[3 * i + 2]});
+  zorK_ModelDatabase::Region outer{"Outer", {}, ""}, inner{"Inner", {}, ""};
+  gmsh::vectorpair surfaces;
+  gmsh::model::getEntities(surfaces, 2);
+  for (const auto& s : surfaces) {
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    gmsh::model::getBoundingBox(2, s.second, xmin, ymin, zmin, xmax, ymax, zmax);
+    const bool between = std::fabs(xmin - 1) < 1e-6 && std::fabs(xmax - 1) < 1e-6;
+    std::vector<std::size_t> elementTags, nodes;
+    gmsh::model::mesh::getElementsByType(2, elementTags, nodes, s.second);
+    for (size_t e = 0; e < elementTags.size(); ++e) {
+      part.elements.push_back({static_cast<int>(elementTags[e]), "Tri3",
+                               {static_cast<int>(nodes[3 * e]), static_cast<int>(nodes[3 * e + 1]), static_cast<int>(nodes[3 * e + 2])}});
+      (between ? inner : outer).labels.push_back(static_cast<int>(elementTags[e]));
+    }
+  }
+  if (volumes) {
+    std::vector<std::size_t> elementTags, nodes;
+    gmsh::model::mesh::getElementsByType(4, elementTags, nodes);
+    for (size_t e = 0; e < elementTags.size(); ++e) {
+      zorK_ModelDatabase::Element tet{static_cast<int>(elementTags[e]), "Tet4", {}};
+      for (size_t k = 0; k < 4; ++k) tet.nodes.push_back(static_cast<int>(nodes[4 * e + k]));
+      part.elements.push_back(tet);
+    }
+  }
+  part.elementSets = {outer, inner};
+  return part;
+}

@@ -1,6 +1,7 @@
 #ifndef GMSHSURFACES_H
 #define GMSHSURFACES_H
 
+#include "zorK_ModelDatabase.h"
 #include "zorK_SurfaceMesh.h"
 
 #include <string>
@@ -49,6 +50,13 @@ public:
     std::vector<int> elementNodes;
   };
   static Solids tetrahedraOfBox(double a, double size);
+
+  // A piece whose file holds an inner surface: the boxes [0, 1]^3 and [1, 2] x [0, 1]^2 glued
+  // along x = 1, meshed at size by Gmsh as one part: its nodes and triangles ("Tri3", every
+  // surface, the inner one among them) and, with volumes, its tetrahedra ("Tet4"), all by
+  // Gmsh's tags; the element sets "Outer" (the triangles of the ten outer faces of the boxes)
+  // and "Inner" (those of the face between them).
+  static zorK_ModelDatabase::Part pieceWithInnerSurface(double size, bool volumes);
 
   // The two-dimensional mesh of the current model (every surface), compacted to the nodes it uses.
   static zorK_SurfaceMesh currentSurfaces();

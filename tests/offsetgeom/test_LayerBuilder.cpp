@@ -268,6 +268,95 @@ TEST(LayerBuilder, RefusesInvertedElementsAndRequestsOutOfRange) {
   }
 }
 
+// Offsets past the sphere's centre (radius 1): the prisms of a solid layer 1.2 thick inward
+// would have positive Jacobians at every corner, and still most of them turn inside out
+// within; a shell layer 1.2 inward would enclose a negative volume. Every plane of the
+// layers, and the base's own with an initial offset, must stay on this side of the centre.
+TEST(LayerBuilder, OffsetsPastTheCentreOfCurvatureAreRefused) {
+  const zorK_SurfaceMesh sphere = GmshSurfaces::sphere(1.0, 0.15);
+  int inward = 0;
+  {
+    const Built b = build(sphere, zorK_OffsetRequest(), true);
+    ASSERT_TRUE(b.ok) << b.why;
+    inward = 1 - sideTowards(b, &sphere.xyz[0]);
+    // What the layer 1.2 thick inward would be: its corners do not tell it is inside out.
+    int cornersPositive = 0, insideOut = 0;
+    const double t = 1.2, sign = inward == 0 ? 1 : -1;
+    for (int f = 0; f < sphere.faceCount(); ++f) {
+      const int* v = sphere.face(f);
+      const bool reverse = (b.normals.flipped[static_cast<size_t>(f)] != 0) != (sign < 0);
+      double c[18];
+      for (int i = 0; i < 3; ++i) {
+        const int n = reverse ? v[2 - i] : v[i];
+        for (int j = 0; j < 3; ++j) {
+          c[3 * i + j] = sphere.xyz[3 * static_cast<size_t>(n) + j];
+          c[3 * (i + 3) + j] = c[3 * i + j] + sign * t * b.normals.nodeNormals[3 * static_cast<size_t>(n) + j];
+        }
+      }
+      cornersPositive += zorK_LayerGeometry::smallestCornerJacobian(c, 6) > 0;
+      insideOut += !zorK_LayerGeometry::positiveInside(c, 6);
+    }
+    EXPECT_EQ(cornersPositive, sphere.faceCount());
+    EXPECT_GT(insideOut, sphere.faceCount() / 2);
+  }
+  struct Case {
+    const char* what;
+    bool solid;
+    std::function<void(zorK_OffsetRequest&)> change;
+    const char* reason;  // empty: built
+  };
+  const Case cases[] = {
+      {"solid 0.5 inward", true, [](zorK_OffsetRequest& r) { r.thickness = 0.5; }, ""},
+      {"solid 0.75 inward in three layers", true, [](zorK_OffsetRequest& r) { r.thickness = 0.75, r.layers = 3; }, ""},
+      {"solid 1.2 inward", true, [](zorK_OffsetRequest& r) { r.thickness = 1.2; }, "layer 1 would turn inside out over "},
+      {"solid 1.2 inward in four layers", true, [](zorK_OffsetRequest& r) { r.thickness = 1.2, r.layers = 4; },
+       "layer 4 would turn inside out over "},
+      {"solid 0.05 thick beyond an initial offset of 1.1 inward", true,
+       [](zorK_OffsetRequest& r) { r.thickness = 0.05, r.initialOffsetGiven = true, r.initialOffset = 1.1; },
+       "the initial offset goes beyond the surface's centre of curvature over "},
+      {"solid of zero thickness at 1.2 inward", true,
+       [](zorK_OffsetRequest& r) { r.thickness = 0, r.initialOffsetGiven = true, r.initialOffset = 1.2; },
+       "the initial offset goes beyond"},
+      {"solid 1.2 both ways", true, [](zorK_OffsetRequest& r) { r.thickness = 1.2, r.direction = 2; }, "inside out"},
+      {"solid 0.5 both ways", true, [](zorK_OffsetRequest& r) { r.thickness = 0.5, r.direction = 2; }, ""},
+      {"solid 5 outward", true, [inward](zorK_OffsetRequest& r) { r.thickness = 5, r.direction = 1 - inward; }, ""},
+      {"shell at an initial offset of 1.2 inward", false,
+       [](zorK_OffsetRequest& r) { r.initialOffsetGiven = true, r.initialOffset = 1.2; },
+       "shell layer 1 would turn inside out over "},
+      {"shells 0.25 apart, three inward", false, [](zorK_OffsetRequest& r) { r.thickness = 0.25, r.layers = 3; }, ""},
+      {"shells 0.3 apart, four inward", false, [](zorK_OffsetRequest& r) { r.thickness = 0.3, r.layers = 4; },
+       "would turn inside out over "},
+      {"shells 0.5 apart from -0.6, outward then", false,
+       [](zorK_OffsetRequest& r) { r.thickness = 0.5, r.layers = 4, r.initialOffsetGiven = true, r.initialOffset = -0.6; }, ""},
+      {"shells 0.5 apart from -1.1, outward then", false,
+       [](zorK_OffsetRequest& r) { r.thickness = 0.5, r.layers = 4, r.initialOffsetGiven = true, r.initialOffset = -1.1; },
+       "shell layer 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zorK_OffsetRequest r;
+    r.direction = inward;
+    c.change(r);
+    if (std::string(c.what).find("outward then") != std::string::npos) r.direction = 1 - inward;
+    const Built b = build(sphere, r, c.solid);
+    if (!*c.reason) {
+      EXPECT_TRUE(b.ok) << b.why;
+      double corners[24];
+      for (int e = 0; e < b.layers.elementCount() && c.solid; ++e) {
+        const int k = b.layers.elementStart[e + 1] - b.layers.elementStart[e];
+        for (int i = 0; i < k; ++i)
+          std::copy_n(b.layers.node(sphere.xyz, b.layers.elementNodes[static_cast<size_t>(b.layers.elementStart[e] + i)]), 3,
+                      corners + 3 * i);
+        ASSERT_TRUE(zorK_LayerGeometry::positiveInside(corners, k)) << e;
+      }
+      continue;
+    }
+    EXPECT_FALSE(b.ok);
+    EXPECT_NE(b.why.find(c.reason), std::string::npos) << b.why;
+    EXPECT_EQ(b.layers.elementCount(), 0);
+  }
+}
+
 // Each value the offset dialogs commit changes what is built, on a bent plate made by Gmsh
 // (two 4 x 4 quadrilateral plates meeting at a 45 degree fold).
 TEST(LayerBuilder, EveryValueOfTheRequestChangesWhatIsBuilt) {

@@ -204,6 +204,25 @@ TEST(SurfaceNormals, FacesNumberedTheOtherWayAreTurnedToTheFirstFace) {
   }
 }
 
+// Nodes moved onto one point (as a person may move them): each of them meets its faces at a
+// corner of no angle, and still has the normal of its faces, as the shells on it must move
+// along something.
+TEST(SurfaceNormals, NodesMovedOntoOnePointKeepTheNormalOfTheirFaces) {
+  zorK_SurfaceMesh m;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) m.addNode(5 * i, 5 * j, 0);
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) m.addFace({3 * j + i, 3 * j + i + 1, 3 * j + i + 4, 3 * j + i + 3});
+  for (int p : {3, 4, 5}) m.xyz[3 * p] = 7.5, m.xyz[3 * p + 1] = 5;  // the middle row onto one point
+  zorK_SurfaceNormals n;
+  std::string why;
+  ASSERT_TRUE(zorK_SurfaceNormals::compute(m, 30, n, why)) << why;
+  for (int p = 0; p < m.nodeCount(); ++p) {
+    EXPECT_NEAR(n.nodeNormals[3 * p + 2], 1.0, 1e-12) << p;
+    EXPECT_DOUBLE_EQ(n.cornerScale[static_cast<size_t>(p)], 1.0) << p;
+  }
+}
+
 TEST(SurfaceNormals, FoldsAreSharpBeyondTheAngleAndTheirNodesNeedTheCornerFactor) {
   struct Case {
     double fold, threshold;

@@ -8,16 +8,68 @@
 namespace {
 typedef zorK_LayerMesh Mesh;
 
-double dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+// The direction each node of the base moves along, per unit of offset: its normal, times its
+// corner factor with constant thickness.
+double moveOf(const zorK_SurfaceNormals& normals, bool constant, int n, int j) {
+  return normals.nodeNormals[3 * static_cast<size_t>(n) + j] * (constant ? normals.cornerScale[static_cast<size_t>(n)] : 1.0);
+}
 
-// Twice the area vector of a face given its corner coordinates.
-void areaVector(const double* const* c, int k, double n[3]) {
-  const double* d = k == 4 ? c[3] : c[0];
-  const double p[3] = {c[2][0] - c[0][0], c[2][1] - c[0][1], c[2][2] - c[0][2]};
-  const double q[3] = {d[0] - c[1][0], d[1] - c[1][1], d[2] - c[1][2]};
-  n[0] = p[1] * q[2] - p[2] * q[1];
-  n[1] = p[2] * q[0] - p[0] * q[2];
-  n[2] = p[0] * q[1] - p[1] * q[0];
+// The corners of base face f that the offset moves, in the order it turns seen from its side
+// 1. A quadrilateral with two neighbouring corners on one point (nodes moved together) is the
+// triangle of the other three when shapeOnly: the shells on it have that shape, and a solid
+// it sweeps is a wedge.
+int turningCorners(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& normals, int f, bool shapeOnly, int out[4]) {
+  const int size = base.faceSize(f);
+  const int* v = base.face(f);
+  const bool reverse = normals.flipped[static_cast<size_t>(f)] != 0;
+  int k = 0;
+  for (int i = 0; i < size; ++i) out[k++] = reverse ? v[size - 1 - i] : v[i];
+  if (!shapeOnly || size != 4) return k;
+  auto point = [&](int i) { return &base.xyz[3 * static_cast<size_t>(out[i])]; };
+  auto apart = [&](int i, int j) {
+    double d = 0;
+    for (int c = 0; c < 3; ++c) d += (point(i)[c] - point(j)[c]) * (point(i)[c] - point(j)[c]);
+    return d;
+  };
+  const double size2 = apart(0, 2) + apart(1, 3);
+  for (int i = 0; i < 4; ++i)
+    if (apart(i, (i + 1) % 4) <= 1e-24 * size2) {
+      for (int j = (i + 1) % 4; j < 3; ++j) out[j] = out[j + 1];
+      return 3;
+    }
+  return 4;
+}
+
+// The solid base face f sweeps from the signed offset lo to hi (lo < hi), as the corners of a
+// wedge or hexahedron: its near face at lo, its far face at hi, both turning as the base face
+// does seen from its side 1 (so that it is inside out where the offset turns it over).
+int sweptCorners(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& normals, bool constant, int f, bool shapeOnly,
+                 double lo, double hi, double* corners) {
+  int v[4];
+  const int size = turningCorners(base, normals, f, shapeOnly, v);
+  for (int i = 0; i < size; ++i) {
+    const double* x = &base.xyz[3 * static_cast<size_t>(v[i])];
+    for (int j = 0; j < 3; ++j) {
+      const double m = moveOf(normals, constant, v[i], j);
+      corners[3 * i + j] = x[j] + lo * m;
+      corners[3 * (i + size) + j] = x[j] + hi * m;
+    }
+  }
+  return 2 * size;
+}
+
+// Whether the solid the face sweeps between the two signed offsets is positive everywhere in
+// it and each of its sections faces the way the base face does. An element's sweep is the
+// element itself (asElement); the sweep of shells, or of the gap an initial offset leaves, is
+// that of the face's shape.
+bool sweepHolds(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& normals, bool constant, int f, double a, double b,
+                bool asElement) {
+  const double lo = std::min(a, b), hi = std::max(a, b);
+  if (!(hi > lo)) return true;
+  double corners[8 * 3];
+  const int k = sweptCorners(base, normals, constant, f, !asElement, lo, hi, corners);
+  return zorK_LayerGeometry::positiveInside(corners, k) &&
+         zorK_LayerGeometry::sectionsFace(corners, k, &normals.faceNormals[3 * static_cast<size_t>(f)]);
 }
 
 struct Plane {
@@ -25,6 +77,65 @@ struct Plane {
   double offset;  // before the corner factor
   int slot;       // its new nodes start at baseNodeCount + slot * used; -1: the base nodes
 };
+}  // namespace
+
+namespace {
+// The nodes of every plane move along the same directions from the base, in proportion to
+// their offsets: each face sweeps one solid from the lowest signed offset (side times offset)
+// of its planes, or the base, to the highest, and every element of its column is a slice of
+// that solid. Where the solid is positive everywhere and its sections face the way of the
+// base face, no element turns inside out (their Jacobians are the solid's, scaled by their
+// thickness) and no plane has passed a centre of curvature (the base's own plane included,
+// with an initial offset). Each face is checked once, whatever the number of layers; only a
+// face that fails is looked at more closely, to name the layer.
+bool stackHolds(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& normals, const zorK_OffsetRequest& r, bool solid,
+                const std::vector<int>& sides, std::string& why) {
+  const bool constant = r.constantThickness;
+  const int first = solid ? 0 : 1;
+  double lo = 0, hi = 0;
+  for (int side : sides)
+    for (int k = first; k <= r.layers; ++k) {
+      const double o = side * zorK_LayerBuilder::planeOffset(r, solid, k);
+      lo = std::min(lo, o);
+      hi = std::max(hi, o);
+    }
+  if (!(hi > lo)) return true;  // every plane on the base: flat elements, no turn
+  const bool elements = solid && r.thickness > 0;
+  const int faces = base.faceCount();
+  for (int f = 0; f < faces; ++f) {
+    if (sweepHolds(base, normals, constant, f, lo, hi, elements)) continue;
+    const std::string where = base.faceWithNodes(f);
+    for (size_t s = 0; s < sides.size(); ++s) {
+      const std::string side = sides.size() == 2 ? (s == 0 ? " on the first side" : " on the second side") : "";
+      if (!solid) {
+        for (int k = 1; k <= r.layers; ++k)
+          if (!sweepHolds(base, normals, constant, f, 0, sides[s] * zorK_LayerBuilder::planeOffset(r, false, k), false)) {
+            why = "shell layer " + std::to_string(k) + side + " would turn inside out over " + where +
+                  ": the offset goes beyond the surface's centre of curvature there";
+            return false;
+          }
+        continue;
+      }
+      if (!sweepHolds(base, normals, constant, f, 0, sides[s] * zorK_LayerBuilder::planeOffset(r, true, 0), false)) {
+        why = "the initial offset goes beyond the surface's centre of curvature over " + where;
+        return false;
+      }
+      for (int k = 1; k <= r.layers; ++k)
+        if (!sweepHolds(base, normals, constant, f, sides[s] * zorK_LayerBuilder::planeOffset(r, true, k - 1),
+                        sides[s] * zorK_LayerBuilder::planeOffset(r, true, k), elements)) {
+          why = "layer " + std::to_string(k) + side + " would turn inside out over " + where +
+                ": the layers are thicker than the surface's curvature allows there";
+          return false;
+        }
+    }
+    // Each slice holds and still the whole does not (the two sides meet badly at the base):
+    // said of the face.
+    why = "the layers would turn inside out over " + where +
+          ": they are thicker than the surface's curvature allows there";
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 double zorK_LayerBuilder::planeOffset(const zorK_OffsetRequest& r, bool solid, int k) {
@@ -73,6 +184,9 @@ bool zorK_LayerBuilder::build(const zorK_SurfaceMesh& base, const zorK_SurfaceNo
     why = "the offset would make more than " + std::to_string(MAX_ELEMENTS) + " elements";
     return false;
   }
+
+  // No element would come out inverted, and no plane would go past a centre of curvature.
+  if (!stackHolds(base, normals, r, solid, sides, why)) return false;
 
   // The nodes the faces use, numbered compactly: each new plane copies those.
   std::vector<int> used(static_cast<size_t>(nodes), -1);
@@ -155,40 +269,7 @@ bool zorK_LayerBuilder::build(const zorK_SurfaceMesh& base, const zorK_SurfaceNo
     }
   }
 
-  // No element comes out inverted.
   const int elements = out.elementCount();
-  double corners[8 * 3];
-  const double* c[4];
-  for (int e = 0; e < elements; ++e) {
-    const int* en = out.elementNodes.data() + out.elementStart[e];
-    const int f = out.baseFace[e];
-    const int size = base.faceSize(f);
-    if (solid && r.thickness > 0) {
-      const int k = 2 * size;
-      for (int i = 0; i < k; ++i) std::copy_n(out.node(base.xyz, en[i]), 3, corners + 3 * i);
-      if (zorK_LayerGeometry::smallestCornerJacobian(corners, k) > 0) continue;
-      why = "the offset turns element " + std::to_string(e + 1) + " (on face " + std::to_string(f + 1) + ", layer " +
-            std::to_string(out.layer[e]) + ") inside out: the layers are thicker than the surface's curvature allows there";
-      out = zorK_LayerMesh();
-      return false;
-    }
-    // Flat elements and shells: each face of a plane keeps its base face's side.
-    const int planeFaces = solid ? 2 : 1;
-    for (int part = 0; part < planeFaces; ++part) {
-      for (int i = 0; i < size; ++i) c[i] = out.node(base.xyz, en[part * size + i]);
-      double a[3];
-      areaVector(c, size, a);
-      const double* n = &normals.faceNormals[3 * static_cast<size_t>(f)];
-      const double sign = solid ? 1.0 : (normals.flipped[static_cast<size_t>(f)] ? -1.0 : 1.0);
-      const double towards = solid ? (out.side[e] > 0 ? 1.0 : -1.0) : 1.0;
-      if (sign * towards * dot(a, n) > 0) continue;
-      why = "the offset turns " + std::string(solid ? "element " : "shell ") + std::to_string(e + 1) + " (on face " +
-            std::to_string(f + 1) + ", layer " + std::to_string(out.layer[e]) +
-            ") over: the offset goes beyond the surface's centre of curvature there";
-      out = zorK_LayerMesh();
-      return false;
-    }
-  }
 
   // Sets and surfaces.
   if (r.oneSet) {

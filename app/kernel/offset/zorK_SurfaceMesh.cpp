@@ -14,6 +14,32 @@ int zorK_SurfaceMesh::addNode(double x, double y, double z) {
   return nodeCount() - 1;
 }
 
+std::string zorK_SurfaceMesh::nodeName(int n) const {
+  const bool named = nodeLabels.size() == static_cast<size_t>(nodeCount()) && n >= 0 && n < nodeCount();
+  return "node " + std::to_string(named ? nodeLabels[static_cast<size_t>(n)] : n + 1);
+}
+
+std::string zorK_SurfaceMesh::faceName(int f) const {
+  const size_t faces = static_cast<size_t>(faceCount());
+  if (f < 0 || static_cast<size_t>(f) >= faces || faceElements.size() != faces) return "face " + std::to_string(f + 1);
+  const std::string element = "element " + std::to_string(faceElements[static_cast<size_t>(f)]);
+  const int number = faceNumbers.size() == faces ? faceNumbers[static_cast<size_t>(f)] : 0;
+  return number > 0 ? "face " + std::to_string(number) + " of " + element : element;
+}
+
+std::string zorK_SurfaceMesh::faceWithNodes(int f) const {
+  std::string text = faceName(f);
+  if (f < 0 || f >= faceCount()) return text;
+  const bool named = nodeLabels.size() == static_cast<size_t>(nodeCount());
+  text += " (nodes";
+  for (int i = 0; i < faceSize(f); ++i) {
+    const int n = face(f)[i];
+    const bool known = n >= 0 && n < nodeCount();
+    text += " " + std::to_string(named && known ? nodeLabels[static_cast<size_t>(n)] : n + 1);
+  }
+  return text + ")";
+}
+
 bool zorK_SurfaceMesh::check(std::string& why) const {
   if (xyz.size() % 3 != 0) {
     why = "the node coordinates are not in threes";
@@ -36,18 +62,18 @@ bool zorK_SurfaceMesh::check(std::string& why) const {
   for (int f = 0; f < faceCount(); ++f) {
     const int size = faceStart[f + 1] - faceStart[f];
     if (size != 3 && size != 4) {
-      why = "face " + std::to_string(f + 1) + " has " + std::to_string(size) + " nodes; faces have three or four";
+      why = faceName(f) + " has " + std::to_string(size) + " nodes; faces have three or four";
       return false;
     }
     const int* v = face(f);
     for (int i = 0; i < size; ++i) {
       if (v[i] < 0 || v[i] >= n) {
-        why = "face " + std::to_string(f + 1) + " refers to a node that does not exist";
+        why = faceName(f) + " refers to a node that does not exist";
         return false;
       }
       for (int j = 0; j < i; ++j)
         if (v[i] == v[j]) {
-          why = "face " + std::to_string(f + 1) + " uses a node twice";
+          why = faceName(f) + " uses a node twice";
           return false;
         }
     }
@@ -62,7 +88,7 @@ bool zorK_SurfaceMesh::check(std::string& why) const {
     const double area = std::sqrt(cx * cx + cy * cy + cz * cz);
     const double scale = p[0] * p[0] + p[1] * p[1] + p[2] * p[2] + q[0] * q[0] + q[1] * q[1] + q[2] * q[2];
     if (!(area > 1e-12 * scale)) {
-      why = "face " + std::to_string(f + 1) + " has no area";
+      why = faceWithNodes(f) + " has no area";
       return false;
     }
   }

@@ -71,7 +71,6 @@ double angleAt(const double* prev, const double* at, const double* next) {
   return std::atan2(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), u[0] * w[0] + u[1] * w[1] + u[2] * w[2]);
 }
 
-std::string faceNumber(int f) { return std::to_string(f + 1); }
 }  // namespace
 
 bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngle, zorK_SurfaceNormals& result, std::string& why) {
@@ -90,9 +89,11 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
       int j = i + 1;
       while (j < edges.start[n + 1] && edges.uses[static_cast<size_t>(j)].other == edges.uses[static_cast<size_t>(i)].other) ++j;
       if (j - i > 2) {
-        why = "an edge of the selection is shared by more than two faces (faces " + faceNumber(edges.uses[static_cast<size_t>(i)].face) +
-              ", " + faceNumber(edges.uses[static_cast<size_t>(i) + 1].face) + " and " + faceNumber(edges.uses[static_cast<size_t>(i) + 2].face) +
-              "): it has no side to offset to";
+        why = "the edge from " + mesh.nodeName(static_cast<int>(n)) + " to " +
+              mesh.nodeName(edges.uses[static_cast<size_t>(i)].other) + " is shared by more than two faces (" +
+              mesh.faceName(edges.uses[static_cast<size_t>(i)].face) + ", " +
+              mesh.faceName(edges.uses[static_cast<size_t>(i) + 1].face) + " and " +
+              mesh.faceName(edges.uses[static_cast<size_t>(i) + 2].face) + "): it has no side to offset to";
         return false;
       }
       if (j - i == 2) {
@@ -124,15 +125,15 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
         const signed char want = static_cast<signed char>(flip[static_cast<size_t>(f)] ^ sameWay[static_cast<size_t>(c)]);
         if (flip[static_cast<size_t>(g)] < 0) {
           if (mesh.ofSolids && want) {
-            why = "faces " + faceNumber(f) + " and " + faceNumber(g) + " of the solid surface face opposite ways";
+            why = mesh.faceName(f) + " and " + mesh.faceName(g) + " face opposite ways";
             return false;
           }
           flip[static_cast<size_t>(g)] = want;
           stack.push_back(g);
         } else if (flip[static_cast<size_t>(g)] != want) {
-          why = mesh.ofSolids ? "faces " + faceNumber(f) + " and " + faceNumber(g) + " of the solid surface face opposite ways"
-                              : "the selection cannot be oriented: going round it from face " + faceNumber(f) +
-                                    " comes back on the other side (faces " + faceNumber(f) + " and " + faceNumber(g) + ")";
+          why = mesh.ofSolids ? mesh.faceName(f) + " and " + mesh.faceName(g) + " face opposite ways"
+                              : "the selection cannot be oriented: going round it from " + mesh.faceName(seed) +
+                                    " comes back on the other side (" + mesh.faceName(f) + " and " + mesh.faceName(g) + ")";
           return false;
         }
       }
@@ -165,12 +166,27 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   }
   std::vector<double> weightSum(nodes, 0.0);
   for (size_t c = 0; c < mesh.faceNodes.size(); ++c) weightSum[static_cast<size_t>(mesh.faceNodes[c])] += weights[c];
+  // A node that meets each of its faces at a corner of no angle (its neighbours moved onto
+  // it) takes its faces' normals alike.
+  bool alike = false;
+  for (int f = 0; f < faces; ++f)
+    for (int c = mesh.faceStart[f]; c < mesh.faceStart[f + 1]; ++c) {
+      const size_t p = static_cast<size_t>(mesh.faceNodes[static_cast<size_t>(c)]);
+      if (weightSum[p] != 0.0) continue;
+      alike = true;
+      weights[static_cast<size_t>(c)] = 1.0;
+      for (int j = 0; j < 3; ++j) out.nodeNormals[3 * p + j] += out.faceNormals[3 * static_cast<size_t>(f) + j];
+    }
+  if (alike) {
+    std::fill(weightSum.begin(), weightSum.end(), 0.0);
+    for (size_t c = 0; c < mesh.faceNodes.size(); ++c) weightSum[static_cast<size_t>(mesh.faceNodes[c])] += weights[c];
+  }
   for (size_t p = 0; p < nodes; ++p) {
     double* m = &out.nodeNormals[3 * p];
     const double l = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
     if (weightSum[p] == 0.0) continue;  // in no face
     if (!(l > 1e-6 * weightSum[p])) {
-      why = "the faces around a node of the selection face opposite ways: it has no normal to offset along";
+      why = "the faces around " + mesh.nodeName(static_cast<int>(p)) + " face opposite ways: it has no normal to offset along";
       return false;
     }
     for (int j = 0; j < 3; ++j) m[j] /= l;

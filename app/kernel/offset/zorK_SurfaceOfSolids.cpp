@@ -37,6 +37,11 @@ double volumeOf(const std::vector<double>& xyz, const int* v, int k) {
   if (k != 4 && k != 6 && k != 8) return std::nan("");  // a solid this cannot measure is refused
   double c[24];
   for (int i = 0; i < k; ++i) std::copy_n(&xyz[3 * static_cast<size_t>(v[i])], 3, c + 3 * i);
+  return zorK_SurfaceOfSolids::volume(c, k);
+}
+}  // namespace
+
+double zorK_SurfaceOfSolids::volume(const double* c, int k) {
   if (k == 4) {
     double a[3], b[3], d[3];
     for (int j = 0; j < 3; ++j) {
@@ -46,12 +51,13 @@ double volumeOf(const std::vector<double>& xyz, const int* v, int k) {
     }
     return (a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) + a[2] * (b[0] * d[1] - b[1] * d[0])) / 6;
   }
-  return zorK_LayerGeometry::volume(c, k);
+  if (k == 6 || k == 8) return zorK_LayerGeometry::volume(c, k);
+  return std::nan("");
 }
-}  // namespace
 
 bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::vector<int>& elementStart,
-                                   const std::vector<int>& elementNodes, zorK_SurfaceOfSolids& result, std::string& why) {
+                                   const std::vector<int>& elementNodes, zorK_SurfaceOfSolids& result, std::string& why,
+                                   const std::vector<int>& elementLabels) {
   result = zorK_SurfaceOfSolids();
   if (xyz.size() % 3 != 0 || elementStart.empty() || elementStart.front() != 0 ||
       elementStart.back() != static_cast<int>(elementNodes.size())) {
@@ -60,6 +66,10 @@ bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::ve
   }
   const int nodes = static_cast<int>(xyz.size() / 3);
   const int elements = static_cast<int>(elementStart.size()) - 1;
+  const bool labelled = elementLabels.size() == static_cast<size_t>(elements);
+  auto element = [&](int e) {
+    return "element " + std::to_string(labelled ? elementLabels[static_cast<size_t>(e)] : e + 1);
+  };
   if (elements == 0) {
     why = "no solid elements";
     return false;
@@ -77,17 +87,17 @@ bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::ve
     const int k = elementStart[static_cast<size_t>(e) + 1] - elementStart[static_cast<size_t>(e)];
     const Shape* t = solidOf(k);
     if (!t) {
-      why = "element " + std::to_string(e + 1) + " has " + std::to_string(k) + " nodes; solids have " + solidNodeCounts();
+      why = element(e) + " has " + std::to_string(k) + " nodes; solids have " + solidNodeCounts();
       return false;
     }
     const int* v = elementNodes.data() + elementStart[static_cast<size_t>(e)];
     for (int i = 0; i < k; ++i)
       if (v[i] < 0 || v[i] >= nodes) {
-        why = "element " + std::to_string(e + 1) + " refers to a node that does not exist";
+        why = element(e) + " refers to a node that does not exist";
         return false;
       }
     if (!(volumeOf(xyz, v, k) > 0)) {
-      why = "element " + std::to_string(e + 1) + " is inside out or has no volume";
+      why = element(e) + " is inside out or has no volume";
       return false;
     }
     for (const zorK_ElementShape::Face& face : t->faces) {
@@ -130,8 +140,8 @@ bool zorK_SurfaceOfSolids::extract(const std::vector<double>& xyz, const std::ve
       FaceUse* j = i + 1;
       while (j < end && j->key == i->key) ++j;
       if (j - i > 2) {
-        why = "a face is shared by more than two elements (elements " + std::to_string(i[0].element + 1) + ", " +
-              std::to_string(i[1].element + 1) + " and " + std::to_string(i[2].element + 1) + ")";
+        why = "a face is shared by more than two elements (" + element(i[0].element) + ", " + element(i[1].element) +
+              " and " + element(i[2].element) + ")";
         return false;
       }
       if (j - i == 1) {

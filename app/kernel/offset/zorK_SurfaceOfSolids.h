@@ -20,10 +20,15 @@ public:
   std::vector<int> faceElement;  // per face, its element
   std::vector<int> faceNumber;   // per face, its number in its element (above)
 
+  // The volume of one such solid of corners corners (4, 6 or 8; xyz three per corner), or NaN
+  // for another count.
+  static double volume(const double* xyz, int corners);
+
   // False, with the reason in why, for elements of other node counts, node indices out of
-  // range, elements inside out or of no volume, or a face three elements have.
+  // range, elements inside out or of no volume, or a face three elements have. The reason
+  // names the elements by elementLabels (one per element) when given, else by index from 1.
   static bool extract(const std::vector<double>& xyz, const std::vector<int>& elementStart, const std::vector<int>& elementNodes,
-                      zorK_SurfaceOfSolids& out, std::string& why);
+                      zorK_SurfaceOfSolids& out, std::string& why, const std::vector<int>& elementLabels = {});
 };
 
 #endif

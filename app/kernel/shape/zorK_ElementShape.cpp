@@ -101,11 +101,11 @@ const Shape SHAPES[] = {
     {"Pyramid14", 14, "Pyramid 14", 3, 2, 14, nullptr, all(PYRAMID_FACES), all(PYRAMID_EDGES), 0, nullptr},
 };
 
-// The sample models' names for their shapes.
+// The sample models' names for their shapes, and the shells an offset makes on the faces of solids.
 const struct {
   const char* name;
   int gmshType;
-} SAMPLE_NAMES[] = {{"Shell4", 3}, {"Plane4", 3}, {"Brick8", 5}, {"C3D8R", 5}};
+} SAMPLE_NAMES[] = {{"Shell4", 3}, {"Shell3", 2}, {"Plane4", 3}, {"Brick8", 5}, {"C3D8R", 5}};
 
 std::string firstWord(const std::string& s) { return s.substr(0, s.find(' ')); }
 

@@ -54,7 +54,8 @@ public:
   // The shape of a Gmsh element type (a row, or a type learned before), or null.
   static const Shape* ofGmshType(int type);
   // The shape of a model element type, or null. The sample models' own names ("Shell4",
-  // "Plane4", "Brick8", ...) are their four- and eight-node shapes.
+  // "Plane4", "Brick8", ...) and the "Shell3" offsets make on triangles are their three-,
+  // four- and eight-node shapes.
   static const Shape* ofName(const std::string& name);
   // The shape of tip picture n, or null for a number without one.
   static const Shape* ofTip(int n);
