@@ -4,6 +4,8 @@
 // 3D view, one frame of the view, the undo of a move of every node, the 3D view's arrays made
 // from the part, and the resident memory the model takes per million nodes. Figures go into
 // docs/performance-workbench.md.
+#include "BenchGmshExtrusion.h"
+#include "BenchModule.h"
 #include "zorC_TrafficLog.h"
 #include "zorG_MeshScene.h"
 #include "zorG_MeshView3D.h"
@@ -16,8 +18,11 @@
 #include "zorK_NodeSelection.h"
 #include "zorK_UndoHistory.h"
 
+#include "modes/kerC_Kernel.h"
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIApp.h"
+#include "toolkit/KUIForm.h"
+#include "values/omu_PrimTuple.h"
 
 #include <benchmark/benchmark.h>
 #include <gmsh.h>
@@ -28,6 +33,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -418,4 +424,124 @@ void BM_ResidentMemory(benchmark::State& state) {
   state.counters["scene_MiB_per_Mnode"] = sceneKiB / 1024 / (nodes / 1e6);
 }
 BENCHMARK(BM_ResidentMemory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The median of the values.
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Medians of several costs, reported as NAME_wall_ms and NAME_cpu_ms.
+struct Medians {
+  std::map<std::string, std::vector<double>> wall, cpu;
+  void add(const std::string& name, const Cost& c) {
+    wall[name].push_back(c.wall);
+    cpu[name].push_back(c.cpu);
+  }
+  void add(const std::string& name, double w, double c) {
+    wall[name].push_back(w);
+    cpu[name].push_back(c);
+  }
+  void report(benchmark::State& state) const {
+    for (const auto& m : wall) state.counters[m.first + "_wall_ms"] = 1e3 * median(m.second);
+    for (const auto& m : cpu) state.counters[m.first + "_cpu_ms"] = 1e3 * median(m.second);
+  }
+  double wallOf(const std::string& name) const { return median(wall.at(name)); }
+};
+
+// The 13 values of the offset dialog's commit: one solid layer 0.1 thick along the normals, on
+// the base nodes, no sets.
+omu_PrimTuple oneSolidLayer() {
+  omu_PrimTuple t('(', 13);
+  t.Put(0);
+  t.Put(0.1);
+  t.Put(1);
+  t.Put(0);
+  t.Put(0.0);
+  t.Put(0);
+  t.Put(1);
+  t.Put(0);
+  t.Put(0);
+  t.Put(0);
+  t.Put(0);
+  t.Put(0);
+  t.Put(cow_String("Layer"));
+  return t;
+}
+
+// One solid layer on the whole plate of N x N quadrilaterals as a user has it made: the offset
+// procedure started (its dialog up: the faces of the whole part, their normals and sharp edges,
+// the arrows; "start"), the dialog's commit sent as the form sends it, to the end of the
+// procedure: the layer built into the model, the undo step, the 3D view following the model
+// ("reply"); then its undo ("undo"). Beside it in each iteration, in turn first and second,
+// Gmsh's full extrusion of the same plate (BenchGmshExtrusion: 1D, 2D and 3D of the extruded
+// entities, by extrude and by extrudeBoundaryLayer). Medians of the iterations.
+void BM_OffsetOneSolidLayer(benchmark::State& state) {
+  const int nodes = (int)state.range(0);
+  const int side = sideOf(nodes);
+  ViewBench bench(nodes);
+  bench.kernel->install();
+  BenchModule::up();
+  KUIApp* app = static_cast<KUIApp*>(FXApp::instance());
+  KUIForm* form = kerC_Kernel::FindForm("edtG_OffsetMeshForm");
+  if (!form) {
+    state.SkipWithError("no offset form");
+    return;
+  }
+  const bool withGmsh = state.range(1) != 0;
+  const omu_PrimTuple reply = oneSolidLayer();
+  Medians m;
+  size_t before = 0, after = 0;
+  long iteration = 0;
+  for (auto _ : state) {
+    auto ours = [&] {
+      before = bench.kernel->currentModel()->parts[0].elements.size();
+      m.add("start", Cost::of([&] {
+        bench.kernel->procedureStarted(cow_String("edtK_OffsetSolidMesh"), cow_String("Mesh Editor"), true);
+        app->drainEvents();
+      }));
+      m.add("reply", Cost::of([&] {
+        bench.kernel->procedureData(*form, 57, reply);
+        app->drainEvents();
+      }));
+      after = bench.kernel->currentModel()->parts[0].elements.size();
+      m.add("undo", Cost::of([&] {
+        bench.kernel->undo();
+        app->drainEvents();
+      }));
+    };
+    auto gmshs = [&] {
+      for (auto kind : {BenchGmshExtrusion::EXTRUDE, BenchGmshExtrusion::BOUNDARY_LAYER}) {
+        const BenchGmshExtrusion::Times t = BenchGmshExtrusion::run(side - 1, kind, 0.1);
+        const std::string name = kind == BenchGmshExtrusion::EXTRUDE ? "gmsh_extrude" : "gmsh_boundary_layer";
+        m.add(name, t.fullWall(), t.fullCpu());
+        m.add(name + "_whole", t.wholeWall, t.wholeCpu);
+      }
+    };
+    if (iteration++ % 2 == 0) {
+      ours();
+      if (withGmsh) gmshs();
+    } else {
+      if (withGmsh) gmshs();
+      ours();
+    }
+  }
+  m.report(state);
+  state.counters["elements_added"] = (double)(after - before);
+  if (withGmsh) {
+    state.counters["gmsh_extrude_over_reply"] = m.wallOf("gmsh_extrude") / m.wallOf("reply");
+    state.counters["gmsh_boundary_layer_over_reply"] = m.wallOf("gmsh_boundary_layer") / m.wallOf("reply");
+  }
+  bench.kernel->shutdown();
+}
+BENCHMARK(BM_OffsetOneSolidLayer)
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Args({1000000, 1})
+    ->Args({4000000, 0})
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 }
