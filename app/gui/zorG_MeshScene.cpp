@@ -74,9 +74,8 @@ void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::ve
     // corners; a line element is drawn through its midside node. An element of a shape
     // without edges is the path through its nodes.
     std::vector<int> corner;
-    zorK_ElementShape::Runs shapes;
-    for (const zorK_ModelDatabase::Element& e : part->elements) {
-      const zorK_ElementShape::Shape* shape = shapes.ofName(e.type);
+    for (const zorK_ModelDatabase::Element e : part->elements) {
+      const zorK_ElementShape::Shape* shape = e.type.shape();
       corner.resize(e.nodes.size());
       bool whole = true;
       for (size_t k = 0; k < e.nodes.size(); ++k) whole = (corner[k] = indexOf(e.nodes[k])) >= 0 && whole;

@@ -109,15 +109,12 @@ void zorK_CreateElementProcedure::build(zorK_Kernel& kernel) {
       return;
     }
   }
-  int label = 0;
-  for (const M::Element& e : part->elements) label = std::max(label, e.label);
-  M::Element added{label + 1, element->name, nodes};
-  part->elements.push_back(added);
-  zorK_UndoHistory::Step step{name(), model->name, {}, {}};
-  zorK_UndoHistory::PartChange change{part->name, {}, {}};
-  change.elements.after.push_back({part->elements.size() - 1, added});
-  step.parts.push_back(std::move(change));
-  kernel.history().push(std::move(step));
-  kernel.note("element " + std::to_string(added.label) + " of " + part->name + ": " + element->name + " on nodes " +
+  const int label = part->elements.largestLabel() + 1;
+  zorK_UndoHistory& history = kernel.history();
+  history.beginRecorded(*model);
+  history.addingElements(*part);
+  part->elements.add(label, zorK_ElementType(element->name), nodes);
+  history.commit(*model, name());
+  kernel.note("element " + std::to_string(label) + " of " + part->name + ": " + element->name + " on nodes " +
               zorK_NodeSelection::labelsText(nodes));
 }

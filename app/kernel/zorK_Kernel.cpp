@@ -62,14 +62,18 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
   for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
     if (it->done || !it->procedure->ownsForm(form)) continue;
     zorK_Procedure* receiver = it->procedure.get();
-    if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.begin(*shown);
+    // The procedure records what it changes in the model shown: the step holds that alone.
+    if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.beginRecorded(*shown);
     std::string name = receiver->name();
-    {
+    try {
       Busy guard(busy);
       receiver->receive(*this, form, code, data);
       const bool handAgain = dataDuringReply && isRunning(receiver);
       dataDuringReply = false;  // asked for this reply, taken
       if (handAgain) receiver->handAgain(*this, false);
+    } catch (...) {
+      undoHistory.abandon();  // a refused reply changes nothing
+      throw;
     }
     if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.commit(*shown, name);
     sweep();
