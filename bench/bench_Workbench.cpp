@@ -573,6 +573,7 @@ void BM_OffsetOneSolidLayer(benchmark::State& state) {
         const std::string name = kind == BenchGmshExtrusion::EXTRUDE ? "gmsh_extrude" : "gmsh_boundary_layer";
         m.add(name, t.fullWall(), t.fullCpu());
         m.add(name + "_whole", t.wholeWall, t.wholeCpu);
+        m.add(name + "_clear", t.clearWall, t.clearWall);
       }
     };
     if (iteration++ % 2 == 0) {
@@ -602,4 +603,34 @@ BENCHMARK(BM_OffsetOneSolidLayer)
     ->Args({4000000, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// Quitting with a large model open: the host's window (its 3D view's arrays), the kernel with
+// the model after one solid layer and the layer's undo step, dropped as zorhost drops them at
+// its end ("quit"); beside it, Gmsh's clear of its model of the same extruded plate (in
+// BM_OffsetOneSolidLayer, gmsh_extrude_clear).
+void BM_QuitAfterAnOffset(benchmark::State& state) {
+  const int nodes = (int)state.range(0);
+  std::vector<double> wall, cpu;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<ViewBench> bench(new ViewBench(nodes));
+    bench->kernel->install();
+    BenchModule::up();
+    KUIApp* app = static_cast<KUIApp*>(FXApp::instance());
+    bench->kernel->procedureStarted(cow_String("edtK_OffsetSolidMesh"), cow_String("Mesh Editor"), true);
+    app->drainEvents();
+    if (KUIForm* form = kerC_Kernel::FindForm("edtG_OffsetMeshForm")) bench->kernel->procedureData(*form, 57, oneSolidLayer());
+    app->drainEvents();
+    state.ResumeTiming();
+    const Cost c = Cost::of([&] {
+      bench->kernel->shutdown();
+      bench.reset();
+    });
+    wall.push_back(c.wall);
+    cpu.push_back(c.cpu);
+  }
+  state.counters["quit_wall_ms"] = 1e3 * median(wall);
+  state.counters["quit_cpu_ms"] = 1e3 * median(cpu);
+}
+BENCHMARK(BM_QuitAfterAnOffset)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 }

@@ -11,6 +11,8 @@
 
 #include <utility>
 
+#include <malloc.h>
+
 namespace {
 // Counts a call into a procedure for as long as it lasts.
 struct Busy {
@@ -77,6 +79,9 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
     }
     if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.commit(*shown, name);
     sweep();
+    // What the reply's work left free (an offset's arrays, the view's arrays of before) goes
+    // back to the system, which the heap would otherwise keep resident between its blocks.
+    malloc_trim(0);
     return;
   }
   log.add(zorC_TrafficLog::refusedReplyLine(form.getClassName(), code));
@@ -293,6 +298,7 @@ bool zorK_Kernel::undo() {
   if (!undoHistory.undo(sampleModel, summary)) return false;
   log.add("undo " + name + ": " + summary);
   hostChanged();
+  malloc_trim(0);  // what the model and the view gave back
   return true;
 }
 
@@ -301,5 +307,6 @@ bool zorK_Kernel::redo() {
   if (!undoHistory.redo(sampleModel, summary)) return false;
   log.add("redo " + name + ": " + summary);
   hostChanged();
+  malloc_trim(0);
   return true;
 }

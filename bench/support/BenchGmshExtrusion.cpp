@@ -67,6 +67,8 @@ BenchGmshExtrusion::Times BenchGmshExtrusion::run(int n, Kind kind, double thick
   std::vector<std::vector<std::size_t>> tags, nodes;
   gmsh::model::mesh::getElements(types, tags, nodes, 3);
   for (const auto& block : tags) t.volumeElements += static_cast<long>(block.size());
+  w = wallSeconds();
   gmsh::clear();
+  t.clearWall = wallSeconds() - w;
   return t;
 }

@@ -18,6 +18,7 @@ public:
   struct Times {
     double plateWall = 0, plateCpu = 0;  // the plate alone, 1D and 2D
     double wholeWall = 0, wholeCpu = 0;  // the extruded model, 1D to 3D
+    double clearWall = 0;                // gmsh::clear() of the extruded model after
     long volumeElements = 0;             // what the 3D step made
     double fullWall() const { return wholeWall - plateWall; }
     double fullCpu() const { return wholeCpu - plateCpu; }
