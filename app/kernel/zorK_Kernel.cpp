@@ -14,6 +14,14 @@
 #include <malloc.h>
 
 namespace {
+// What a large change left free in the heap (an offset's arrays, the view's arrays of before,
+// the room an undo took from the model) goes back to the system, which the heap would
+// otherwise keep resident between its blocks; asked only when there is much of it (64 MB),
+// as the pages given back are faulted in again when next used.
+void handBackMemory() {
+  if (mallinfo2().fordblks > (std::size_t(64) << 20)) malloc_trim(0);
+}
+
 // Counts a call into a procedure for as long as it lasts.
 struct Busy {
   explicit Busy(int& counter) : count(counter) { ++count; }
@@ -79,9 +87,7 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
     }
     if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.commit(*shown, name);
     sweep();
-    // What the reply's work left free (an offset's arrays, the view's arrays of before) goes
-    // back to the system, which the heap would otherwise keep resident between its blocks.
-    malloc_trim(0);
+    handBackMemory();
     return;
   }
   log.add(zorC_TrafficLog::refusedReplyLine(form.getClassName(), code));
@@ -298,7 +304,7 @@ bool zorK_Kernel::undo() {
   if (!undoHistory.undo(sampleModel, summary)) return false;
   log.add("undo " + name + ": " + summary);
   hostChanged();
-  malloc_trim(0);  // what the model and the view gave back
+  handBackMemory();
   return true;
 }
 
@@ -307,6 +313,6 @@ bool zorK_Kernel::redo() {
   if (!undoHistory.redo(sampleModel, summary)) return false;
   log.add("redo " + name + ": " + summary);
   hostChanged();
-  malloc_trim(0);
+  handBackMemory();
   return true;
 }
