@@ -96,7 +96,7 @@ zorG_MeshView3D::zorG_MeshView3D(FXComposite* parent, FXGLVisual* visual, zorC_T
   setBackgroundColor(FXVec4f(0.97f, 0.97f, 0.97f, 1.0f), FALSE);
   setBackgroundColor(FXVec4f(0.82f, 0.86f, 0.92f, 1.0f), TRUE);
   KUIAliasMap::instance()->setName(this, ALIAS);
-  kernel->addModelListener([this] { follow(); });
+  kernel->addModelListener([this](const zorK_ModelChange& change) { follow(change); });
   kernel->addSelectionListener([this] { followChoice(); });
   follow();
 }
@@ -133,18 +133,35 @@ long zorG_MeshView3D::onUpdate(FXObject* sender, FXSelector sel, void* ptr) {
   return 1;
 }
 
-void zorG_MeshView3D::follow() {
+void zorG_MeshView3D::follow() { follow(zorK_ModelChange::anything()); }
+
+void zorG_MeshView3D::follow(const zorK_ModelChange& change) {
   std::string model = currentModelName();
   std::string partName = kernel->nodeSelection().partIn(kernel->model(), model);
   const zorK_ModelDatabase::Part* part = kernel->model().findPart(model, partName);
-  scene->rebuild(part, kernel->nodeSelection().nodes());
+  std::string now = model + "/" + partName;
+  const std::vector<int>& chosen = kernel->nodeSelection().nodes();
+  // The part drawn before, changed as the notice says; any other, or a change not known, whole.
+  bool whole = !part || now != drawnPart || change.kind == zorK_ModelChange::ANYTHING;
+  bool meshChanged = whole;
+  if (!whole && change.kind == zorK_ModelChange::STEP && change.step->model == model) {
+    for (const zorK_UndoHistory::PartChange& c : change.step->parts) {
+      if (c.part != partName || (c.nodes.empty() && c.elements.empty())) continue;
+      meshChanged = true;
+      whole = !scene->apply(c, change.undone);
+    }
+  }
+  if (whole) scene->rebuild(part, chosen);
+  else scene->choose(chosen);
   const zorK_OffsetSettings& offset = kernel->offsetSettings();
   if (part && offset.model == model && offset.part == partName) {
     scene->mark(kernel->offsetMarks().highlighted, kernel->offsetMarks().arrows);
     markChosenFaces(*part);
+  } else if (!whole) {
+    scene->mark({}, {});
+    scene->markFaces({});
   }
-  pickableStale = true;
-  std::string now = model + "/" + partName;
+  if (meshChanged) pickableStale = true;
   if (now != drawnPart) {
     drawnPart = now;
     setOrientation(zorG_ViewOrientation::rotationOf(
@@ -497,12 +514,13 @@ void zorG_MeshView3D::choosePickedFaces(const std::vector<zorK_ModelDatabase::Fa
     settings.faces.faces = now;
   }
   log->add(zorC_TrafficLog::settingLine("faces", zorK_OffsetFaces::describe(settings.faces)));
-  kernel->modelChanged();
+  kernel->marksChanged();
   if (picked) picked();
 }
 
 void zorG_MeshView3D::markChosenFaces(const zorK_ModelDatabase::Part& part) {
   const zorK_OffsetFaces::Choice& choice = kernel->offsetSettings().faces;
+  scene->markFaces({});
   if (choice.kind == zorK_OffsetFaces::WHOLE_PART) return;
   std::vector<zorK_ModelDatabase::Face> faces = choice.faces;  // picked: as they are, whether they go together or not
   std::string why;

@@ -5,6 +5,7 @@
 #include <fx3d.h>
 
 #include "zorG_NodePick.h"
+#include "zorK_ModelChange.h"
 #include "zorK_OffsetFaces.h"
 #include "zorG_ViewOrientation.h"
 
@@ -96,7 +97,9 @@ public:
 
   // Draws one frame now and, when pixels is given, reads it back (RGB rows, top row first).
   void renderFrame(std::vector<unsigned char>* pixels = nullptr);
-  // The scene follows the kernel's model again (a listener of the kernel calls it).
+  // The scene follows the kernel's model again: the part drawn as the change says, taken whole
+  // when it is another or the change is not known (a listener of the kernel calls it).
+  void follow(const zorK_ModelChange& change);
   void follow();
   // The chosen nodes changed, nothing else: they are marked again, the mesh stays as built.
   void followChoice();

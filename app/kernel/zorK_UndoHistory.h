@@ -18,6 +18,9 @@ public:
   // What changed since begin becomes a step named name; false (and no step) when nothing did.
   bool commit(const zorK_ModelDatabase::Model& model, const std::string& name);
 
+  // How many steps are done: the last done is history()[doneSteps() - 1], the one undo last
+  // took back history()[doneSteps()].
+  size_t doneSteps() const { return done; }
   bool canUndo() const { return done > 0; }
   bool canRedo() const { return done < steps.size(); }
   // The name of the step undo or redo would take, or empty.

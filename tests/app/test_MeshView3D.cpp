@@ -205,10 +205,11 @@ TEST(MeshScene, FacesAndEdgesOfEachShape) {
     int nodes;
     size_t triangles, edges;
   } cases[] = {
+      // The edges drawn are the borders of the faces drawn: a lone solid's edge is on two faces.
       {"Line2", 2, 0, 1},       {"Line3", 3, 0, 2},      {"Tri3", 3, 1, 3},       {"Tri6", 6, 1, 3},
-      {"Quad4", 4, 2, 4},       {"Quad8", 8, 2, 4},      {"Shell4", 4, 2, 4},     {"Tet4", 4, 4, 6},
-      {"Tet10", 10, 4, 6},      {"Wedge6", 6, 8, 9},     {"Wedge15", 15, 8, 9},   {"Hex8", 8, 12, 12},
-      {"Hex20", 20, 12, 12},    {"Pyramid5", 5, 6, 8},   {"Spring3", 3, 0, 2},  // unknown: a line through its nodes
+      {"Quad4", 4, 2, 4},       {"Quad8", 8, 2, 4},      {"Shell4", 4, 2, 4},     {"Tet4", 4, 4, 12},
+      {"Tet10", 10, 4, 12},     {"Wedge6", 6, 8, 18},    {"Wedge15", 15, 8, 18},  {"Hex8", 8, 12, 24},
+      {"Hex20", 20, 12, 24},    {"Pyramid5", 5, 6, 16},  {"Spring3", 3, 0, 2},  // unknown: a line through its nodes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -433,7 +434,9 @@ TEST_F(MeshView3D, TheOffsetMarksAreDrawnInTheirColoursAndTheLayersAsTheyAreBuil
   EXPECT_FALSE(near(pixel(at(5), at(6)), brown));
   EXPECT_FALSE(near(pixel(at(5), at(4)), purple));
 
-  // Two solid layers on the plate: the view has their nodes and faces at the notice.
+  // Two solid layers on the plate: the view has their nodes and outer faces at the notice (on
+  // new nodes, so the first layer's bottom is not the plate's: its four, the top's four and the
+  // sixteen round the sides, none of the faces the layers share).
   const size_t triangles = view->meshScene()->triangles().size();
   zorK_OffsetRequest r;
   r.thickness = 2;
@@ -441,7 +444,7 @@ TEST_F(MeshView3D, TheOffsetMarksAreDrawnInTheirColoursAndTheLayersAsTheyAreBuil
   zorK_OffsetMesher::apply(kernel->model().findModel("Bracket")->parts[0], r, true);
   kernel->modelChanged();
   EXPECT_EQ(view->meshScene()->nodeCount(), 36u);  // three planes of new nodes over the base
-  EXPECT_EQ(view->meshScene()->triangles().size(), triangles + 3 * 8 * 12);
+  EXPECT_EQ(view->meshScene()->triangles().size(), triangles + 3 * 2 * (4 + 4 + 16));
 }
 
 // A mesh whose edges lie closer than the pixels is drawn by its shaded faces alone (its
