@@ -336,23 +336,33 @@ bool zorG_DrawnFaces::remove(const std::vector<Element>& elements) {
   return exact;
 }
 
+// A face's normal, as long as twice its area: of a quadrilateral, the cross product of its
+// diagonals, which does not depend on the corner it starts from.
+void zorG_DrawnFaces::faceNormal(int pool, size_t slot, const float* xyz, float* w) const {
+  unsigned c[4];
+  corners(pool, slot, c);
+  if (pool == 1) {
+    float u[3], v[3];
+    for (int d = 0; d < 3; ++d) {
+      u[d] = xyz[3 * (size_t)c[2] + d] - xyz[3 * (size_t)c[0] + d];
+      v[d] = xyz[3 * (size_t)c[3] + d] - xyz[3 * (size_t)c[1] + d];
+    }
+    w[0] = u[1] * v[2] - u[2] * v[1];
+    w[1] = u[2] * v[0] - u[0] * v[2];
+    w[2] = u[0] * v[1] - u[1] * v[0];
+  } else {
+    cross(xyz, c[0], c[1], c[2], w);
+  }
+}
+
 void zorG_DrawnFaces::normalsOf(const std::vector<unsigned>& nodes, const float* xyz, float* normals) const {
   for (unsigned i : nodes) {
     if (i >= head.size()) continue;
     float m[3] = {0, 0, 0};
-    eachFaceOf(i, [&](int pool, size_t slot, int corner) {
-      unsigned c[4];
-      corners(pool, slot, c);
+    eachFaceOf(i, [&](int pool, size_t slot, int) {
       float w[3];
-      // The fan of triangles 0 1 2 and 0 2 3: corner 0 and 2 are in both, 1 in the first, 3 in the second.
-      if (corner != 3) {
-        cross(xyz, c[0], c[1], c[2], w);
-        for (int d = 0; d < 3; ++d) m[d] += w[d];
-      }
-      if (pools[pool].size == 4 && corner != 1) {
-        cross(xyz, c[0], c[2], c[3], w);
-        for (int d = 0; d < 3; ++d) m[d] += w[d];
-      }
+      faceNormal(pool, slot, xyz, w);
+      for (int d = 0; d < 3; ++d) m[d] += w[d];
     });
     unit(m);
     std::copy_n(m, 3, normals + 3 * (size_t)i);
@@ -362,13 +372,14 @@ void zorG_DrawnFaces::normalsOf(const std::vector<unsigned>& nodes, const float*
 void zorG_DrawnFaces::allNormals(const float* xyz, float* normals) const {
   const size_t n = head.size();
   std::fill(normals, normals + 3 * n, 0.0f);
-  for (const Pool& p : pools)
-    for (size_t k = 0; k + 2 < p.tri.size(); k += 3) {
+  for (int pool = 0; pool < 2; ++pool)
+    for (size_t s = 0; s < pools[pool].kind.size(); ++s) {
       float w[3];
-      const unsigned a = p.tri[k], b = p.tri[k + 1], c = p.tri[k + 2];
-      cross(xyz, a, b, c, w);
-      for (unsigned idx : {a, b, c})
-        for (int d = 0; d < 3; ++d) normals[3 * (size_t)idx + d] += w[d];
+      faceNormal(pool, s, xyz, w);
+      unsigned c[4];
+      corners(pool, s, c);
+      for (int k = 0; k < pools[pool].size; ++k)
+        for (int d = 0; d < 3; ++d) normals[3 * (size_t)c[k] + d] += w[d];
     }
   for (size_t i = 0; i < n; ++i) unit(normals + 3 * i);
 }

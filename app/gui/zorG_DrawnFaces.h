@@ -61,8 +61,8 @@ public:
     for (unsigned e = head[i]; e != NONE; e = pools[poolOfEntry(e)].next[linkOf(e)]) f(poolOfEntry(e), slotOf(e), cornerOf(e));
   }
 
-  // The normal of each of nodes made from its faces (the sum of the cross products of the
-  // triangles it is a corner of, as long as their areas, made of length 1; +z without faces),
+  // The normal of each of nodes made from its faces (the sum of their normals, each as long as
+  // twice its face's area, made of length 1; +z without faces),
   // xyz three per node, into normals.
   void normalsOf(const std::vector<unsigned>& nodes, const float* xyz, float* normals) const;
   // Every node's, in one pass over the triangles.
@@ -118,6 +118,7 @@ private:
   // The slots with that key: the solid's (NONE without), and the shells'.
   void find(const Key& k, unsigned& solid, std::vector<unsigned>& shells) const;
 
+  void faceNormal(int pool, size_t slot, const float* xyz, float* w) const;
   unsigned addSlot(const Key& k, unsigned char kind);
   void removeSlot(unsigned entry);
   void setKind(unsigned entry, unsigned char kind) { pools[poolOfEntry(entry)].kind[slotOf(entry)] = kind; }

@@ -106,6 +106,7 @@ void zorG_MeshScene::measureEdges() {
 }
 
 void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::vector<int>& chosen) {
+  ++wholeBuilds;
   xyz.clear();
   normals.clear();
   lines.clear();

@@ -84,6 +84,8 @@ public:
   std::vector<unsigned> edges() const;
   size_t triangleCount() const { return drawn.triangleCount(); }
   const zorG_DrawnFaces& drawnFaces() const { return drawn; }
+  // How many times it was made whole (rebuild) so far.
+  size_t rebuilds() const { return wholeBuilds; }
   // The triangles the last frame drew coarser, 0 when it drew the faces as they are.
   size_t coarseTriangles() const { return coarseDrawn ? coarse.triangleCount() : 0; }
   const std::vector<unsigned>& chosenIndices() const { return chosenIndex; }
@@ -128,6 +130,7 @@ private:
   zorG_DrawnFaces drawn;
   zorG_CoarseSurface coarse;
   bool coarseDrawn = false;
+  size_t wholeBuilds = 0;
   std::vector<float> coarseChosen;  // the chosen faces made coarse, at the cube below
   double coarseChosenCube = 0;
   bool coarseChosenStale = true;

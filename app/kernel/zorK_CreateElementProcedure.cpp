@@ -68,12 +68,7 @@ void zorK_CreateElementProcedure::nodePicked(zorK_Kernel& kernel, int label, boo
     kernel.nodeSelection().setNodes(picked);
     return;
   }
-  bool inPart = false;
-  for (const M::Node& n : part->nodes)
-    if (n.label == label) {
-      inPart = true;
-      break;
-    }
+  const bool inPart = nodeAt(*part, label) >= 0;
   const std::string refusal = zorK_ElementCheck::refusalOfNode(label, inPart, picked, partName);
   if (!refusal.empty()) {
     kernel.refuse(refusal);
@@ -92,15 +87,14 @@ void zorK_CreateElementProcedure::build(zorK_Kernel& kernel) {
   std::vector<int> nodes;
   nodes.swap(picked);
   if (element->dimension == 3) {
-    std::unordered_map<int, size_t> at;
-    for (size_t k = 0; k < nodes.size(); ++k) at[nodes[k]] = k;
     std::vector<double> xyz(3 * nodes.size(), 0.0);
-    for (const M::Node& n : part->nodes) {
-      auto it = at.find(n.label);
-      if (it == at.end()) continue;
-      xyz[3 * it->second] = n.x;
-      xyz[3 * it->second + 1] = n.y;
-      xyz[3 * it->second + 2] = n.z;
+    for (size_t k = 0; k < nodes.size(); ++k) {
+      const long i = nodeAt(*part, nodes[k]);
+      if (i < 0) continue;
+      const M::Node& n = part->nodes[(size_t)i];
+      xyz[3 * k] = n.x;
+      xyz[3 * k + 1] = n.y;
+      xyz[3 * k + 2] = n.z;
     }
     const int wrong = zorK_ElementCheck::nonPositiveJacobianAt(shape, xyz);
     if (wrong >= 0) {
@@ -109,10 +103,11 @@ void zorK_CreateElementProcedure::build(zorK_Kernel& kernel) {
       return;
     }
   }
-  int label = 0;
-  for (const M::Element& e : part->elements) label = std::max(label, e.label);
+  const int label = largestElement(*part);
   M::Element added{label + 1, element->name, nodes};
   part->elements.push_back(added);
+  known.elementCount = part->elements.size();
+  known.topElement = added.label;
   zorK_UndoHistory::Step step{name(), model->name, {}, {}};
   zorK_UndoHistory::PartChange change{part->name, {}, {}};
   change.elements.after.push_back({part->elements.size() - 1, added});
@@ -120,4 +115,35 @@ void zorK_CreateElementProcedure::build(zorK_Kernel& kernel) {
   kernel.history().push(std::move(step));
   kernel.note("element " + std::to_string(added.label) + " of " + part->name + ": " + element->name + " on nodes " +
               zorK_NodeSelection::labelsText(nodes));
+}
+
+void zorK_CreateElementProcedure::index(const M::Part& part) {
+  if (known.part == &part && known.nodes == part.nodes.data() && known.nodeCount == part.nodes.size() &&
+      known.elementCount == part.elements.size())
+    return;
+  known.part = &part;
+  known.nodes = part.nodes.data();
+  known.nodeCount = part.nodes.size();
+  known.elementCount = part.elements.size();
+  known.at.clear();
+  known.at.reserve(part.nodes.size());
+  for (size_t i = 0; i < part.nodes.size(); ++i) known.at.emplace(part.nodes[i].label, i);
+  known.topElement = 0;
+  for (const M::Element& e : part.elements) known.topElement = std::max(known.topElement, e.label);
+}
+
+long zorK_CreateElementProcedure::nodeAt(const M::Part& part, int label) {
+  index(part);
+  auto it = known.at.find(label);
+  if (it != known.at.end() && part.nodes[it->second].label == label) return (long)it->second;
+  if (it == known.at.end()) return -1;
+  known.part = nullptr;  // the labels changed in place: made again
+  index(part);
+  it = known.at.find(label);
+  return it == known.at.end() ? -1 : (long)it->second;
+}
+
+int zorK_CreateElementProcedure::largestElement(const M::Part& part) {
+  index(part);
+  return known.topElement;
 }
