@@ -107,6 +107,7 @@ void zorG_MeshScene::measureEdges() {
 
 void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::vector<int>& chosen) {
   ++wholeBuilds;
+  ++changes;
   xyz.clear();
   normals.clear();
   lines.clear();
@@ -179,6 +180,7 @@ bool zorG_MeshScene::apply(const zorK_UndoHistory::PartChange& change, bool undo
   for (unsigned i : chosenIndex) colours[3 * (size_t)i] = 0;
   chosenIndex.clear();
   coarseChosenStale = true;
+  ++changes;
 
   // The elements that went (with the nodes they had, all still here), then the nodes, then the
   // elements that came.

@@ -84,8 +84,10 @@ public:
   std::vector<unsigned> edges() const;
   size_t triangleCount() const { return drawn.triangleCount(); }
   const zorG_DrawnFaces& drawnFaces() const { return drawn; }
-  // How many times it was made whole (rebuild) so far.
+  // How many times it was made whole (rebuild) so far, and how many times its nodes or faces
+  // changed in any way.
   size_t rebuilds() const { return wholeBuilds; }
+  size_t version() const { return changes; }
   // The triangles the last frame drew coarser, 0 when it drew the faces as they are.
   size_t coarseTriangles() const { return coarseDrawn ? coarse.triangleCount() : 0; }
   const std::vector<unsigned>& chosenIndices() const { return chosenIndex; }
@@ -130,7 +132,7 @@ private:
   zorG_DrawnFaces drawn;
   zorG_CoarseSurface coarse;
   bool coarseDrawn = false;
-  size_t wholeBuilds = 0;
+  size_t wholeBuilds = 0, changes = 0;
   std::vector<float> coarseChosen;  // the chosen faces made coarse, at the cube below
   double coarseChosenCube = 0;
   bool coarseChosenStale = true;

@@ -379,6 +379,35 @@ void zorG_MeshView3D::project(std::vector<float>& screen, std::vector<unsigned c
   }
 }
 
+bool zorG_MeshView3D::Looked::operator==(const Looked& o) const {
+  return rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
+         rotation.w == o.rotation.w && zoom == o.zoom && distance == o.distance && fov == o.fov &&
+         centre.x == o.centre.x && centre.y == o.centre.y && centre.z == o.centre.z && width == o.width &&
+         height == o.height && projection == o.projection && version == o.version;
+}
+
+const zorG_ScreenGrid& zorG_MeshView3D::screenGrid() {
+  Looked now;
+  now.rotation = getOrientation();
+  now.zoom = getZoom();
+  now.distance = getDistance();
+  now.fov = getFieldOfView();
+  now.centre = getCenter();
+  now.width = getWidth();
+  now.height = getHeight();
+  now.projection = (FXint)getProjection();
+  now.version = scene->version();
+  if (!gridMade || !(now == gridFor)) {
+    std::vector<float> screen;
+    std::vector<unsigned char> visible;
+    project(screen, visible);
+    grid.build(screen, visible, getWidth(), getHeight());
+    gridFor = now;
+    gridMade = true;
+  }
+  return grid;
+}
+
 bool zorG_MeshView3D::screenOf(int label, int& x, int& y) {
   const std::vector<float>& xyz = scene->positions();
   int i = scene->indexOf(label);
@@ -395,15 +424,13 @@ bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode
   if (mode != zorG_NodePick::REPLACE) value += std::string(" ") + modeWord(mode);
   KUIActionRecorder::notify(this, KUIActionRecorder::CHOOSE, value.c_str());
   if (picksFaces()) return pickFacesAt(x1, y1, x2, y2, click, mode);
-  std::vector<float> screen;
-  std::vector<unsigned char> visible;
-  project(screen, visible);
+  const zorG_ScreenGrid& onScreen = screenGrid();
   std::vector<int> hit;
   if (click) {
-    int i = zorG_NodePick::nearest(screen, visible, (float)x1, (float)y1, CLICK_REACH);
+    int i = onScreen.nearest((float)x1, (float)y1, CLICK_REACH);
     if (i >= 0) hit.push_back(i);
   } else {
-    hit = zorG_NodePick::inside(screen, visible, (float)x1, (float)y1, (float)x2, (float)y2);
+    hit = onScreen.inside((float)x1, (float)y1, (float)x2, (float)y2);
   }
   if (click && !hit.empty() && kernel->takesPickedNodes()) {
     pickedNodeForElement(scene->labelAt((size_t)hit[0]), mode == zorG_NodePick::REMOVE);

@@ -5,6 +5,7 @@
 #include <fx3d.h>
 
 #include "zorG_NodePick.h"
+#include "zorG_ScreenGrid.h"
 #include "zorK_ModelChange.h"
 #include "zorK_OffsetFaces.h"
 #include "zorG_ViewOrientation.h"
@@ -163,6 +164,19 @@ private:
   FXVec3f reportedCentre{0, 0, 0};
   zorK_OffsetFaces::Pickable pickable;  // of the drawn part, its corners as scene indices
   bool pickableStale = true;
+  // The nodes on the screen for the view as it looks now, made again when it looks otherwise
+  // or the mesh changed: a pick in an unchanged view looks at the nodes near it alone.
+  const zorG_ScreenGrid& screenGrid();
+  struct Looked {
+    FXQuatf rotation{0, 0, 0, 1};
+    double zoom = 0, distance = 0, fov = 0;
+    FXVec3f centre{0, 0, 0};
+    FXint width = -1, height = -1, projection = -1;
+    size_t version = 0;
+    bool operator==(const Looked& o) const;
+  } gridFor;
+  bool gridMade = false;
+  zorG_ScreenGrid grid;
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include "zorG_FacePick.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePick.h"
+#include "zorG_ScreenGrid.h"
 #include "zorG_Snapshot.h"
 #include "zorG_ViewOrientation.h"
 #include "zorK_Kernel.h"
@@ -135,6 +136,39 @@ TEST(NodePick, RectangleTakesTheNodesInsideBordersIncluded) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(P::inside(screen, c.visible, c.x1, c.y1, c.x2, c.y2), c.expected) << c.what;
+}
+
+// The grid a view keeps of its nodes on the screen picks what a pass over all the nodes picks:
+// nodes on one place, on the border of a cell, off the view, behind the eye, not a number.
+TEST(ScreenGrid, PicksAsAPassOverEveryNode) {
+  std::vector<float> screen;
+  std::vector<unsigned char> visible;
+  unsigned seed = 7;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 3000; ++i) {
+    const float x = (float)(next() % 4000) / 10.0f - 40.0f, y = (float)(next() % 3200) / 10.0f - 40.0f;
+    screen.insert(screen.end(), {x, y});
+    visible.push_back(next() % 7 != 0);
+  }
+  screen.insert(screen.end(), {16, 16, 16, 16, 32, 0, std::nanf(""), 5, 1e30f, -1e30f});
+  visible.insert(visible.end(), {1, 1, 1, 1, 1});
+  zorG_ScreenGrid grid;
+  grid.build(screen, visible, 320, 240);
+  for (float x : {-12.0f, 0.0f, 16.0f, 31.9f, 100.5f, 319.0f, 330.0f})
+    for (float y : {-9.0f, 0.0f, 16.0f, 47.5f, 239.0f, 250.0f}) {
+      SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+      EXPECT_EQ(grid.nearest(x, y, 8), P::nearest(screen, visible, x, y, 8));
+      EXPECT_EQ(grid.nearest(x, y, 0.5f), P::nearest(screen, visible, x, y, 0.5f));
+    }
+  struct Rectangle {
+    float x1, y1, x2, y2;
+  } rectangles[] = {{0, 0, 320, 240}, {-100, -100, 1000, 1000}, {16, 16, 16, 16}, {300, 10, 20, 200}, {50, 60, 51, 61}};
+  for (const Rectangle& r : rectangles)
+    EXPECT_EQ(grid.inside(r.x1, r.y1, r.x2, r.y2), P::inside(screen, visible, r.x1, r.y1, r.x2, r.y2));
+  zorG_ScreenGrid none;
+  EXPECT_EQ(none.nearest(1, 1, 8), -1);
+  none.build({}, {}, 320, 240);
+  EXPECT_TRUE(none.inside(0, 0, 320, 240).empty());
 }
 
 TEST(NodePick, APickReplacesAddsToOrRemovesFromTheChoice) {
