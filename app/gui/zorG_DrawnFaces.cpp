@@ -12,10 +12,24 @@ bool zorG_DrawnFaces::Key::operator==(const Key& o) const {
 }
 
 namespace {
-// Three or four corners in order (by insertion).
+// Three or four corners in order.
+inline void order2(unsigned& a, unsigned& b) {
+  const unsigned lo = std::min(a, b), hi = std::max(a, b);
+  a = lo;
+  b = hi;
+}
 void sortCorners(unsigned* c, int n) {
-  for (int i = 1; i < n && i < 4; ++i)
-    for (int j = i; j > 0 && c[j] < c[j - 1]; --j) std::swap(c[j], c[j - 1]);
+  if (n == 4) {
+    order2(c[0], c[1]);
+    order2(c[2], c[3]);
+    order2(c[0], c[2]);
+    order2(c[1], c[3]);
+    order2(c[1], c[2]);
+  } else {
+    order2(c[0], c[1]);
+    order2(c[1], c[2]);
+    order2(c[0], c[1]);
+  }
 }
 
 void cross(const float* xyz, unsigned a, unsigned b, unsigned c, float* w) {
@@ -53,6 +67,7 @@ void zorG_DrawnFaces::clear(size_t nodes) {
   head.assign(nodes, NONE);
   touchedMark.assign(nodes, 0);
   touched.clear();
+  solidSlots = 0;
 }
 
 void zorG_DrawnFaces::resizeNodes(size_t nodes) {
@@ -88,10 +103,14 @@ void zorG_DrawnFaces::find(const Key& k, unsigned& solid, std::vector<unsigned>&
   solid = NONE;
   shells.clear();
   const unsigned first = k.sorted[0];
+  if (head[first] == NONE) return;
+  unsigned sum = 0;
+  for (int i = 0; i < k.size; ++i) sum += k.sorted[i];
   eachFaceOf(first, [&](int pool, size_t slot, int corner) {
     if (pools[pool].size != k.size) return;
     unsigned c[4];
     corners(pool, slot, c);
+    if (c[0] + c[1] + c[2] + (k.size == 4 ? c[3] : 0) != sum) return;
     for (int i = 0; i < corner; ++i)
       if (c[i] == first) return;  // the slot is counted at its first corner on that node
     sortCorners(c, k.size);
@@ -129,15 +148,26 @@ unsigned zorG_DrawnFaces::addSlot(const Key& k, unsigned char kind) {
   Pool& p = pools[pool];
   const size_t s = p.kind.size();
   const unsigned* o = k.order;
-  if (k.size == 4) p.tri.insert(p.tri.end(), {o[0], o[1], o[2], o[0], o[2], o[3]});
-  else p.tri.insert(p.tri.end(), {o[0], o[1], o[2]});
-  for (int i = 0; i < k.size; ++i) p.line.insert(p.line.end(), {o[i], o[(i + 1) % k.size]});
-  for (int i = 0; i < k.size; ++i) {
+  const int n = k.size;
+  p.tri.push_back(o[0]);
+  p.tri.push_back(o[1]);
+  p.tri.push_back(o[2]);
+  if (n == 4) {
+    p.tri.push_back(o[0]);
+    p.tri.push_back(o[2]);
+    p.tri.push_back(o[3]);
+  }
+  for (int i = 0; i < n; ++i) {
+    p.line.push_back(o[i]);
+    p.line.push_back(o[i + 1 < n ? i + 1 : 0]);
+  }
+  for (int i = 0; i < n; ++i) {
     p.next.push_back(head[o[i]]);
     head[o[i]] = entryOf(pool, s, i);
     touchNode(o[i]);
   }
   p.kind.push_back(kind);
+  if (kind == SOLID) ++solidSlots;
   touchSlot(pool, s);
   return entryOf(pool, s, 0);
 }
@@ -149,6 +179,7 @@ void zorG_DrawnFaces::removeSlot(unsigned entry) {
   const int n = p.size;
   unsigned c[4];
   corners(pool, s, c);
+  if (p.kind[s] == SOLID) --solidSlots;
   // Where the link to e is kept: the node's head or the link before it.
   auto holderOf = [&](unsigned node, unsigned e) -> unsigned* {
     unsigned* at = &head[node];
@@ -209,8 +240,10 @@ void zorG_DrawnFaces::eachGroup(const std::vector<Element>& elements, const std:
       std::vector<unsigned> fill(start.begin(), start.end() - 1);
       for (unsigned i : order) placed[fill[keys[i][0]]++] = i;
     }
+    // A bucket holds the faces round one node, a few dozen at most: sorted by insertion.
     for (size_t n = 0; n < nodes; ++n)
-      if (start[n + 1] - start[n] > 1) std::sort(placed.begin() + start[n], placed.begin() + start[n + 1], less);
+      for (unsigned i = start[n] + 1; i < start[n + 1]; ++i)
+        for (unsigned j = i; j > start[n] && less(placed[j], placed[j - 1]); --j) std::swap(placed[j], placed[j - 1]);
     order.swap(placed);
   } else {
     std::sort(order.begin(), order.end(), less);
@@ -239,11 +272,35 @@ void zorG_DrawnFaces::usesOf(const std::vector<Element>& elements, std::vector<U
 void zorG_DrawnFaces::add(const std::vector<Element>& elements) {
   std::vector<Use> uses;
   usesOf(elements, uses);
+  bool solids = false;
+  for (const Use& u : uses) solids = solids || elements[(size_t)u.element].shape->dimension == 3;
+  if (!solids) {
+    // Shells alone: each is drawn, and hides the solid's face it lies on, if any. No grouping.
+    Key k;
+    unsigned es = NONE;
+    std::vector<unsigned> shells;
+    for (const Use& u : uses) {
+      if (!keyOf(elements, u, k)) continue;
+      int hidden = 0;
+      if (solidSlots > 0) {
+        find(k, es, shells);
+        if (es != NONE) {
+          removeSlot(es);
+          hidden = 1;
+        }
+      }
+      addSlot(k, (unsigned char)(SHELL + hidden));
+    }
+    return;
+  }
   std::vector<unsigned> shells;
   std::vector<Key> keys;
   eachGroup(elements, uses, [&](const std::vector<unsigned>& members) {
+        // The corners in order of the group's first face, and of each shell's (those are added).
         keys.resize(members.size());
-        for (size_t m = 0; m < members.size(); ++m) keyOf(elements, uses[members[m]], keys[m]);
+        keyOf(elements, uses[members[0]], keys[0]);
+        for (size_t m = 1; m < members.size(); ++m)
+          if (elements[(size_t)uses[members[m]].element].shape->dimension != 3) keyOf(elements, uses[members[m]], keys[m]);
         const Key& k = keys[0];
         int cs = 0, csh = 0;
         for (unsigned m : members) (elements[(size_t)uses[m].element].shape->dimension == 3 ? cs : csh)++;

@@ -72,6 +72,8 @@ public:
   // each once (a mark per node, cleared as they are handed out), and the slots changed so,
   // by pool, whose chunks of CHUNK slots are to be drawn again.
   void takeTouched(std::vector<unsigned>& nodes);
+  // Counts node i among them (its place or normal changed).
+  void touch(unsigned i) { touchNode(i); }
   static constexpr size_t CHUNK = 4096;
   // Whether chunk c of pool p changed since the last takeChunks, cleared by it.
   void takeChunks(std::vector<unsigned char> dirty[2]);
@@ -128,6 +130,7 @@ private:
 
   Pool pools[2] = {{3, {}, {}, {}, {}, {}}, {4, {}, {}, {}, {}, {}}};
   std::vector<unsigned> head;  // per node: its first link
+  size_t solidSlots = 0;  // slots of solids' faces, in both pools
   std::vector<unsigned char> touchedMark;
   std::vector<unsigned> touched;
 };

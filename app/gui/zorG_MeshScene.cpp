@@ -93,16 +93,19 @@ void zorG_MeshScene::measureEdges() {
   if (total == 0) return;
   const size_t step = std::max<size_t>(1, total / SAMPLE);
   double sum = 0.0;
-  size_t taken = 0, k = 0;
-  for (const std::vector<unsigned>* l : lists)
-    for (size_t i = 0; i < l->size() / 2; ++i, ++k) {
-      if (k % step != 0) continue;
+  size_t taken = 0, skip = 0;  // segments to pass over at the start of the next list
+  for (const std::vector<unsigned>* l : lists) {
+    const size_t count = l->size() / 2;
+    size_t i = skip;
+    for (; i < count; i += step) {
       const float *a = &xyz[3 * (size_t)(*l)[2 * i]], *b = &xyz[3 * (size_t)(*l)[2 * i + 1]];
       sum += std::sqrt((double)(a[0] - b[0]) * (a[0] - b[0]) + (double)(a[1] - b[1]) * (a[1] - b[1]) +
                        (double)(a[2] - b[2]) * (a[2] - b[2]));
       ++taken;
     }
-  meanEdge = sum / (double)taken;
+    skip = i - count;
+  }
+  meanEdge = taken > 0 ? sum / (double)taken : 0.0;
 }
 
 void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::vector<int>& chosen) {
@@ -220,9 +223,12 @@ bool zorG_MeshScene::apply(const zorK_UndoHistory::PartChange& change, bool undo
   }
   std::vector<const M::Node*> came;
   if (moved.empty() && !(goneNodes.empty() && cameNodes.empty())) {
+    // Labels in both lists (nodes that moved) only where both have some.
     std::unordered_set<int> before, after;
-    for (const std::pair<size_t, M::Node>& g : goneNodes) before.insert(g.second.label);
-    for (const std::pair<size_t, M::Node>& c : cameNodes) after.insert(c.second.label);
+    if (!goneNodes.empty() && !cameNodes.empty()) {
+      for (const std::pair<size_t, M::Node>& g : goneNodes) before.insert(g.second.label);
+      for (const std::pair<size_t, M::Node>& c : cameNodes) after.insert(c.second.label);
+    }
     for (const std::pair<size_t, M::Node>& g : goneNodes)
       if (!after.count(g.second.label)) gone.push_back(indexOf(g.second.label));
     for (const std::pair<size_t, M::Node>& c : cameNodes) {
@@ -299,20 +305,22 @@ bool zorG_MeshScene::apply(const zorK_UndoHistory::PartChange& change, bool undo
 
   // The normals of the nodes of the faces that came or went, of the moved nodes, and of the
   // nodes round them, whose faces turned.
-  std::vector<unsigned> touched;
-  drawn.takeTouched(touched);
-  std::unordered_set<unsigned> again(touched.begin(), touched.end());
-  for (const M::Node* c : came) again.insert((unsigned)indexOf(c->label));
+  for (const M::Node* c : came) drawn.touch((unsigned)indexOf(c->label));
   for (unsigned i : moved) {
-    again.insert(i);
+    drawn.touch(i);
     drawn.eachFaceOf(i, [&](int pool, size_t slot, int) {
       unsigned c[4];
       drawn.corners(pool, slot, c);
-      for (int k = 0; k < (pool == 1 ? 4 : 3); ++k) again.insert(c[k]);
+      for (int k = 0; k < (pool == 1 ? 4 : 3); ++k) drawn.touch(c[k]);
     });
   }
-  std::vector<unsigned> nodes(again.begin(), again.end());
-  drawn.normalsOf(nodes, xyz.data(), normals.data());
+  std::vector<unsigned> nodes;
+  drawn.takeTouched(nodes);
+  if (nodes.size() > labelOf.size() / 4) {
+    drawn.allNormals(xyz.data(), normals.data());  // most of them: in one pass over the faces
+  } else {
+    drawn.normalsOf(nodes, xyz.data(), normals.data());
+  }
   for (unsigned i : nodes) drawn.touchChunksOf(i);
   measureEdges();
   return true;
