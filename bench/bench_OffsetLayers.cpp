@@ -327,10 +327,10 @@ void BM_WholePartOfSolids(benchmark::State& state) {
   for (size_t i = 0; 3 * i + 2 < xyz.size(); ++i)
     part.nodes.push_back({static_cast<int>(i) + 1, xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]});
   for (int e = 0; e < solids.elementCount(); ++e) {
-    zorK_ModelDatabase::Element element{e + 1, "Brick8", {}};
+    std::vector<int> nodes;
     for (int c = solids.elementStart[static_cast<size_t>(e)]; c < solids.elementStart[static_cast<size_t>(e) + 1]; ++c)
-      element.nodes.push_back(solids.elementNodes[static_cast<size_t>(c)] + 1);
-    part.elements.push_back(element);
+      nodes.push_back(solids.elementNodes[static_cast<size_t>(c)] + 1);
+    part.elements.add(e + 1, "Brick8", nodes);
   }
   Instructions counter;
   double instructions = 0;

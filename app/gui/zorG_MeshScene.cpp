@@ -38,8 +38,8 @@ void zorG_MeshScene::indexLabel(int label, int index) {
 // a line element is drawn through its midside node. An element of a shape without edges is the
 // path through its nodes.
 bool zorG_MeshScene::faceElement(const zorK_ModelDatabase::Element& e, zorG_DrawnFaces::Element& out,
-                                 std::vector<int>& at, zorK_ElementShape::Runs& shapes) {
-  const zorK_ElementShape::Shape* shape = shapes.ofName(e.type);
+                                 std::vector<int>& at) {
+  const zorK_ElementShape::Shape* shape = e.type.shape();
   const int count = (int)e.nodes.size();
   if (shape && shape->dimension >= 2 && shape->faces.count > 0) {
     for (int label : e.nodes) at.push_back(indexOf(label));
@@ -49,7 +49,7 @@ bool zorG_MeshScene::faceElement(const zorK_ModelDatabase::Element& e, zorG_Draw
   for (int label : e.nodes)
     if (indexOf(label) < 0) return false;  // an element with a node the part lacks is not drawn
   auto segment = [&](int a, int b) {
-    if (std::max(a, b) < count) lines.insert(lines.end(), {(unsigned)indexOf(e.nodes[a]), (unsigned)indexOf(e.nodes[b])});
+    if (std::max(a, b) < count) lines.insert(lines.end(), {(unsigned)indexOf(e.nodes[(size_t)a]), (unsigned)indexOf(e.nodes[(size_t)b])});
   };
   if (!shape || shape->edges.count == 0) {
     for (int k = 0; k + 1 < count; ++k) segment(k, k + 1);
@@ -66,21 +66,30 @@ bool zorG_MeshScene::faceElement(const zorK_ModelDatabase::Element& e, zorG_Draw
   return false;
 }
 
-void zorG_MeshScene::addElements(const std::vector<const zorK_ModelDatabase::Element*>& elements) {
-  std::vector<zorG_DrawnFaces::Element> batch;
-  std::vector<int> at;
+bool zorG_MeshScene::batchOf(const zorK_ElementList& list, const std::vector<size_t>* at,
+                             std::vector<zorG_DrawnFaces::Element>& batch, std::vector<int>& nodes, bool lineGone) {
+  batch.clear();
+  nodes.clear();
   std::vector<size_t> starts;
-  zorK_ElementShape::Runs shapes;
-  for (const zorK_ModelDatabase::Element* e : elements) {
+  const size_t count = at ? at->size() : list.size();
+  batch.reserve(count);
+  starts.reserve(count);
+  if (!at) nodes.reserve(list.nodeLabels().size());
+  const size_t lineCount = lines.size();
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = at ? (*at)[k] : k;
+    if (i >= list.size()) continue;
     zorG_DrawnFaces::Element f{nullptr, nullptr, 0};
-    const size_t first = at.size();
-    if (faceElement(*e, f, at, shapes)) {
+    const size_t first = nodes.size();
+    if (faceElement(list[i], f, nodes)) {
       batch.push_back(f);
       starts.push_back(first);
+    } else if (lineGone && lines.size() != lineCount) {
+      return false;  // a line element went: its segments are not found by element
     }
   }
-  for (size_t k = 0; k < batch.size(); ++k) batch[k].nodes = at.data() + starts[k];
-  drawn.add(batch);
+  for (size_t k = 0; k < batch.size(); ++k) batch[k].nodes = nodes.data() + starts[k];
+  return true;
 }
 
 void zorG_MeshScene::measureEdges() {
@@ -158,10 +167,12 @@ void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::ve
       for (size_t i = 1; i < n; ++i) box.include(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     }
     drawn.clear(n);
-    std::vector<const zorK_ModelDatabase::Element*> all;
-    all.reserve(part->elements.size());
-    for (const zorK_ModelDatabase::Element& e : part->elements) all.push_back(&e);
-    addElements(all);
+    {
+      std::vector<zorG_DrawnFaces::Element> batch;
+      std::vector<int> nodes;
+      batchOf(part->elements, nullptr, batch, nodes, false);
+      drawn.add(batch);
+    }
     std::vector<unsigned> touched;
     drawn.takeTouched(touched);
     normals.resize(3 * n);
@@ -172,14 +183,26 @@ void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::ve
   choose(chosen);
 }
 
-bool zorG_MeshScene::apply(const zorK_UndoHistory::PartChange& change, bool undone) {
+bool zorG_MeshScene::apply(const zorK_ModelDatabase::Part& part, const zorK_UndoHistory::PartChange& change,
+                           bool undone) {
   typedef zorK_ModelDatabase M;
-  const std::vector<std::pair<size_t, M::Node>>& goneNodes = undone ? change.nodes.after : change.nodes.before;
-  const std::vector<std::pair<size_t, M::Node>>& cameNodes = undone ? change.nodes.before : change.nodes.after;
-  const std::vector<std::pair<size_t, M::Element>>& goneElements = undone ? change.elements.after : change.elements.before;
-  const std::vector<std::pair<size_t, M::Element>>& cameElements = undone ? change.elements.before : change.elements.after;
+  // What the scene shows goes (the step holds it: before the step while it is done, after it
+  // while it is undone); what comes is in the part, at these places.
+  const zorK_UndoHistory::ListChange<std::vector<M::Node>>& nc = change.nodes;
+  const zorK_UndoHistory::ListChange<zorK_ElementList>& ec = change.elements;
+  auto comeAt = [&](const std::vector<size_t>& came, const std::vector<size_t>& gone, size_t tailFrom, size_t tailCount) {
+    std::vector<size_t> at = undone ? gone : came;
+    if (!undone)
+      for (size_t k = 0; k < tailCount; ++k) at.push_back(tailFrom + k);
+    return at;
+  };
+  const std::vector<M::Node>& goneNodes = nc.held;
+  const std::vector<size_t> cameNodeAt = comeAt(nc.came, nc.gone, nc.tailFrom, nc.tailCount);
+  const std::vector<size_t> cameElementAt = comeAt(ec.came, ec.gone, ec.tailFrom, ec.tailCount);
+  for (size_t i : cameNodeAt)
+    if (i >= part.nodes.size()) return false;
   if (labelOf.empty()) return false;
-  if (!sparseIndex.empty() && goneNodes.size() != cameNodes.size()) return false;
+  if (!sparseIndex.empty() && goneNodes.size() != cameNodeAt.size()) return false;
   for (unsigned i : chosenIndex) colours[3 * (size_t)i] = 0;
   chosenIndex.clear();
   coarseChosenStale = true;
@@ -187,57 +210,43 @@ bool zorG_MeshScene::apply(const zorK_UndoHistory::PartChange& change, bool undo
 
   // The elements that went (with the nodes they had, all still here), then the nodes, then the
   // elements that came.
-  if (!goneElements.empty()) {
-    std::vector<zorG_DrawnFaces::Element> batch;
-    std::vector<int> at;
-    std::vector<size_t> starts;
-    zorK_ElementShape::Runs shapes;
-    const size_t lineCount = lines.size();
-    for (const std::pair<size_t, M::Element>& g : goneElements) {
-      zorG_DrawnFaces::Element f{nullptr, nullptr, 0};
-      const size_t first = at.size();
-      if (faceElement(g.second, f, at, shapes)) {
-        batch.push_back(f);
-        starts.push_back(first);
-      } else if (lines.size() != lineCount) {
-        return false;  // a line element went: its segments are not found by element
-      }
-    }
-    for (size_t k = 0; k < batch.size(); ++k) batch[k].nodes = at.data() + starts[k];
+  std::vector<zorG_DrawnFaces::Element> batch;
+  std::vector<int> batchNodes;
+  if (!ec.held.empty()) {
+    if (!batchOf(ec.held, nullptr, batch, batchNodes, true)) return false;
     if (!drawn.remove(batch)) return false;
   }
 
   // A node in both lists moved; one in the first alone went, in the second alone came.
   std::vector<unsigned> moved;
   std::vector<int> gone;
-  if (goneNodes.size() == cameNodes.size()) {
-    bool aligned = true;
-    for (size_t k = 0; k < goneNodes.size() && aligned; ++k) aligned = goneNodes[k].second.label == cameNodes[k].second.label;
-    if (aligned) {
-      for (const std::pair<size_t, M::Node>& c : cameNodes) {
-        const int i = indexOf(c.second.label);
-        if (i < 0) return false;
-        moved.push_back((unsigned)i);
-      }
+  std::vector<size_t> came;  // places in the part
+  if (nc.inPlace || (goneNodes.size() == cameNodeAt.size() && [&] {
+        for (size_t k = 0; k < goneNodes.size(); ++k)
+          if (goneNodes[k].label != part.nodes[cameNodeAt[k]].label) return false;
+        return true;
+      }())) {
+    for (size_t i : cameNodeAt) {
+      const int at = indexOf(part.nodes[i].label);
+      if (at < 0) return false;
+      moved.push_back((unsigned)at);
     }
-  }
-  std::vector<const M::Node*> came;
-  if (moved.empty() && !(goneNodes.empty() && cameNodes.empty())) {
+  } else if (!(goneNodes.empty() && cameNodeAt.empty())) {
     // Labels in both lists (nodes that moved) only where both have some.
     std::unordered_set<int> before, after;
-    if (!goneNodes.empty() && !cameNodes.empty()) {
-      for (const std::pair<size_t, M::Node>& g : goneNodes) before.insert(g.second.label);
-      for (const std::pair<size_t, M::Node>& c : cameNodes) after.insert(c.second.label);
+    if (!goneNodes.empty() && !cameNodeAt.empty()) {
+      for (const M::Node& g : goneNodes) before.insert(g.label);
+      for (size_t i : cameNodeAt) after.insert(part.nodes[i].label);
     }
-    for (const std::pair<size_t, M::Node>& g : goneNodes)
-      if (!after.count(g.second.label)) gone.push_back(indexOf(g.second.label));
-    for (const std::pair<size_t, M::Node>& c : cameNodes) {
-      if (before.count(c.second.label)) {
-        const int i = indexOf(c.second.label);
-        if (i < 0) return false;
-        moved.push_back((unsigned)i);
+    for (const M::Node& g : goneNodes)
+      if (!after.count(g.label)) gone.push_back(indexOf(g.label));
+    for (size_t i : cameNodeAt) {
+      if (before.count(part.nodes[i].label)) {
+        const int at = indexOf(part.nodes[i].label);
+        if (at < 0) return false;
+        moved.push_back((unsigned)at);
       } else {
-        came.push_back(&c.second);
+        came.push_back(i);
       }
     }
   }
@@ -258,18 +267,19 @@ bool zorG_MeshScene::apply(const zorK_UndoHistory::PartChange& change, bool undo
     boxStale = true;
   }
   if (!moved.empty()) {
-    // The places after the change, by the moved nodes' labels.
-    std::unordered_map<int, const M::Node*> at;
-    if (moved.size() != cameNodes.size()) {
-      at.reserve(moved.size());
-      for (const std::pair<size_t, M::Node>& c : cameNodes) at.emplace(c.second.label, &c.second);
+    // The places after the change, from the part (by label where nodes came too).
+    std::unordered_map<int, size_t> placeOf;
+    if (moved.size() != cameNodeAt.size()) {
+      placeOf.reserve(cameNodeAt.size());
+      for (size_t c : cameNodeAt) placeOf.emplace(part.nodes[c].label, c);
     }
     for (size_t k = 0; k < moved.size(); ++k) {
       const unsigned i = moved[k];
-      const M::Node& node = moved.size() == cameNodes.size() ? cameNodes[k].second : *at[labelOf[i]];
-      xyz[3 * (size_t)i] = (float)node.x;
-      xyz[3 * (size_t)i + 1] = (float)node.y;
-      xyz[3 * (size_t)i + 2] = (float)node.z;
+      const M::Node* node =
+          moved.size() == cameNodeAt.size() ? &part.nodes[cameNodeAt[k]] : &part.nodes[placeOf.at(labelOf[i])];
+      xyz[3 * (size_t)i] = (float)node->x;
+      xyz[3 * (size_t)i + 1] = (float)node->y;
+      xyz[3 * (size_t)i + 2] = (float)node->z;
       box.include(xyz[3 * (size_t)i], xyz[3 * (size_t)i + 1], xyz[3 * (size_t)i + 2]);
     }
     boxStale = true;
@@ -277,35 +287,34 @@ bool zorG_MeshScene::apply(const zorK_UndoHistory::PartChange& change, bool undo
   if (!came.empty()) {
     if (!sparseIndex.empty()) return false;
     const size_t n = labelOf.size();
-    for (const M::Node* c : came)
-      if (indexOf(c->label) >= 0) return false;  // a label twice
+    for (size_t c : came)
+      if (indexOf(part.nodes[c].label) >= 0) return false;  // a label twice
     xyz.resize(3 * (n + came.size()));
     labelOf.resize(n + came.size());
     for (size_t k = 0; k < came.size(); ++k) {
       const size_t i = n + k;
-      xyz[3 * i] = (float)came[k]->x;
-      xyz[3 * i + 1] = (float)came[k]->y;
-      xyz[3 * i + 2] = (float)came[k]->z;
-      labelOf[i] = came[k]->label;
-      indexLabel(came[k]->label, (int)i);
-      topLabel = std::max(topLabel, came[k]->label);
+      const M::Node& node = part.nodes[came[k]];
+      xyz[3 * i] = (float)node.x;
+      xyz[3 * i + 1] = (float)node.y;
+      xyz[3 * i + 2] = (float)node.z;
+      labelOf[i] = node.label;
+      indexLabel(node.label, (int)i);
+      topLabel = std::max(topLabel, node.label);
       if (i == 0) box = FXRangef(xyz[0], xyz[0], xyz[1], xyz[1], xyz[2], xyz[2]);
       else box.include(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
+      drawn.resizeNodes(i + 1);
+      drawn.touch((unsigned)i);
     }
     normals.resize(3 * labelOf.size(), 0.0f);
     colours.resize(3 * labelOf.size(), 0);
-    drawn.resizeNodes(labelOf.size());
   }
-  if (!cameElements.empty()) {
-    std::vector<const M::Element*> elements;
-    elements.reserve(cameElements.size());
-    for (const std::pair<size_t, M::Element>& c : cameElements) elements.push_back(&c.second);
-    addElements(elements);
+  if (!cameElementAt.empty()) {
+    batchOf(part.elements, &cameElementAt, batch, batchNodes, false);
+    drawn.add(batch);
   }
 
   // The normals of the nodes of the faces that came or went, of the moved nodes, and of the
   // nodes round them, whose faces turned.
-  for (const M::Node* c : came) drawn.touch((unsigned)indexOf(c->label));
   for (unsigned i : moved) {
     drawn.touch(i);
     drawn.eachFaceOf(i, [&](int pool, size_t slot, int) {

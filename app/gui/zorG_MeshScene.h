@@ -36,11 +36,12 @@ public:
 
   // Takes the part's mesh (null: nothing to draw) and the chosen labels.
   void rebuild(const zorK_ModelDatabase::Part* part, const std::vector<int>& chosen);
-  // What an undo step did to the part drawn (done, or undone), followed piece by piece; false
+  // What an undo step did to the part drawn (done, or undone; the part as it is now), followed
+  // piece by piece; false
   // when it is not a change this follows so (nodes that go from amid the others, line elements
   // that go, a shell that goes from over a solid's face, labels far apart that come): then
   // the part is to be taken whole (rebuild). The chosen nodes are to be marked again (choose).
-  bool apply(const zorK_UndoHistory::PartChange& change, bool undone);
+  bool apply(const zorK_ModelDatabase::Part& part, const zorK_UndoHistory::PartChange& change, bool undone);
   // Only the chosen labels changed: in time linear in the chosen before and now.
   void choose(const std::vector<int>& chosen);
   // The marks to draw over the mesh taken last: edges by node label pairs (an edge with a
@@ -120,9 +121,11 @@ private:
 
   // The element's faces for zorG_DrawnFaces (nodes by index into at), or false for a line
   // element, whose segments go into lines.
-  bool faceElement(const zorK_ModelDatabase::Element& e, zorG_DrawnFaces::Element& out, std::vector<int>& at,
-                   zorK_ElementShape::Runs& shapes);
-  void addElements(const std::vector<const zorK_ModelDatabase::Element*>& elements);
+  bool faceElement(const zorK_ModelDatabase::Element& e, zorG_DrawnFaces::Element& out, std::vector<int>& at);
+  // The elements of list at these places (all when null), as the faces take them; false when
+  // one is a line element and lineGone (it cannot be found by element to go).
+  bool batchOf(const zorK_ElementList& list, const std::vector<size_t>* at, std::vector<zorG_DrawnFaces::Element>& batch,
+               std::vector<int>& nodes, bool lineGone);
   void indexLabel(int label, int index);
   // The mean edge from a sample of the edges, so that a change does not pass over all of them.
   void measureEdges();

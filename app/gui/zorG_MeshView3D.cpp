@@ -148,7 +148,7 @@ void zorG_MeshView3D::follow(const zorK_ModelChange& change) {
     for (const zorK_UndoHistory::PartChange& c : change.step->parts) {
       if (c.part != partName || (c.nodes.empty() && c.elements.empty())) continue;
       meshChanged = true;
-      whole = !scene->apply(c, change.undone);
+      whole = !scene->apply(*part, c, change.undone);
     }
   }
   if (whole) scene->rebuild(part, chosen);

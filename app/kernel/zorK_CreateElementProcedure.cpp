@@ -103,33 +103,24 @@ void zorK_CreateElementProcedure::build(zorK_Kernel& kernel) {
       return;
     }
   }
-  const int label = largestElement(*part);
-  M::Element added{label + 1, element->name, nodes};
-  part->elements.push_back(added);
-  known.elementCount = part->elements.size();
-  known.topElement = added.label;
-  zorK_UndoHistory::Step step{name(), model->name, {}, {}};
-  zorK_UndoHistory::PartChange change{part->name, {}, {}};
-  change.elements.after.push_back({part->elements.size() - 1, added});
-  step.parts.push_back(std::move(change));
-  kernel.history().push(std::move(step));
-  kernel.note("element " + std::to_string(added.label) + " of " + part->name + ": " + element->name + " on nodes " +
+  const int label = part->elements.largestLabel() + 1;
+  zorK_UndoHistory& history = kernel.history();
+  history.beginRecorded(*model);
+  history.addingElements(*part);
+  part->elements.add(label, zorK_ElementType(element->name), nodes);
+  history.commit(*model, name());
+  kernel.note("element " + std::to_string(label) + " of " + part->name + ": " + element->name + " on nodes " +
               zorK_NodeSelection::labelsText(nodes));
 }
 
 void zorK_CreateElementProcedure::index(const M::Part& part) {
-  if (known.part == &part && known.nodes == part.nodes.data() && known.nodeCount == part.nodes.size() &&
-      known.elementCount == part.elements.size())
-    return;
+  if (known.part == &part && known.nodes == part.nodes.data() && known.nodeCount == part.nodes.size()) return;
   known.part = &part;
   known.nodes = part.nodes.data();
   known.nodeCount = part.nodes.size();
-  known.elementCount = part.elements.size();
   known.at.clear();
   known.at.reserve(part.nodes.size());
   for (size_t i = 0; i < part.nodes.size(); ++i) known.at.emplace(part.nodes[i].label, i);
-  known.topElement = 0;
-  for (const M::Element& e : part.elements) known.topElement = std::max(known.topElement, e.label);
 }
 
 long zorK_CreateElementProcedure::nodeAt(const M::Part& part, int label) {
@@ -141,9 +132,4 @@ long zorK_CreateElementProcedure::nodeAt(const M::Part& part, int label) {
   index(part);
   it = known.at.find(label);
   return it == known.at.end() ? -1 : (long)it->second;
-}
-
-int zorK_CreateElementProcedure::largestElement(const M::Part& part) {
-  index(part);
-  return known.topElement;
 }

@@ -42,19 +42,17 @@ public:
 
 private:
   void build(zorK_Kernel& kernel);
-  // The place of the node of that label in part, or -1, and the part's largest element label:
-  // from an index made once for the part as it is (made again when its lists are others), so
-  // that a pick costs the same in a part of any size.
+  // The place of the node of that label in part, or -1: from an index made once for the part
+  // as it is (made again when its node list is another), so that a pick costs the same in a
+  // part of any size.
   long nodeAt(const zorK_ModelDatabase::Part& part, int label);
-  int largestElement(const zorK_ModelDatabase::Part& part);
   void index(const zorK_ModelDatabase::Part& part);
 
   struct Index {
     const zorK_ModelDatabase::Part* part = nullptr;
     const void* nodes = nullptr;
-    size_t nodeCount = 0, elementCount = 0;
+    size_t nodeCount = 0;
     std::unordered_map<int, size_t> at;
-    int topElement = 0;
   } known;
 
   std::string tipForm;

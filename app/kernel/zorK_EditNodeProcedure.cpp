@@ -253,28 +253,34 @@ bool zorK_EditNodeProcedure::applyMove(zorK_Kernel& kernel, const zorK_NodeGeome
     why = "Node " + std::to_string(beyond) + " cannot be moved there. " + zorK_ModelDatabase::coordinateRule();
     return false;
   }
-  const std::vector<zorK_ModelDatabase::Node> before = where.part->nodes;
-  const std::vector<int> moved = zorK_NodeGeometry::move(*where.part, labels, system, where.shift, move);
-  const std::unordered_set<int> edited(moved.begin(), moved.end());
-  for (const zorK_ModelDatabase::Node& n : where.part->nodes) {
-    if (!edited.count(n.label)) continue;
+  // The nodes chosen, by index: the step records them (a one-node move keeps one node), and
+  // a refused move puts them back.
+  std::vector<zorK_ModelDatabase::Node>& nodes = where.part->nodes;
+  const std::vector<std::size_t> at = zorK_NodeGeometry::indicesOf(*where.part, labels);
+  if (kernel.history().recording()) kernel.history().changingNodes(*where.part, at);
+  std::vector<zorK_ModelDatabase::Node> before;
+  before.reserve(at.size());
+  for (std::size_t i : at) before.push_back(nodes[i]);
+  zorK_NodeGeometry::moveAt(*where.part, at, system, where.shift, move);
+  for (std::size_t i : at) {
+    const zorK_ModelDatabase::Node& n = nodes[i];
     // Both where the node is in its part and where the dialog shows it.
-    const double at[6] = {n.x, n.y, n.z, n.x + where.shift[0], n.y + where.shift[1], n.z + where.shift[2]};
+    const double place[6] = {n.x, n.y, n.z, n.x + where.shift[0], n.y + where.shift[1], n.z + where.shift[2]};
     bool valid = true;
-    for (double v : at) valid = valid && zorK_ModelDatabase::validCoordinate(v);
+    for (double v : place) valid = valid && zorK_ModelDatabase::validCoordinate(v);
     if (valid) continue;
-    where.part->nodes = before;
     why = "Node " + std::to_string(n.label) + " cannot be moved there. " + zorK_ModelDatabase::coordinateRule();
+    for (std::size_t k = 0; k < at.size(); ++k) nodes[at[k]] = before[k];
     return false;
   }
-  for (const zorK_ModelDatabase::Node& n : where.part->nodes) {
-    if (!edited.count(n.label)) continue;
+  for (std::size_t i : at) {
+    const zorK_ModelDatabase::Node& n = nodes[i];
     // In global coordinates, whatever system the dialog showed; the instance's place when the
     // assembly is shown.
     double x = n.x + where.shift[0], y = n.y + where.shift[1], z = n.z + where.shift[2];
-    std::string at = "(" + number(x) + ", " + number(y) + (where.part->dimensions == 2 ? "" : ", " + number(z)) + ")";
+    std::string place = "(" + number(x) + ", " + number(y) + (where.part->dimensions == 2 ? "" : ", " + number(z)) + ")";
     const std::string& owner = where.instance.empty() ? part : where.instance;
-    kernel.note("node " + std::to_string(n.label) + " of " + owner + " now at " + at);
+    kernel.note("node " + std::to_string(n.label) + " of " + owner + " now at " + place);
   }
   if (project) kernel.note("nodes projected onto the geometry of " + part);
   kernel.hostChanged();

@@ -63,8 +63,8 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
   for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
     if (it->done || !it->procedure->ownsForm(form)) continue;
     zorK_Procedure* receiver = it->procedure.get();
-    const bool tracked = currentModel() != nullptr;
-    if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.begin(*shown);
+    // The procedure records what it changes in the model shown: the step holds that alone.
+    if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.beginRecorded(*shown);
     std::string name = receiver->name();
     // The listeners hear of the reply's changes once it is taken, as the step it made.
     const bool outer = !holding;
@@ -76,6 +76,7 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
       dataDuringReply = false;  // asked for this reply, taken
       if (handAgain) receiver->handAgain(*this, false);
     } catch (...) {
+      undoHistory.abandon();  // a refused reply changes nothing
       if (outer) {
         holding = false;
         const int heard = held;
@@ -91,8 +92,7 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
       const int heard = held;
       held = 0;
       if (stepped) tell(zorK_ModelChange::of(undoHistory.history()[undoHistory.doneSteps() - 1], false));
-      else if (heard == 2 && !tracked) tell(zorK_ModelChange::anything());
-      else if (heard > 0) tell(zorK_ModelChange::marks());
+      else if (heard > 0) tell(heard == 1 ? zorK_ModelChange::marks() : zorK_ModelChange::anything());
     }
     sweep();
     return;

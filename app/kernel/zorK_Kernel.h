@@ -99,7 +99,8 @@ public:
   void marksChanged();
   void addModelListener(std::function<void(const zorK_ModelChange&)> listener);
 
-  // Each reply a procedure acts on is a step of this history, when it changes the model shown.
+  // Each reply a procedure acts on is a step of this history, when it changes the model shown:
+  // a recorded step (zorK_UndoHistory::beginRecorded), which the procedures tell what they change.
   zorK_UndoHistory& history() { return undoHistory; }
   // Undoes or redoes a step, logs "undo NAME: what" or "redo NAME: what" and lets everyone
   // follow; false, with nothing logged, when there is no step to take.

@@ -145,9 +145,12 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, EntityElements& e
     return false;
   }
   std::unique_ptr<LabelIndex> index(new LabelIndex(top, total));
-  part.elements.reserve(total);
+  std::size_t nodes = 0;
+  for (const A::Block& b : arrays.blocks) nodes += b.nodes.size;
+  part.elements.reserve(total, nodes);
   std::uint64_t next = top;
   std::vector<std::uint64_t> repeated, renumbered;
+  std::vector<int> element;
   for (const A::Block& b : arrays.blocks) {
     const zorK_ElementShape::Shape* shape = zorK_GmshShapes::ofType(b.gmshType);
     if (!shape) {
@@ -161,6 +164,8 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, EntityElements& e
       problem = std::string("elements of type ") + shape->name + " without all their nodes";
       return false;
     }
+    const zorK_ElementType type(shape->name);
+    element.resize(n);
     for (size_t e = 0; e < b.tags.size; ++e) {
       std::uint64_t tag = b.tags[e];
       if (tag == 0) {
@@ -178,16 +183,15 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, EntityElements& e
       } else {
         index->set(tag, (long)part.elements.size());
       }
-      M::Element element{(int)tag, shape->name, std::vector<int>(n)};
       for (size_t k = 0; k < n; ++k) {
         const std::uint64_t node = b.nodes[e * n + (shape->tipToGmsh ? (size_t)shape->tipToGmsh[k] : k)];
         if (!fitsLabel(node)) {
           problem = "a node number beyond " + std::to_string(INT_MAX);
           return false;
         }
-        element.nodes[k] = (int)node;
+        element[k] = (int)node;
       }
-      part.elements.push_back(std::move(element));
+      part.elements.add((int)tag, type, element.data(), n);
     }
   }
   if (!repeated.empty())
@@ -229,9 +233,8 @@ void takeGroups(const A& arrays, M::Part& part, const LabelIndex& nodeIndex, con
         if (runs == entities.end()) continue;
         for (const auto& run : runs->second)
           for (std::size_t i = run.first; i < run.second; ++i) {
-            const M::Element& e = part.elements[i];
-            elementSet.labels.push_back(e.label);
-            for (int node : e.nodes) addNode((std::uint64_t)node);
+            elementSet.labels.push_back(part.elements.label(i));
+            for (int node : part.elements.nodes(i)) addNode((std::uint64_t)node);
           }
       }
     }
@@ -349,7 +352,7 @@ public:
 
   PhysicalGroups(const M::Part& part, bool wanted) {
     if (!wanted || part.elementSets.empty()) return;
-    LabelIndex nodes(largest(part.nodes), part.nodes.size()), elements(largest(part.elements), part.elements.size());
+    LabelIndex nodes(largest(part.nodes), part.nodes.size()), elements(largest(part.elements.labels()), part.elements.size());
     for (size_t i = 0; i < part.nodes.size(); ++i) nodes.set((std::uint64_t)std::max(part.nodes[i].label, 0), (long)i);
     for (size_t i = 0; i < part.elements.size(); ++i)
       elements.set((std::uint64_t)std::max(part.elements[i].label, 0), (long)i);
@@ -384,10 +387,9 @@ public:
     // An entity for each dimension and combination, numbered from 1 in each dimension.
     std::map<std::pair<int, int>, int> entities;
     std::map<int, int> counts;
-    zorK_ElementShape::Runs shapes;
     entityOf.assign(part.elements.size(), 0);
     for (size_t i = 0; i < part.elements.size(); ++i) {
-      const zorK_ElementShape::Shape* shape = shapes.ofName(part.elements[i].type);
+      const zorK_ElementShape::Shape* shape = part.elements.type(i).shape();
       const int dimension = shape ? shape->dimension : 0;
       auto it = entities.find({dimension, combinationOf[i]});
       if (it == entities.end()) {
@@ -416,10 +418,14 @@ public:
   }
 
 private:
-  template <class T>
-  static std::uint64_t largest(const std::vector<T>& items) {
+  static std::uint64_t largest(const std::vector<M::Node>& items) {
     std::uint64_t top = 0;
-    for (const T& item : items) top = std::max(top, (std::uint64_t)std::max(item.label, 0));
+    for (const M::Node& item : items) top = std::max(top, (std::uint64_t)std::max(item.label, 0));
+    return top;
+  }
+  static std::uint64_t largest(const std::vector<int>& labels) {
+    std::uint64_t top = 0;
+    for (int label : labels) top = std::max(top, (std::uint64_t)std::max(label, 0));
     return top;
   }
   // Whether nodeSet holds exactly the nodes of set's elements (each label known, none twice);
@@ -441,7 +447,7 @@ private:
     for (std::size_t e : members) {
       inSet[e] = 0;
       if (!ok) continue;
-      for (int label : part.elements[e].nodes) {
+      for (int label : part.elements.nodes(e)) {
         const long at = label > 0 ? nodes.find((std::uint64_t)label) : -1;
         if (at < 0) {
           ok = false;
@@ -485,13 +491,12 @@ bool writeArrays(int fd, const M::Model& model, const zorK_MeshFormat& format, s
   };
   std::vector<Batch> batches;
   std::map<std::pair<int, int>, std::size_t> batchOf;  // (type, entity) -> batch
-  zorK_ElementShape::Runs shapes;
   std::size_t at = 0;  // the batch of the element before
   for (size_t i = 0; i < part.elements.size(); ++i) {
-    const M::Element& e = part.elements[i];
-    const zorK_ElementShape::Shape* shape = shapes.ofName(e.type);
+    const M::Element e = part.elements[i];
+    const zorK_ElementShape::Shape* shape = e.type.shape();
     if (!shape || (int)e.nodes.size() != shape->nodes) {
-      problem = "element " + std::to_string(e.label) + " is of a type no mesh file holds (" + e.type + ")";
+      problem = "element " + std::to_string(e.label) + " is of a type no mesh file holds (" + e.type.name() + ")";
       return false;
     }
     const int entity = groups.entity(i);
@@ -788,8 +793,8 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, const 
   // A .unv file holds the twelve shapes of the tips and no others (no points, no pyramids).
   if (extension == ".unv")
     for (const M::Element& e : model.parts.front().elements)
-      if (zorK_ElementShape::tipOf(e.type) == 0) {
-        error = cannot + "a .unv file holds no " + e.type + " element (element " + std::to_string(e.label) +
+      if (!e.type.shape() || e.type.shape()->tip == 0) {
+        error = cannot + "a .unv file holds no " + e.type.name() + " element (element " + std::to_string(e.label) +
                 "); save it as .msh";
         return false;
       }

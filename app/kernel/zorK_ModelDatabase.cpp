@@ -13,7 +13,7 @@ void grid(zorK_ModelDatabase::Part& part, int nx, int ny, double d, double z, co
   for (int j = 0; j + 1 < ny; ++j)
     for (int i = 0; i + 1 < nx; ++i) {
       int n1 = j * nx + i + 1;
-      part.elements.push_back({label++, type, {n1, n1 + 1, n1 + nx + 1, n1 + nx}});
+      part.elements.add(label++, type, {n1, n1 + 1, n1 + nx + 1, n1 + nx});
     }
 }
 
@@ -32,7 +32,7 @@ zorK_ModelDatabase::Model threeDimensional() {
   const double corners[8][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0},
                                 {0, 0, 4}, {10, 0, 4}, {10, 10, 4}, {0, 10, 4}};
   for (int i = 0; i < 8; ++i) block.nodes.push_back({i + 1, corners[i][0], corners[i][1], corners[i][2]});
-  block.elements.push_back({1, "Brick8", {1, 2, 3, 4, 5, 6, 7, 8}});
+  block.elements.add(1, "Brick8", {1, 2, 3, 4, 5, 6, 7, 8});
   block.nodeSets = {{"Base", {1, 2, 3, 4}, ""}};
   block.elementSets = {{"Solid", {1}, ""}};
   block.surfaces = {{"Outer", {1}, ""}};

@@ -1,6 +1,8 @@
 #ifndef ZORK_MODELDATABASE_H
 #define ZORK_MODELDATABASE_H
 
+#include "zorK_ElementList.h"
+
 #include <string>
 #include <vector>
 
@@ -13,11 +15,9 @@ public:
     int label;
     double x, y, z;
   };
-  struct Element {
-    int label;
-    std::string type;        // "Shell4", "Brick8", "Plane4", ...
-    std::vector<int> nodes;  // node labels in the element's numbering order
-  };
+  // An element as the part's list gives it: its label, its type ("Shell4", "Brick8",
+  // "Plane4", ...) and its node labels in its numbering order.
+  typedef zorK_ElementList::Element Element;
   // A named set or surface of labels (nodes for node sets, elements otherwise); in the
   // assembly the labels are those of one instance's part.
   struct Region {
@@ -42,7 +42,7 @@ public:
     bool orphanMesh;  // mesh only, no geometry
     int dimensions;   // 2 planar, 3 three-dimensional
     std::vector<Node> nodes;
-    std::vector<Element> elements;
+    zorK_ElementList elements;
     std::vector<Region> nodeSets;
     std::vector<Region> elementSets;
     std::vector<Region> surfaces;  // element faces, by element label (and face number)

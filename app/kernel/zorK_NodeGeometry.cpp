@@ -395,20 +395,26 @@ bool zorK_NodeGeometry::firstBeyondLimit(const zorK_ModelDatabase::Part& part, c
   return false;
 }
 
-std::vector<int> zorK_NodeGeometry::move(zorK_ModelDatabase::Part& part, const std::vector<int>& labels,
-                                         const System& system, const double shift[3], const Move& m) {
-  std::vector<int> moved;
-  const int keep = keptMask(part, m);
+std::vector<std::size_t> zorK_NodeGeometry::indicesOf(const zorK_ModelDatabase::Part& part,
+                                                       const std::vector<int>& labels) {
+  std::vector<std::size_t> at;
+  if (labels.empty()) return at;
   const Chosen picked(labels, part.nodes.size());
-  for (zorK_ModelDatabase::Node& n : part.nodes) {
-    if (!picked(n.label)) continue;
+  for (size_t i = 0; i < part.nodes.size(); ++i)
+    if (picked(part.nodes[i].label)) at.push_back(i);
+  return at;
+}
+
+void zorK_NodeGeometry::moveAt(zorK_ModelDatabase::Part& part, const std::vector<std::size_t>& at, const System& system,
+                             const double shift[3], const Move& m) {
+  const int keep = keptMask(part, m);
+  for (size_t i : at) {
+    zorK_ModelDatabase::Node& n = part.nodes[i];
     double c[3], xyz[3];
     movedCoordinates(system, n, shift, m, keep, c);
     fromSystem(system, c, xyz);
     n.x = xyz[0] - shift[0];
     n.y = xyz[1] - shift[1];
     if (part.dimensions != 2) n.z = xyz[2] - shift[2];
-    moved.push_back(n.label);
   }
-  return moved;
 }

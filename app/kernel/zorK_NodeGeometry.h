@@ -47,9 +47,11 @@ public:
   // order of the part. shift is added to every node (an instance's place in the assembly).
   static Summary summarize(const zorK_ModelDatabase::Part& part, const std::vector<int>& labels, const System& system,
                            const double shift[3]);
-  // Moves the nodes; returns the labels moved.
-  static std::vector<int> move(zorK_ModelDatabase::Part& part, const std::vector<int>& labels, const System& system,
-                               const double shift[3], const Move& move);
+  // The indices in part of the nodes with these labels, in the order of the part.
+  static std::vector<std::size_t> indicesOf(const zorK_ModelDatabase::Part& part, const std::vector<int>& labels);
+  // Moves the nodes at these indices of part.
+  static void moveAt(zorK_ModelDatabase::Part& part, const std::vector<std::size_t>& at, const System& system,
+                   const double shift[3], const Move& move);
   // The first of the nodes (in the order of the part) whose coordinates in the system the move
   // would set beyond the coordinate limit or to no finite number (zorK_ModelDatabase::
   // validCoordinate), in label; false when the move keeps every one within it.

@@ -108,7 +108,6 @@ public:
     first.resize(part.elements.size() + 1);
     shapes.resize(part.elements.size(), nullptr);
     shells.resize(part.elements.size(), 0);
-    zorK_ElementShape::Runs runs;
     std::vector<int> corners;
     for (size_t e = 0; e < part.elements.size(); ++e) {
       first[e] = static_cast<int>(byLabel.size());
@@ -119,7 +118,7 @@ public:
         solid.push_back(0);
         continue;
       }
-      const zorK_ElementShape::Shape* shape = runs.ofName(element.type);
+      const zorK_ElementShape::Shape* shape = element.type.shape();
       if (!shape || shape != zorK_ElementShape::firstOrderSolid(static_cast<int>(element.nodes.size()))) continue;
       shapes[e] = shape;
       for (int k = 1; k <= shape->faces.count; ++k) {
@@ -178,7 +177,7 @@ public:
   // The corners of face number of the solid at index e, turning outwards.
   void cornersOf(const Part& part, size_t e, int number, std::vector<int>& corners) const {
     const zorK_ElementShape::Face& f = shapes[e]->faces[number - 1];
-    const std::vector<int>& nodes = part.elements[e].nodes;
+    const zorK_ElementList::Nodes nodes = part.elements.nodes(e);
     corners.resize(static_cast<size_t>(f.size));
     for (int i = 0; i < f.size; ++i) corners[static_cast<size_t>(i)] = nodes[static_cast<size_t>(f.corner[i])];
   }
@@ -186,7 +185,7 @@ public:
   // place of the corner of its near face below it (a wedge's or hexahedron's, as offsets build
   // them).
   bool flatAt(const Part& part, size_t e) const {
-    const std::vector<int>& nodes = part.elements[e].nodes;
+    const zorK_ElementList::Nodes nodes = part.elements.nodes(e);
     if (!shapes[e] || (nodes.size() != 6 && nodes.size() != 8)) return false;
     const size_t half = nodes.size() / 2;
     for (size_t i = 0; i < half; ++i) {
@@ -204,7 +203,8 @@ public:
 
 private:
   // The corners as node indices, sorted; all -1 when one is no node of the part.
-  Key indexKey(const std::vector<int>& labels) const {
+  template <class Labels>
+  Key indexKey(const Labels& labels) const {
     Key k = {-1, -1, -1, -1};
     if (labels.size() < 3 || labels.size() > 4) return k;
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -315,7 +315,7 @@ bool zorK_OffsetFaces::cornersOf(const Part& part, const Face& face, std::vector
   for (const Element& e : part.elements) {
     if (e.label != face.element) continue;
     if (face.number == 0 && zorK_OffsetMesher::isShell(e)) {
-      corners = e.nodes;
+      corners = e.nodes.vector();
       return true;
     }
     return solidFaceCorners(e, face.number, corners);
@@ -324,22 +324,23 @@ bool zorK_OffsetFaces::cornersOf(const Part& part, const Face& face, std::vector
 }
 
 zorK_OffsetFaces::Pickable zorK_OffsetFaces::cornersOf(const Part& part, const std::vector<Face>& faces) {
-  std::unordered_map<int, const Element*> byLabel;
+  std::unordered_map<int, long> byLabel;
   byLabel.reserve(faces.size());
-  for (const Face& f : faces) byLabel.emplace(f.element, nullptr);
-  for (const Element& e : part.elements) {
-    auto it = byLabel.find(e.label);
-    if (it != byLabel.end() && !it->second) it->second = &e;
+  for (const Face& f : faces) byLabel.emplace(f.element, -1);
+  for (size_t e = 0; e < part.elements.size(); ++e) {
+    auto it = byLabel.find(part.elements.label(e));
+    if (it != byLabel.end() && it->second < 0) it->second = static_cast<long>(e);
   }
   Pickable out;
   std::vector<int> corners;
   for (const Face& f : faces) {
-    const Element* e = byLabel[f.element];
-    if (!e) continue;
+    const long at = byLabel[f.element];
+    if (at < 0) continue;
+    const Element e = part.elements[static_cast<size_t>(at)];
     if (f.number == 0) {
-      if (!zorK_OffsetMesher::isShell(*e)) continue;
-      corners = e->nodes;
-    } else if (!solidFaceCorners(*e, f.number, corners)) {
+      if (!zorK_OffsetMesher::isShell(e)) continue;
+      corners = e.nodes.vector();
+    } else if (!solidFaceCorners(e, f.number, corners)) {
       continue;
     }
     out.faces.push_back(f);
@@ -439,7 +440,7 @@ zorK_OffsetFaces::Pickable zorK_OffsetFaces::pickable(const Part& part) {
   Pickable out;
   const FaceTable table(part);
   std::vector<int> corners;
-  auto add = [&](const Face& f, const std::vector<int>& c) {
+  auto add = [&](const Face& f, const auto& c) {
     out.faces.push_back(f);
     out.corners.insert(out.corners.end(), c.begin(), c.end());
     out.cornerStart.push_back(static_cast<int>(out.corners.size()));

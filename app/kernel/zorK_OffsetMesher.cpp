@@ -4,6 +4,7 @@
 #include "zorK_LayerBuilder.h"
 #include "zorK_SurfaceNormals.h"
 #include "zorK_SurfaceOfSolids.h"
+#include "zorK_UndoHistory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +24,6 @@ int nextLabel(const std::vector<Node>& nodes) {
   return top + 1;
 }
 
-int nextLabel(const std::vector<Element>& elements) {
-  int top = 0;
-  for (const Element& e : elements) top = std::max(top, e.label);
-  return top + 1;
-}
 
 std::string count(size_t n, const char* what) { return std::to_string(n) + " " + what; }
 
@@ -47,25 +43,46 @@ void removeLabels(std::vector<Region>& regions, const std::unordered_set<int>& g
   }
 }
 
-// The node index of each label, in order of first use, through the part's nodes.
-struct NodeIndex {
-  std::unordered_map<int, size_t> at;
-  std::unordered_map<int, int> index;
-  explicit NodeIndex(const Part& part) {
-    for (size_t i = 0; i < part.nodes.size(); ++i) at.emplace(part.nodes[i].label, i);
+// A value per label (-1 for none): a table by label where the labels are dense, as they are
+// in most parts, else a hash map.
+class ByLabel {
+public:
+  template <class Labels>
+  ByLabel(const Labels& labels, std::size_t count) {
+    int top = 0;
+    bool negative = false;
+    for (std::size_t i = 0; i < count; ++i) top = std::max(top, labels(i)), negative = negative || labels(i) < 0;
+    dense = !negative && static_cast<std::size_t>(top) <= 4 * count + 1024;
+    if (dense)
+      table.assign(static_cast<std::size_t>(top) + 1, -1);
+    else
+      map.reserve(count);
   }
-  // -1 for a label that is no node of the part.
-  int of(int label, const Part& part, zorK_SurfaceMesh& out) {
-    auto known = index.find(label);
-    if (known != index.end()) return known->second;
-    auto node = at.find(label);
-    if (node == at.end()) return -1;
-    const Node& n = part.nodes[node->second];
-    const int i = out.addNode(n.x, n.y, n.z);
-    index.emplace(label, i);
-    out.nodeLabels.push_back(label);
-    return i;
+  int get(int label) const {
+    if (dense) return label >= 0 && static_cast<std::size_t>(label) < table.size() ? table[static_cast<std::size_t>(label)] : -1;
+    auto it = map.find(label);
+    return it == map.end() ? -1 : it->second;
   }
+  // Sets the value of a label that has none yet (the first of equal labels keeps it).
+  void setFirst(int label, int value) {
+    if (dense) {
+      int& v = table[static_cast<std::size_t>(label)];
+      if (v < 0) v = value;
+    } else {
+      map.emplace(label, value);
+    }
+  }
+  void set(int label, int value) {
+    if (dense)
+      table[static_cast<std::size_t>(label)] = value;
+    else
+      map[label] = value;
+  }
+
+private:
+  bool dense = true;
+  std::vector<int> table;
+  std::unordered_map<int, int> map;
 };
 
 std::string missingNode(const Element& e, int label) {
@@ -82,13 +99,14 @@ void removeFaces(std::vector<zorK_ModelDatabase::Face>& faces, const std::unorde
 
 bool zorK_OffsetMesher::isShell(const Element& e) {
   const size_t n = e.nodes.size();
-  if (e.type == "Tri3") return n == 3;
-  if (e.type == "Quad4") return n == 4;
-  return (n == 3 || n == 4) && !e.type.empty() && e.type[0] == 'S';
+  const std::string& type = e.type.name();
+  if (type == "Tri3") return n == 3;
+  if (type == "Quad4") return n == 4;
+  return (n == 3 || n == 4) && !type.empty() && type[0] == 'S';
 }
 
 bool zorK_OffsetMesher::isSolid(const Element& e) {
-  const zorK_ElementShape::Shape* shape = zorK_ElementShape::ofName(e.type);
+  const zorK_ElementShape::Shape* shape = e.type.shape();
   return shape && shape == zorK_ElementShape::firstOrderSolid(static_cast<int>(e.nodes.size()));
 }
 
@@ -100,85 +118,145 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<int>& labels,
 bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces, double sharpAngle, Selection& out,
                                std::string& why) {
   out = Selection();
-  std::unordered_map<int, std::vector<int>> numbers;
+  out.sharpAngle = sharpAngle;
+  // The faces by element label and number, each once; the faces of one label a run.
+  std::vector<Face> wanted(faces);
   bool shells = false, solids = false;
-  for (const Face& f : faces) {
-    numbers[f.element].push_back(f.number);
-    (f.number == 0 ? shells : solids) = true;
-  }
+  for (const Face& f : wanted) (f.number == 0 ? shells : solids) = true;
   if (shells && solids) {
     why = "the faces to offset are shells and faces of solids at once";
     return false;
   }
-  for (auto& entry : numbers) {
-    std::vector<int>& n = entry.second;
-    std::sort(n.begin(), n.end());
-    n.erase(std::unique(n.begin(), n.end()), n.end());
-  }
+  if (!std::is_sorted(wanted.begin(), wanted.end())) std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  ByLabel runOf([&](std::size_t i) { return wanted[i].element; }, wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) runOf.setFirst(wanted[i].element, static_cast<int>(i));
+  std::size_t labels = 0;
+  for (std::size_t i = 0; i < wanted.size(); ++i) labels += i == 0 || wanted[i].element != wanted[i - 1].element;
+
+  const zorK_ElementList& elements = part.elements;
+  ByLabel nodeAt([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
+  for (std::size_t i = 0; i < part.nodes.size(); ++i) nodeAt.setFirst(part.nodes[i].label, static_cast<int>(i));
+  // The mesh index of each node label, in order of first use.
+  ByLabel indexOf([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
   zorK_SurfaceMesh& mesh = out.mesh;
   mesh.ofSolids = solids;
-  NodeIndex nodes(part);
-  size_t found = 0;
-  for (const Element& e : part.elements) {
-    auto wanted = numbers.find(e.label);
-    if (wanted == numbers.end()) continue;
-    ++found;
+  mesh.faceNodes.reserve(4 * wanted.size());
+  mesh.faceStart.reserve(wanted.size() + 1);
+  mesh.faceElements.reserve(wanted.size());
+  mesh.faceNumbers.reserve(wanted.size());
+  out.faceElementAt.reserve(wanted.size());
+  std::vector<char> found(labels > 0 ? wanted.size() : 0, 0);
+  std::size_t foundLabels = 0;
+  int corners[32];
+  for (std::size_t e = 0; e < elements.size(); ++e) {
+    const int run = runOf.get(elements.label(e));
+    if (run < 0) continue;
+    const Element element = elements[e];
+    if (!found[static_cast<std::size_t>(run)]) {
+      found[static_cast<std::size_t>(run)] = 1;
+      ++foundLabels;
+    }
     const zorK_ElementShape::Shape* shape =
-        solids && isSolid(e) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(e.nodes.size())) : nullptr;
+        solids && isSolid(element) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(element.nodes.size())) : nullptr;
     if (solids && !shape) {
-      why = "element " + std::to_string(e.label) + " is no solid to offset a face of";
+      why = "element " + std::to_string(element.label) + " is no solid to offset a face of";
       return false;
     }
-    if (!solids && !isShell(e)) {
-      why = "element " + std::to_string(e.label) + " is no shell to offset from";
+    if (!solids && !isShell(element)) {
+      why = "element " + std::to_string(element.label) + " is no shell to offset from";
       return false;
     }
-    std::vector<int> corners;
-    for (const int& label : e.nodes) {
-      const int i = nodes.of(label, part, mesh);
+    const std::size_t count = element.nodes.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      const int label = element.nodes[k];
+      int i = indexOf.get(label);
       if (i < 0) {
-        why = missingNode(e, label);
-        return false;
+        const int at = nodeAt.get(label);
+        if (at < 0) {
+          why = missingNode(element, label);
+          return false;
+        }
+        const Node& n = part.nodes[static_cast<std::size_t>(at)];
+        i = mesh.addNode(n.x, n.y, n.z);
+        indexOf.set(label, i);
+        mesh.nodeLabels.push_back(label);
+        out.nodeAt.push_back(static_cast<std::size_t>(at));
       }
-      corners.push_back(i);
+      corners[k] = i;
     }
     if (shape) {
       double c[24];
-      for (size_t k = 0; k < corners.size(); ++k) std::copy_n(&mesh.xyz[3 * static_cast<size_t>(corners[k])], 3, c + 3 * k);
-      if (!(zorK_SurfaceOfSolids::volume(c, static_cast<int>(corners.size())) > 0)) {
-        why = "element " + std::to_string(e.label) + " is inside out or has no volume";
+      for (std::size_t k = 0; k < count; ++k) std::copy_n(&mesh.xyz[3 * static_cast<size_t>(corners[k])], 3, c + 3 * k);
+      if (!(zorK_SurfaceOfSolids::volume(c, static_cast<int>(count)) > 0)) {
+        why = "element " + std::to_string(element.label) + " is inside out or has no volume";
         return false;
       }
     }
-    for (int number : wanted->second) {
+    for (std::size_t w = static_cast<std::size_t>(run); w < wanted.size() && wanted[w].element == element.label; ++w) {
+      const int number = wanted[w].number;
       if (shape) {
         if (number < 1 || number > shape->faces.count) {
-          why = "element " + std::to_string(e.label) + " has no face " + std::to_string(number);
+          why = "element " + std::to_string(element.label) + " has no face " + std::to_string(number);
           return false;
         }
         const zorK_ElementShape::Face& face = shape->faces[number - 1];
-        for (int k = 0; k < face.size; ++k) mesh.faceNodes.push_back(corners[static_cast<size_t>(face.corner[k])]);
+        for (int k = 0; k < face.size; ++k) mesh.faceNodes.push_back(corners[face.corner[k]]);
       } else {
-        mesh.faceNodes.insert(mesh.faceNodes.end(), corners.begin(), corners.end());
+        mesh.faceNodes.insert(mesh.faceNodes.end(), corners, corners + count);
       }
       mesh.faceStart.push_back(static_cast<int>(mesh.faceNodes.size()));
-      mesh.faceElements.push_back(e.label);
+      mesh.faceElements.push_back(element.label);
       mesh.faceNumbers.push_back(shape ? number : 0);
+      out.faceElementAt.push_back(e);
     }
   }
   if (mesh.faceCount() == 0) {
     why = "there are no shell or solid elements to offset";
     return false;
   }
-  if (found < numbers.size()) {
-    const std::unordered_set<int> there(mesh.faceElements.begin(), mesh.faceElements.end());
+  if (foundLabels < labels) {
     for (const Face& f : faces)
-      if (!there.count(f.element)) {
+      if (!found[static_cast<std::size_t>(runOf.get(f.element))]) {
         why = "element " + std::to_string(f.element) + " is not in " + part.name;
         return false;
       }
   }
   return zorK_SurfaceNormals::compute(mesh, sharpAngle, out.normals, why);
+}
+
+bool zorK_OffsetMesher::Selection::stillIn(const Part& part) const {
+  if (nodeAt.size() != mesh.nodeLabels.size() || faceElementAt.size() != static_cast<std::size_t>(mesh.faceCount()))
+    return false;
+  for (std::size_t i = 0; i < nodeAt.size(); ++i) {
+    if (nodeAt[i] >= part.nodes.size()) return false;
+    const Node& n = part.nodes[nodeAt[i]];
+    const double* x = &mesh.xyz[3 * i];
+    if (n.label != mesh.nodeLabels[i] || n.x != x[0] || n.y != x[1] || n.z != x[2]) return false;
+  }
+  for (std::size_t f = 0; f < faceElementAt.size(); ++f) {
+    const std::size_t e = faceElementAt[f];
+    if (e >= part.elements.size() || part.elements.label(e) != mesh.faceElements[f]) return false;
+    // The face's corners are still the element's nodes there.
+    const Element element = part.elements[e];
+    const int size = mesh.faceSize(static_cast<int>(f));
+    const int* v = mesh.face(static_cast<int>(f));
+    const zorK_ElementShape::Shape* shape = mesh.ofSolids ? element.type.shape() : nullptr;
+    const int number = mesh.faceNumbers[f];
+    if (mesh.ofSolids) {
+      if (!isSolid(element) || !shape || number < 1 || number > shape->faces.count ||
+          shape->faces[number - 1].size != size)
+        return false;
+      for (int k = 0; k < size; ++k)
+        if (element.nodes[static_cast<std::size_t>(shape->faces[number - 1].corner[k])] != mesh.nodeLabels[static_cast<std::size_t>(v[k])])
+          return false;
+    } else {
+      if (!isShell(element) || element.nodes.size() != static_cast<std::size_t>(size)) return false;
+      for (int k = 0; k < size; ++k)
+        if (element.nodes[static_cast<std::size_t>(k)] != mesh.nodeLabels[static_cast<std::size_t>(v[k])]) return false;
+    }
+  }
+  return true;
 }
 
 std::vector<int> zorK_OffsetMesher::sharpEdgeLabels(const Selection& selection) {
@@ -202,32 +280,37 @@ std::vector<int> zorK_OffsetMesher::sharpEdgeLabels(const Selection& selection) 
 
 namespace {
 bool hasSolid(const Part& p) {
-  for (const Element& e : p.elements)
+  for (const Element e : p.elements)
     if (zorK_OffsetMesher::isSolid(e)) return true;
+  return false;
+}
+bool hasShell(const Part& p) {
+  for (const Element e : p.elements)
+    if (zorK_OffsetMesher::isShell(e)) return true;
   return false;
 }
 }  // namespace
 
 zorK_ModelDatabase::Part* zorK_OffsetMesher::basePart(zorK_ModelDatabase::Model& model, const std::string& named) {
   for (Part& p : model.parts)
-    if (!named.empty() && p.name == named && (!baseShells(p).empty() || hasSolid(p))) return &p;
+    if (!named.empty() && p.name == named && (hasShell(p) || hasSolid(p))) return &p;
   for (Part& p : model.parts)
-    if (!baseShells(p).empty()) return &p;
+    if (hasShell(p)) return &p;
   for (Part& p : model.parts)
     if (hasSolid(p)) return &p;
   return nullptr;
 }
 
-std::vector<const Element*> zorK_OffsetMesher::baseShells(const Part& part) {
-  std::vector<const Element*> shells;
-  for (const Element& e : part.elements)
-    if (isShell(e)) shells.push_back(&e);
+std::vector<std::size_t> zorK_OffsetMesher::baseShells(const Part& part) {
+  std::vector<std::size_t> shells;
+  for (std::size_t e = 0; e < part.elements.size(); ++e)
+    if (isShell(part.elements[e])) shells.push_back(e);
   return shells;
 }
 
 std::vector<int> zorK_OffsetMesher::shellLabels(const Part& part) {
   std::vector<int> labels;
-  for (const Element* e : baseShells(part)) labels.push_back(e->label);
+  for (std::size_t e : baseShells(part)) labels.push_back(part.elements.label(e));
   return labels;
 }
 
@@ -259,13 +342,54 @@ bool zorK_OffsetMesher::build(Part& part, const std::vector<Face>& faces, const 
                               std::vector<std::string>& lines, std::string& why) {
   lines.clear();
   Selection base;
+  return select(part, faces, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, base, why) &&
+         build(part, base, r, solid, lines, why, nullptr);
+}
+
+bool zorK_OffsetMesher::build(Part& part, const Selection& base, const zorK_OffsetRequest& r, bool solid,
+                              std::vector<std::string>& lines, std::string& why, zorK_UndoHistory* history) {
+  lines.clear();
   zorK_LayerMesh made;
-  if (!select(part, faces, zorK_SurfaceNormals::DEFAULT_SHARP_ANGLE, base, why) ||
-      !zorK_LayerBuilder::build(base.mesh, base.normals, r, solid, made, why))
-    return false;
+  if (!zorK_LayerBuilder::build(base.mesh, base.normals, r, solid, made, why)) return false;
 
   const int firstNode = nextLabel(part.nodes);
-  const int firstElement = nextLabel(part.elements);
+  const int firstElement = part.elements.largestLabel() + 1;
+  const std::vector<int>& baseLabels = base.mesh.faceElements;
+  const int baseFaces = base.mesh.faceCount();
+  // The base faces' shell types (of a face of a solid, after its size).
+  std::vector<zorK_ElementType> shellTypes(static_cast<std::size_t>(baseFaces));
+  {
+    const zorK_ElementType three("Shell3"), four("Shell4");
+    for (int f = 0; f < baseFaces; ++f)
+      shellTypes[static_cast<size_t>(f)] = base.mesh.ofSolids ? (base.mesh.faceSize(f) == 3 ? three : four)
+                                                              : part.elements.type(base.faceElementAt[static_cast<size_t>(f)]);
+  }
+  // The base shells to delete: every element of their labels.
+  std::unordered_set<int> gone;
+  std::vector<std::size_t> goneAt;
+  if (!made.deletedFaces.empty()) {
+    for (int f : made.deletedFaces) gone.insert(baseLabels[static_cast<size_t>(f)]);
+    for (std::size_t e = 0; e < part.elements.size(); ++e)
+      if (gone.count(part.elements.label(e))) goneAt.push_back(e);
+  }
+
+  // What changes, for the step: the new nodes and elements after the last; the base shells
+  // taken out, and so the sets, surfaces and the record of faces with layers changed where
+  // they named them; else the new sets and surfaces and the faces with layers added.
+  if (history) {
+    history->addingNodes(part);
+    if (!goneAt.empty()) {
+      history->removingElements(part, goneAt);
+      history->changingRegions(part, 1);
+      history->changingRegions(part, 2);
+      history->changingLayered(part);
+    } else {
+      history->addingRegions(part, 1);
+      history->addingRegions(part, 2);
+      history->addingLayered(part);
+    }
+  }
+
   part.nodes.reserve(part.nodes.size() + static_cast<size_t>(made.newNodeCount()));
   for (int i = 0; i < made.newNodeCount(); ++i) {
     const double* x = &made.xyz[3 * static_cast<size_t>(i)];
@@ -274,46 +398,36 @@ bool zorK_OffsetMesher::build(Part& part, const std::vector<Face>& faces, const 
   auto nodeLabel = [&](int i) {
     return i < made.baseNodeCount ? base.mesh.nodeLabels[static_cast<size_t>(i)] : firstNode + i - made.baseNodeCount;
   };
-  // The base faces' shell types (of a face of a solid, after its size), taken before the
-  // elements may move in memory.
-  std::vector<std::string> shellTypes;
-  const std::vector<int>& baseLabels = base.mesh.faceElements;
+  part.elements.remove(goneAt);
+  if (history) history->addingElements(part);
+  part.elements.reserve(part.elements.size() + static_cast<size_t>(made.elementCount()),
+                        part.elements.nodeLabels().size() + made.elementNodes.size());
   {
-    std::unordered_map<int, const Element*> byLabel;
-    if (!base.mesh.ofSolids)
-      for (const Element& e : part.elements) byLabel.emplace(e.label, &e);
-    for (int f = 0; f < base.mesh.faceCount(); ++f)
-      shellTypes.push_back(base.mesh.ofSolids ? (base.mesh.faceSize(f) == 3 ? "Shell3" : "Shell4")
-                                              : byLabel.at(baseLabels[static_cast<size_t>(f)])->type);
-  }
-  part.elements.reserve(part.elements.size() + static_cast<size_t>(made.elementCount()));
-  for (int e = 0; e < made.elementCount(); ++e) {
-    Element element{firstElement + e, "", {}};
-    const unsigned char shape = made.shape[static_cast<size_t>(e)];
-    element.type = shape == zorK_LayerMesh::HEXAHEDRON ? "Brick8"
-                   : shape == zorK_LayerMesh::WEDGE    ? "Wedge6"
-                                                       : shellTypes[static_cast<size_t>(made.baseFace[static_cast<size_t>(e)])];
-    for (int c = made.elementStart[static_cast<size_t>(e)]; c < made.elementStart[static_cast<size_t>(e) + 1]; ++c)
-      element.nodes.push_back(nodeLabel(made.elementNodes[static_cast<size_t>(c)]));
-    part.elements.push_back(element);
+    const zorK_ElementType brick("Brick8"), wedge("Wedge6");
+    int nodes[8];
+    for (int e = 0; e < made.elementCount(); ++e) {
+      const unsigned char shape = made.shape[static_cast<size_t>(e)];
+      const zorK_ElementType type = shape == zorK_LayerMesh::HEXAHEDRON ? brick
+                                    : shape == zorK_LayerMesh::WEDGE    ? wedge
+                                                                        : shellTypes[static_cast<size_t>(made.baseFace[static_cast<size_t>(e)])];
+      const int from = made.elementStart[static_cast<size_t>(e)], to = made.elementStart[static_cast<size_t>(e) + 1];
+      for (int c = from; c < to; ++c) nodes[c - from] = nodeLabel(made.elementNodes[static_cast<size_t>(c)]);
+      part.elements.add(firstElement + e, type, nodes, static_cast<std::size_t>(to - from));
+    }
   }
   lines.push_back("offset " + part.name + ": " + count(static_cast<size_t>(r.layers), solid ? "solid" : "shell") +
                   (r.layers == 1 ? " layer, " : " layers, ") + count(static_cast<size_t>(made.elementCount()), "elements") + ", " +
                   count(static_cast<size_t>(made.newNodeCount()), "nodes"));
   // The faces it built on, and those of the new layers towards them, carry layers now.
-  for (int f = 0; f < base.mesh.faceCount(); ++f)
+  part.layered.reserve(part.layered.size() + static_cast<size_t>(baseFaces) + static_cast<size_t>(made.elementCount()));
+  for (int f = 0; f < baseFaces; ++f)
     part.layered.push_back({baseLabels[static_cast<size_t>(f)], base.mesh.faceNumbers[static_cast<size_t>(f)]});
   for (int e = 0; e < made.elementCount(); ++e) {
     const int layer = made.layer[static_cast<size_t>(e)];
     if (solid ? layer == 1 : layer < r.layers) part.layered.push_back({firstElement + e, solid ? zorK_LayerMesh::NEAR_FACE : 0});
   }
 
-  if (!made.deletedFaces.empty()) {
-    std::unordered_set<int> gone;
-    for (int f : made.deletedFaces) gone.insert(baseLabels[static_cast<size_t>(f)]);
-    part.elements.erase(std::remove_if(part.elements.begin(), part.elements.end(),
-                                       [&](const Element& e) { return gone.count(e.label) > 0; }),
-                        part.elements.end());
+  if (!gone.empty()) {
     removeLabels(part.elementSets, gone);
     removeLabels(part.surfaces, gone);
     removeFaces(part.layered, gone);
@@ -321,15 +435,17 @@ bool zorK_OffsetMesher::build(Part& part, const std::vector<Face>& faces, const 
   }
   for (const zorK_LayerMesh::Set& set : made.sets) {
     Region region{set.name, {}, ""};
+    region.labels.reserve(set.elements.size());
     for (int e : set.elements) region.labels.push_back(firstElement + e);
-    part.elementSets.push_back(region);
-    lines.push_back("create set " + set.name + " (" + count(region.labels.size(), "elements") + ")");
+    part.elementSets.push_back(std::move(region));
+    lines.push_back("create set " + set.name + " (" + count(part.elementSets.back().labels.size(), "elements") + ")");
   }
   for (const zorK_LayerMesh::Surface& surface : made.surfaces) {
     Region region{surface.name, {}, "", surface.faces};
+    region.labels.reserve(surface.elements.size());
     for (int e : surface.elements) region.labels.push_back(firstElement + e);
-    part.surfaces.push_back(region);
-    lines.push_back("create surface " + surface.name + " (" + count(region.labels.size(), "faces") + ")");
+    part.surfaces.push_back(std::move(region));
+    lines.push_back("create surface " + surface.name + " (" + count(part.surfaces.back().labels.size(), "faces") + ")");
   }
   return true;
 }

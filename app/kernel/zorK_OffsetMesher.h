@@ -8,8 +8,11 @@
 #include "zorK_SurfaceMesh.h"
 #include "zorK_SurfaceNormals.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+class zorK_UndoHistory;
 
 // What the simulated offset procedures do to a part: layers of new nodes and elements offset
 // from chosen faces of it (zorK_OffsetFaces): shell elements (three or four nodes: "Shell..",
@@ -42,17 +45,26 @@ public:
   // The part of the model an offset works on: the one named when it has shells or solids,
   // else the first part with shell elements, else the first with solid elements, or null.
   static zorK_ModelDatabase::Part* basePart(zorK_ModelDatabase::Model& model, const std::string& named = std::string());
-  static std::vector<const zorK_ModelDatabase::Element*> baseShells(const zorK_ModelDatabase::Part& part);
+  // The indices of the part's shells, in the part's order.
+  static std::vector<std::size_t> baseShells(const zorK_ModelDatabase::Part& part);
   // The labels of the part's shells, in the part's order.
   static std::vector<int> shellLabels(const zorK_ModelDatabase::Part& part);
   static bool isShell(const zorK_ModelDatabase::Element& e);
   static bool isSolid(const zorK_ModelDatabase::Element& e);
 
   // A selection as the builder takes it: the faces, named as the model names them (their
-  // elements, face numbers and node labels, in the mesh), and the normals.
+  // elements, face numbers and node labels, in the mesh), and the normals; where its nodes and
+  // the elements of its faces are in the part (indices into the part's nodes and elements),
+  // and the sharp angle its sharp edges are of.
   struct Selection {
     zorK_SurfaceMesh mesh;
     zorK_SurfaceNormals normals;
+    std::vector<std::size_t> nodeAt, faceElementAt;
+    double sharpAngle = 0;
+    // Whether part still holds the selection as it was made: every node where it was (its
+    // label and place), every face's element with the same label, type and nodes. Linear in
+    // the selection, not the part.
+    bool stillIn(const zorK_ModelDatabase::Part& part) const;
   };
   // False, with the reason, when the faces are none of the part's or cannot be offset (shells
   // and faces of solids at once, they cannot be oriented, an edge of more than two faces,
@@ -67,6 +79,10 @@ public:
   // made. False, with the reason, when they cannot be built: the part is then as it was.
   static bool build(zorK_ModelDatabase::Part& part, const std::vector<Face>& faces, const zorK_OffsetRequest& request,
                     bool solid, std::vector<std::string>& lines, std::string& why);
+  // The same on a selection select made of part (and part holds still: Selection::stillIn).
+  // The changes are announced to history first when it records a step (zorK_UndoHistory).
+  static bool build(zorK_ModelDatabase::Part& part, const Selection& selection, const zorK_OffsetRequest& request,
+                    bool solid, std::vector<std::string>& lines, std::string& why, zorK_UndoHistory* history = nullptr);
   // The same from elements by label, or from the whole part; a refusal is the one line
   // "offset PART refused: WHY".
   static std::vector<std::string> apply(zorK_ModelDatabase::Part& part, const std::vector<int>& labels,

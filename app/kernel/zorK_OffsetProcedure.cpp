@@ -1,6 +1,5 @@
 #include "zorK_OffsetProcedure.h"
 #include "zorK_Kernel.h"
-#include "zorK_OffsetMesher.h"
 #include "zorK_OffsetRequest.h"
 #include "zorK_RegionNames.h"
 
@@ -119,6 +118,7 @@ bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& fla
   zorK_OffsetSettings& settings = kernel.offsetSettings();
   kernel.offsetMarks().clear();
   faces.clear();
+  selection.reset();
   bool noDirection = settings.noDirection, sharpEdges = settings.sharpEdges;
   zorK_ModelDatabase::Model* model = kernel.currentModel();
   zorK_ModelDatabase::Part* part = partFor(kernel);
@@ -130,7 +130,7 @@ bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& fla
       settings.faces = zorK_OffsetFaces::Choice();
     }
     std::string why;
-    zorK_OffsetMesher::Selection selection;
+    selection.reset(new zorK_OffsetMesher::Selection);
     if (!zorK_OffsetFaces::resolve(*part, settings.faces, faces, why)) {
       selectionChanged(kernel, part);
       kernel.refuse(why);
@@ -143,15 +143,16 @@ bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& fla
                                                                   : zorK_OffsetFaces::describe(settings.faces);
     kernel.note(name() + " offsets from " + what + " of " + part->name + " (" + std::to_string(faces.size()) +
                 (faces.size() == 1 ? " face)" : " faces)"));
-    if (!zorK_OffsetMesher::select(*part, faces, settings.sharpAngle, selection, why)) {
+    if (!zorK_OffsetMesher::select(*part, faces, settings.sharpAngle, *selection, why)) {
+      selection.reset();
       selectionChanged(kernel, part);
       kernel.refuse("The selection of " + part->name + " cannot be offset: " + why + ".");
       kernel.finish(*this);
       return false;
     }
-    noDirection = noDirection || selection.normals.noDirection;
-    sharpEdges = sharpEdges || selection.normals.hasSharpEdges();
-    kernel.offsetMarks().arrows = arrowsOf(selection, noDirection);
+    noDirection = noDirection || selection->normals.noDirection;
+    sharpEdges = sharpEdges || selection->normals.hasSharpEdges();
+    kernel.offsetMarks().arrows = arrowsOf(*selection, noDirection);
   }
   selectionChanged(kernel, part);
   flags = omu_PrimTuple('(', 3);
@@ -187,11 +188,10 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
     kernel.note("highlight no edges (no shell elements)");
     return;
   }
-  zorK_OffsetMesher::Selection selection;
   std::string why;
   std::vector<int> pairs;
-  if (zorK_OffsetMesher::select(*part, faces, kernel.offsetSettings().sharpAngle, selection, why))
-    pairs = zorK_OffsetMesher::sharpEdgeLabels(selection);
+  if (const zorK_OffsetMesher::Selection* s = selectionIn(*part, kernel.offsetSettings().sharpAngle, why))
+    pairs = zorK_OffsetMesher::sharpEdgeLabels(*s);
   std::vector<std::string> edges;
   for (size_t i = 0; i + 1 < pairs.size(); i += 2)
     edges.push_back(std::to_string(pairs[i]) + "-" + std::to_string(pairs[i + 1]));
@@ -215,26 +215,36 @@ void zorK_OffsetProcedure::commit(zorK_Kernel& kernel, const omu_PrimTuple& data
                              " layers, not " + std::to_string(request.layers) + ".");
   zorK_ModelDatabase::Part* part = basePart(kernel);
   if (!part || faces.empty()) refuseCommit(kernel, "There are no shell elements to offset.");
-  // Every new node lies at most reach from a node of the faces.
+  // The faces' normals of the start, unless the part changed since.
+  const zorK_OffsetMesher::Selection* base = selectionIn(*part, kernel.offsetSettings().sharpAngle, why);
+  if (!base) refuseCommit(kernel, "The layers cannot be built on " + part->name + ":\n" + why + ".");
+  // Every new node lies at most reach from a node of the faces' elements.
   const double reach = zorK_OffsetMesher::reach(request, solidLayers);
   bool fits = std::isfinite(request.thickness) && std::isfinite(request.initialOffset) && std::isfinite(reach);
-  std::unordered_set<int> elements, corners;
-  for (const zorK_ModelDatabase::Face& f : faces) elements.insert(f.element);
-  for (const zorK_ModelDatabase::Element& e : part->elements)
-    if (elements.count(e.label)) corners.insert(e.nodes.begin(), e.nodes.end());
-  for (const zorK_ModelDatabase::Node& n : part->nodes)
-    if (corners.count(n.label))
-      fits = fits && zorK_ModelDatabase::validCoordinate(std::max({std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)}) + reach);
+  double far = 0;
+  for (double x : base->mesh.xyz) far = std::max(far, std::fabs(x));
+  fits = fits && (base->mesh.xyz.empty() || zorK_ModelDatabase::validCoordinate(far + reach));
   if (!fits)
     refuseCommit(kernel, "The layers would put nodes beyond the coordinate limit. " + zorK_ModelDatabase::coordinateRule());
   std::vector<std::string> lines;
-  if (!zorK_OffsetMesher::build(*part, faces, request, solidLayers, lines, why))
+  zorK_UndoHistory* history = kernel.history().recording() ? &kernel.history() : nullptr;
+  if (!zorK_OffsetMesher::build(*part, *base, request, solidLayers, lines, why, history))
     refuseCommit(kernel, "The layers cannot be built on " + part->name + ":\n" + why + ".");
+  selection.reset();
   for (const std::string& line : lines) kernel.note(line);
   kernel.offsetMarks().clear();
   kernel.offsetSettings().faces = zorK_OffsetFaces::Choice();
   selectionChanged(kernel, part);
   kernel.finish(*this);
+}
+
+const zorK_OffsetMesher::Selection* zorK_OffsetProcedure::selectionIn(const zorK_ModelDatabase::Part& part,
+                                                                      double sharpAngle, std::string& why) {
+  if (selection && selection->sharpAngle == sharpAngle && selection->stillIn(part)) return selection.get();
+  std::unique_ptr<zorK_OffsetMesher::Selection> made(new zorK_OffsetMesher::Selection);
+  if (!zorK_OffsetMesher::select(part, faces, sharpAngle, *made, why)) return nullptr;
+  selection = std::move(made);
+  return selection.get();
 }
 
 void zorK_OffsetProcedure::cancelled(zorK_Kernel& kernel) {

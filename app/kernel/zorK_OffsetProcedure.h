@@ -2,8 +2,10 @@
 #define ZORK_OFFSETPROCEDURE_H
 
 #include "zorK_ModelDatabase.h"
+#include "zorK_OffsetMesher.h"
 #include "zorK_Procedure.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,9 +63,14 @@ private:
   // Fails the send of the commit with why: the procedure waits on.
   [[noreturn]] void refuseCommit(zorK_Kernel& kernel, const std::string& why);
 
+  // The selection of the faces as the start made it (their normals, sharp edges), for the
+  // sharp-edge request and the commit while the part holds it still; made again otherwise.
+  const zorK_OffsetMesher::Selection* selectionIn(const zorK_ModelDatabase::Part& part, double sharpAngle, std::string& why);
+
   bool solidLayers;
   std::string partName;  // of the part the faces are in
   std::vector<zorK_ModelDatabase::Face> faces;
+  std::unique_ptr<zorK_OffsetMesher::Selection> selection;
 };
 
 #endif

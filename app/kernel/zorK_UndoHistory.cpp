@@ -1,11 +1,13 @@
 #include "zorK_UndoHistory.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace {
 typedef zorK_ModelDatabase M;
+typedef zorK_UndoHistory H;
 
 bool same(const M::Node& a, const M::Node& b) { return a.label == b.label && a.x == b.x && a.y == b.y && a.z == b.z; }
 bool same(const M::Element& a, const M::Element& b) {
@@ -14,121 +16,417 @@ bool same(const M::Element& a, const M::Element& b) {
 bool same(const M::Region& a, const M::Region& b) {
   return a.name == b.name && a.instance == b.instance && a.labels == b.labels && a.faces == b.faces;
 }
-bool same(const std::vector<M::Region>& a, const std::vector<M::Region>& b) {
+bool same(const M::Face& a, const M::Face& b) { return a == b; }
+template <class T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (!same(a[i], b[i])) return false;
   return true;
 }
 
+// The list operations a change needs, on the nodes (a vector) and on the elements (the flat
+// list), each linear in the items it moves: items taken from and put back at indices
+// (ascending), the end of a list taken and put back, and memory handed back once a list holds
+// far less than it has room for.
+void add(std::vector<M::Node>& to, const std::vector<M::Node>& from, size_t i) { to.push_back(from[i]); }
+void add(zorK_ElementList& to, const zorK_ElementList& from, size_t i) { to.add(from[i]); }
+
+void removeAt(std::vector<M::Node>& list, const std::vector<size_t>& at, std::vector<M::Node>& taken) {
+  if (at.empty()) return;
+  taken.reserve(taken.size() + at.size());
+  size_t to = at.front(), next = 0;
+  for (size_t i = at.front(); i < list.size(); ++i) {
+    if (next < at.size() && at[next] == i) {
+      taken.push_back(list[i]);
+      ++next;
+      continue;
+    }
+    list[to++] = list[i];
+  }
+  list.resize(to);
+}
+void removeAt(zorK_ElementList& list, const std::vector<size_t>& at, zorK_ElementList& taken) { list.remove(at, &taken); }
+
+// Puts items [0, at.size()) of from at the indices at.
+void insertAt(std::vector<M::Node>& list, const std::vector<size_t>& at, const std::vector<M::Node>& from) {
+  if (at.empty()) return;
+  const size_t n = list.size(), total = n + at.size();
+  list.resize(total);
+  size_t src = n, k = at.size();
+  for (size_t dst = total; dst-- > 0 && k > 0;) list[dst] = at[k - 1] == dst ? from[--k] : list[--src];
+}
+void insertAt(zorK_ElementList& list, const std::vector<size_t>& at, const zorK_ElementList& from) {
+  if (from.size() == at.size()) {
+    list.insert(at, from);
+    return;
+  }
+  zorK_ElementList first;
+  first.append(from, 0, at.size());
+  list.insert(at, first);
+}
+
+void takeEnd(std::vector<M::Node>& list, size_t from, std::vector<M::Node>& taken) {
+  taken.insert(taken.end(), list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
+  list.resize(from);
+}
+void takeEnd(zorK_ElementList& list, size_t from, zorK_ElementList& taken) {
+  taken.append(list, from, list.size());
+  list.truncate(from);
+}
+void putEnd(std::vector<M::Node>& list, const std::vector<M::Node>& from, size_t first) {
+  list.insert(list.end(), from.begin() + static_cast<std::ptrdiff_t>(first), from.end());
+}
+void putEnd(zorK_ElementList& list, const zorK_ElementList& from, size_t first) { list.append(from, first, from.size()); }
+
+void handBack(std::vector<M::Node>& list) {
+  if (list.capacity() > 2 * list.size() + 4096) list.shrink_to_fit();
+}
+void handBack(zorK_ElementList& list) {
+  if (list.bytes() > 2 * (list.size() * 10 + list.nodeLabels().size() * sizeof(int)) + 16384) list.shrink();
+}
+
+// The model's items at the indices of one side of a change (explicit ones, then the end from
+// tailFrom), taken out of it.
+template <class List>
+List take(List& list, const std::vector<size_t>& at, size_t tailFrom, size_t tailCount) {
+  List taken;
+  if (tailCount > 0 && at.empty()) {
+    takeEnd(list, tailFrom, taken);
+  } else if (tailCount > 0) {
+    List end;
+    takeEnd(list, tailFrom, end);
+    removeAt(list, at, taken);
+    putEnd(taken, end, 0);
+  } else {
+    removeAt(list, at, taken);
+  }
+  handBack(list);
+  return taken;
+}
+
+// The held items put at the indices of the other side (explicit ones first, then the end).
+template <class List>
+void put(List& list, const std::vector<size_t>& at, size_t tailCount, const List& held) {
+  insertAt(list, at, held);
+  if (tailCount > 0) putEnd(list, held, at.size());
+}
+
+void swapAt(std::vector<M::Node>& list, const std::vector<size_t>& at, std::vector<M::Node>& held) {
+  for (size_t k = 0; k < at.size(); ++k) std::swap(list[at[k]], held[k]);
+}
+void swapAt(zorK_ElementList& list, const std::vector<size_t>& at, zorK_ElementList& held) {
+  // Elements changed in place: the same label and node count, but another type or nodes.
+  for (size_t k = 0; k < at.size(); ++k) {
+    const size_t i = at[k];
+    const zorK_ElementList::Type type = list.type(i);
+    list.setType(i, held.type(k));
+    held.setType(k, type);
+    int* a = list.nodesToChange(i);
+    int* b = held.nodesToChange(k);
+    for (size_t c = 0; c < list.nodeCount(i); ++c) std::swap(a[c], b[c]);
+  }
+}
+
+// Undo (forward false: the model is as after the change) or redo of one list's change.
+template <class List>
+void replay(List& list, H::ListChange<List>& c, bool forward) {
+  if (c.empty()) return;
+  if (c.inPlace) {
+    swapAt(list, c.came, c.held);
+    return;
+  }
+  List taken = forward ? take(list, c.gone, 0, 0) : take(list, c.came, c.tailFrom, c.tailCount);
+  if (forward)
+    put(list, c.came, c.tailCount, c.held);
+  else
+    put(list, c.gone, 0, c.held);
+  c.held = std::move(taken);
+}
+
+template <class T>
+void replay(std::vector<T>& list, H::ListEnd<T>& c) {
+  if (c.whole) {
+    std::swap(list, c.held);
+    return;
+  }
+  std::vector<T> end(std::make_move_iterator(list.begin() + static_cast<std::ptrdiff_t>(c.kept)),
+                     std::make_move_iterator(list.end()));
+  list.resize(c.kept);
+  list.insert(list.end(), std::make_move_iterator(c.held.begin()), std::make_move_iterator(c.held.end()));
+  if (list.capacity() > 2 * list.size() + 1024) list.shrink_to_fit();
+  c.held = std::move(end);
+}
+
+// An item in place whose neighbours may differ from it in place only: the same label, and
+// for elements the same number of nodes (what swapAt can swap).
+bool swappable(const M::Node& a, const M::Node& b) { return a.label == b.label; }
+bool swappable(const M::Element& a, const M::Element& b) { return a.label == b.label && a.nodes.size() == b.nodes.size(); }
+int labelOf(const M::Node& n) { return n.label; }
+int labelOf(const M::Element& e) { return e.label; }
+
 // The items of old and now that differ, linear: by place when both have the same labels in
 // the same order (a move), else by label.
-template <class T>
-zorK_UndoHistory::ListChange<T> difference(const std::vector<T>& old, const std::vector<T>& now) {
-  zorK_UndoHistory::ListChange<T> change;
+template <class List>
+H::ListChange<List> difference(const List& old, const List& now) {
+  H::ListChange<List> change;
   bool aligned = old.size() == now.size();
-  for (size_t i = 0; aligned && i < old.size(); ++i) aligned = old[i].label == now[i].label;
+  for (size_t i = 0; aligned && i < old.size(); ++i) aligned = swappable(old[i], now[i]);
   if (aligned) {
     for (size_t i = 0; i < old.size(); ++i)
       if (!same(old[i], now[i])) {
-        change.before.push_back({i, old[i]});
-        change.after.push_back({i, now[i]});
+        change.gone.push_back(i);
+        add(change.held, old, i);
       }
+    change.came = change.gone;
+    change.inPlace = true;
     return change;
   }
   std::unordered_map<int, size_t> oldAt, nowAt;
   oldAt.reserve(old.size());
   nowAt.reserve(now.size());
-  for (size_t i = 0; i < old.size(); ++i) oldAt[old[i].label] = i;
-  for (size_t i = 0; i < now.size(); ++i) nowAt[now[i].label] = i;
+  for (size_t i = 0; i < old.size(); ++i) oldAt[labelOf(old[i])] = i;
+  for (size_t i = 0; i < now.size(); ++i) nowAt[labelOf(now[i])] = i;
   for (size_t i = 0; i < old.size(); ++i) {
-    auto it = nowAt.find(old[i].label);
-    if (it == nowAt.end() || !same(old[i], now[it->second])) change.before.push_back({i, old[i]});
+    auto it = nowAt.find(labelOf(old[i]));
+    if (it == nowAt.end() || !same(old[i], now[it->second])) {
+      change.gone.push_back(i);
+      add(change.held, old, i);
+    }
   }
   for (size_t i = 0; i < now.size(); ++i) {
-    auto it = oldAt.find(now[i].label);
-    if (it == oldAt.end() || !same(now[i], old[it->second])) change.after.push_back({i, now[i]});
+    auto it = oldAt.find(labelOf(now[i]));
+    if (it == oldAt.end() || !same(now[i], old[it->second])) change.came.push_back(i);
   }
   return change;
 }
 
-// From the list as it is on one side of a change to the other: the items of from leave
-// their places, the items of to take theirs (places ascending), the rest keeps its order.
-template <class T>
-void replay(std::vector<T>& list, const std::vector<std::pair<size_t, T>>& from,
-            const std::vector<std::pair<size_t, T>>& to) {
-  bool inPlace = from.size() == to.size();
-  for (size_t i = 0; inPlace && i < from.size(); ++i)
-    inPlace = from[i].first == to[i].first && from[i].first < list.size();
-  if (inPlace) {
-    for (const std::pair<size_t, T>& item : to) list[item.first] = item.second;
-    return;
-  }
-  std::vector<T> kept;
-  kept.reserve(list.size() - std::min(list.size(), from.size()) + to.size());
-  size_t f = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (f < from.size() && from[f].first == i) {
-      ++f;
-      continue;
-    }
-    kept.push_back(std::move(list[i]));
-  }
-  list.clear();
-  size_t k = 0;
-  for (const std::pair<size_t, T>& item : to) {
-    while (list.size() < item.first && k < kept.size()) list.push_back(std::move(kept[k++]));
-    list.push_back(item.second);
-  }
-  while (k < kept.size()) list.push_back(std::move(kept[k++]));
-}
-
-std::vector<M::Region>* regionsOf(M::Model& model, const zorK_UndoHistory::RegionChange& r) {
-  if (r.kind == 3) return &model.rootAssembly.sets;
-  if (r.kind == 4) return &model.rootAssembly.surfaces;
+std::vector<M::Region>* regionsOf(M::Model& model, int kind, const std::string& part) {
+  if (kind == 3) return &model.rootAssembly.sets;
+  if (kind == 4) return &model.rootAssembly.surfaces;
   for (M::Part& p : model.parts)
-    if (p.name == r.part) return r.kind == 0 ? &p.nodeSets : r.kind == 1 ? &p.elementSets : &p.surfaces;
+    if (p.name == part) return kind == 0 ? &p.nodeSets : kind == 1 ? &p.elementSets : &p.surfaces;
   return nullptr;
 }
+const std::vector<M::Region>& regionsOf(const M::Part& part, int kind) {
+  return kind == 0 ? part.nodeSets : kind == 1 ? part.elementSets : part.surfaces;
 }
 
+// What a list's record becomes in the step: changed whole, or at its end; false when the list
+// is as it was.
+template <class T>
+bool ended(H::ListRecord<T>& record, const std::vector<T>& now, H::ListEnd<T>& out) {
+  if (record.state == 2) {
+    if (same(record.before, now)) return false;
+    out.whole = true;
+    out.held = std::move(record.before);
+    return true;
+  }
+  if (record.state == 1 && now.size() > record.kept) {
+    out.whole = false;
+    out.kept = record.kept;
+    return true;
+  }
+  return false;
+}
+template <class T>
+void record(H::ListRecord<T>& r, const std::vector<T>& now, bool whole) {
+  if (whole && r.state != 2) {
+    r.state = 2;
+    r.before = now;
+  } else if (!whole && r.state == 0) {
+    r.state = 1;
+    r.kept = now.size();
+  }
+}
+}  // namespace
+
 void zorK_UndoHistory::begin(const M::Model& model) {
+  records.clear();
   before = model;
-  begun = true;
+  open = COMPARED;
+}
+
+void zorK_UndoHistory::beginRecorded(const M::Model& model) {
+  before = M::Model();
+  records.clear();
+  recordedModel = model.name;
+  open = RECORDED;
+}
+
+void zorK_UndoHistory::abandon() {
+  open = NONE;
+  before = M::Model();
+  records.clear();
+}
+
+zorK_UndoHistory::Record* zorK_UndoHistory::recordOf(const Part& part) {
+  if (open != RECORDED) return nullptr;
+  for (Record& r : records)
+    if (r.part == part.name) return &r;
+  records.emplace_back();
+  records.back().part = part.name;
+  return &records.back();
+}
+
+void zorK_UndoHistory::changingNodes(const Part& part, const std::vector<std::size_t>& at) {
+  Record* r = recordOf(part);
+  if (!r || at.empty()) return;
+  if (r->nodesChanging || r->nodesAdding) {
+    // Told twice, or after nodes were added: the nodes as they are now are what this call
+    // announces; the first record's indices stay where they were (nodes are only added).
+    std::vector<std::size_t> merged;
+    std::vector<Node> values;
+    size_t a = 0, b = 0;
+    while (a < r->nodesAt.size() || b < at.size()) {
+      if (b == at.size() || (a < r->nodesAt.size() && r->nodesAt[a] < at[b])) {
+        merged.push_back(r->nodesAt[a]);
+        values.push_back(r->nodesBefore[a++]);
+      } else if (a == r->nodesAt.size() || at[b] < r->nodesAt[a]) {
+        if (!r->nodesAdding || at[b] < r->nodesFrom) {
+          merged.push_back(at[b]);
+          values.push_back(part.nodes[at[b]]);
+        }
+        ++b;
+      } else {
+        merged.push_back(r->nodesAt[a]);
+        values.push_back(r->nodesBefore[a++]);
+        ++b;
+      }
+    }
+    r->nodesAt.swap(merged);
+    r->nodesBefore.swap(values);
+    r->nodesChanging = true;
+    return;
+  }
+  r->nodesChanging = true;
+  r->nodesAt = at;
+  r->nodesBefore.reserve(at.size());
+  for (std::size_t i : at) r->nodesBefore.push_back(part.nodes[i]);
+}
+
+void zorK_UndoHistory::addingNodes(const Part& part) {
+  Record* r = recordOf(part);
+  if (!r || r->nodesAdding) return;
+  r->nodesAdding = true;
+  r->nodesFrom = part.nodes.size();
+}
+
+void zorK_UndoHistory::removingElements(const Part& part, const std::vector<std::size_t>& at) {
+  Record* r = recordOf(part);
+  if (!r || at.empty()) return;
+  // One removal per step, before any element is added: what the recorded procedures do.
+  if (r->elementsRemoving || r->elementsAdding) {
+    abandon();
+    return;
+  }
+  r->elementsRemoving = true;
+  r->elementsAt = at;
+  for (std::size_t i : at) r->elementsBefore.add(part.elements[i]);
+}
+
+void zorK_UndoHistory::addingElements(const Part& part) {
+  Record* r = recordOf(part);
+  if (!r || r->elementsAdding) return;
+  r->elementsAdding = true;
+  r->elementsFrom = part.elements.size();
+}
+
+void zorK_UndoHistory::changingRegions(const Part& part, int kind) {
+  if (Record* r = recordOf(part)) record(r->regions[kind], regionsOf(part, kind), true);
+}
+
+void zorK_UndoHistory::addingRegions(const Part& part, int kind) {
+  if (Record* r = recordOf(part)) record(r->regions[kind], regionsOf(part, kind), false);
+}
+
+void zorK_UndoHistory::changingLayered(const Part& part) {
+  if (Record* r = recordOf(part)) record(r->layered, part.layered, true);
+}
+
+void zorK_UndoHistory::addingLayered(const Part& part) {
+  if (Record* r = recordOf(part)) record(r->layered, part.layered, false);
 }
 
 bool zorK_UndoHistory::commit(const M::Model& model, const std::string& name) {
-  if (!begun) return false;
-  begun = false;
-  M::Model old = std::move(before);
-  before = M::Model();
-  if (old.name != model.name) return false;
+  const Open was = open;
+  open = NONE;
   Step step{name, model.name, {}, {}};
-  for (const M::Part& now : model.parts)
-    for (const M::Part& was : old.parts) {
-      if (was.name != now.name) continue;
-      PartChange change{now.name, difference(was.nodes, now.nodes), difference(was.elements, now.elements)};
-      if (was.layered != now.layered) {
-        change.layeredChanged = true;
-        change.layeredBefore = was.layered;
-        change.layeredAfter = now.layered;
+  if (was == RECORDED) {
+    std::vector<Record> told;
+    told.swap(records);
+    if (recordedModel != model.name) return false;
+    for (Record& r : told) {
+      const Part* part = nullptr;
+      for (const Part& p : model.parts)
+        if (p.name == r.part) part = &p;
+      if (!part) continue;
+      PartChange change{part->name, {}, {}};
+      if (r.nodesChanging) {
+        // Only the nodes that did change.
+        for (size_t k = 0; k < r.nodesAt.size(); ++k) {
+          const size_t i = r.nodesAt[k];
+          if (i < part->nodes.size() && same(r.nodesBefore[k], part->nodes[i])) continue;
+          change.nodes.gone.push_back(i);
+          change.nodes.held.push_back(r.nodesBefore[k]);
+        }
+        change.nodes.came = change.nodes.gone;
+        change.nodes.inPlace = true;
       }
-      if (!change.nodes.empty() || !change.elements.empty() || change.layeredChanged) step.parts.push_back(std::move(change));
-      const std::vector<M::Region>* lists[][2] = {{&was.nodeSets, &now.nodeSets},
-                                                  {&was.elementSets, &now.elementSets},
-                                                  {&was.surfaces, &now.surfaces}};
-      for (int kind = 0; kind < 3; ++kind)
-        if (!same(*lists[kind][0], *lists[kind][1]))
-          step.regions.push_back({kind, now.name, *lists[kind][0], *lists[kind][1]});
+      if (r.nodesAdding && part->nodes.size() > r.nodesFrom) {
+        change.nodes.tailFrom = r.nodesFrom;
+        change.nodes.tailCount = part->nodes.size() - r.nodesFrom;
+        change.nodes.inPlace = false;
+      }
+      if (r.elementsRemoving) {
+        change.elements.gone = std::move(r.elementsAt);
+        change.elements.held = std::move(r.elementsBefore);
+      }
+      if (r.elementsAdding && part->elements.size() > r.elementsFrom) {
+        change.elements.tailFrom = r.elementsFrom;
+        change.elements.tailCount = part->elements.size() - r.elementsFrom;
+      }
+      change.layeredChanged = ended(r.layered, part->layered, change.layered);
+      if (!change.nodes.empty() || !change.elements.empty() || change.layeredChanged)
+        step.parts.push_back(std::move(change));
+      for (int kind = 0; kind < 3; ++kind) {
+        RegionChange region{kind, part->name, {}};
+        if (ended(r.regions[kind], regionsOf(*part, kind), region.list)) step.regions.push_back(std::move(region));
+      }
     }
-  if (!same(old.rootAssembly.sets, model.rootAssembly.sets))
-    step.regions.push_back({3, std::string(), old.rootAssembly.sets, model.rootAssembly.sets});
-  if (!same(old.rootAssembly.surfaces, model.rootAssembly.surfaces))
-    step.regions.push_back({4, std::string(), old.rootAssembly.surfaces, model.rootAssembly.surfaces});
+  } else if (was == COMPARED) {
+    M::Model old = std::move(before);
+    before = M::Model();
+    if (old.name != model.name) return false;
+    for (const M::Part& now : model.parts)
+      for (M::Part& was : old.parts) {
+        if (was.name != now.name) continue;
+        PartChange change{now.name, difference(was.nodes, now.nodes), difference(was.elements, now.elements)};
+        if (was.layered != now.layered) {
+          change.layeredChanged = true;
+          change.layered.whole = true;
+          change.layered.held = std::move(was.layered);
+        }
+        if (!change.nodes.empty() || !change.elements.empty() || change.layeredChanged)
+          step.parts.push_back(std::move(change));
+        std::vector<M::Region>* lists[] = {&was.nodeSets, &was.elementSets, &was.surfaces};
+        for (int kind = 0; kind < 3; ++kind)
+          if (!same(*lists[kind], regionsOf(now, kind))) {
+            RegionChange region{kind, now.name, {}};
+            region.list.whole = true;
+            region.list.held = std::move(*lists[kind]);
+            step.regions.push_back(std::move(region));
+          }
+      }
+    if (!same(old.rootAssembly.sets, model.rootAssembly.sets))
+      step.regions.push_back({3, std::string(), {true, 0, std::move(old.rootAssembly.sets)}});
+    if (!same(old.rootAssembly.surfaces, model.rootAssembly.surfaces))
+      step.regions.push_back({4, std::string(), {true, 0, std::move(old.rootAssembly.surfaces)}});
+  } else {
+    return false;
+  }
   if (step.parts.empty() && step.regions.empty()) return false;
-  steps.resize(done);
-  steps.push_back(std::move(step));
-  done = steps.size();
+  push(std::move(step));
   return true;
 }
 
@@ -143,24 +441,19 @@ bool zorK_UndoHistory::apply(zorK_ModelDatabase& models, bool forward, std::stri
   M::Model* model = models.findModel(step.model);
   if (!model) return false;
   size_t nodes = 0, elements = 0;
-  for (const PartChange& c : step.parts) {
+  for (PartChange& c : step.parts) {
     M::Part* part = nullptr;
     for (M::Part& p : model->parts)
       if (p.name == c.part) part = &p;
     if (!part) continue;
-    if (forward) {
-      replay(part->nodes, c.nodes.before, c.nodes.after);
-      replay(part->elements, c.elements.before, c.elements.after);
-    } else {
-      replay(part->nodes, c.nodes.after, c.nodes.before);
-      replay(part->elements, c.elements.after, c.elements.before);
-    }
-    if (c.layeredChanged) part->layered = forward ? c.layeredAfter : c.layeredBefore;
-    nodes += std::max(c.nodes.before.size(), c.nodes.after.size());
-    elements += std::max(c.elements.before.size(), c.elements.after.size());
+    replay(part->nodes, c.nodes, forward);
+    replay(part->elements, c.elements, forward);
+    if (c.layeredChanged) replay(part->layered, c.layered);
+    nodes += std::max(c.nodes.goneCount(), c.nodes.cameCount());
+    elements += std::max(c.elements.goneCount(), c.elements.cameCount());
   }
-  for (const RegionChange& r : step.regions)
-    if (std::vector<M::Region>* list = regionsOf(*model, r)) *list = forward ? r.after : r.before;
+  for (RegionChange& r : step.regions)
+    if (std::vector<M::Region>* list = regionsOf(*model, r.kind, r.part)) replay(*list, r.list);
   summary = std::to_string(nodes) + (nodes == 1 ? " node, " : " nodes, ") + std::to_string(elements) +
             (elements == 1 ? " element, " : " elements, ") + std::to_string(step.regions.size()) +
             (step.regions.size() == 1 ? " list of sets or surfaces" : " lists of sets and surfaces");
@@ -179,6 +472,5 @@ bool zorK_UndoHistory::redo(zorK_ModelDatabase& models, std::string& summary) {
 void zorK_UndoHistory::clear() {
   steps.clear();
   done = 0;
-  begun = false;
-  before = M::Model();
+  abandon();
 }

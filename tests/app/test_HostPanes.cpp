@@ -195,7 +195,7 @@ void addGrid(zorK_ModelDatabase& model, const std::string& name, int side) {
   for (int j = 0; j + 1 < side; ++j)
     for (int i = 0; i + 1 < side; ++i) {
       int a = j * side + i + 1;
-      grid.elements.push_back({(int)grid.elements.size() + 1, "Shell4", {a, a + 1, a + side + 1, a + side}});
+      grid.elements.add((int)grid.elements.size() + 1, "Shell4", {a, a + 1, a + side + 1, a + side});
     }
   grid.nodeSets.push_back(block);
   model.findModel("Bracket")->parts.push_back(grid);

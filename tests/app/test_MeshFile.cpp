@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -64,10 +65,17 @@ std::string meshFromGeo(const std::string& name, const std::string& geo, int dim
   return mshPath;
 }
 
-const M::Element* elementOfType(const M::Part& part, const std::string& type) {
+// The first element of the type (a view into the part), or null.
+std::unique_ptr<M::Element> elementOfType(const M::Part& part, const std::string& type) {
   for (const M::Element& e : part.elements)
-    if (e.type == type) return &e;
+    if (e.type == type) return std::unique_ptr<M::Element>(new M::Element(e));
   return nullptr;
+}
+
+zorK_ElementList oneElement(int label, const char* type, std::initializer_list<int> nodes) {
+  zorK_ElementList list;
+  list.add(label, type, nodes);
+  return list;
 }
 
 const M::Region* regionNamed(const std::vector<M::Region>& regions, const std::string& name) {
@@ -183,7 +191,7 @@ TEST(MeshFile, TheTwelveTipShapesLoadInThePicturesNumbering) {
   for (const M::Node& n : part.nodes) nodes[n.label] = &n;
   for (const TipPicture& picture : tipPictures()) {
     SCOPED_TRACE(picture.type);
-    const M::Element* e = elementOfType(part, picture.type);
+    const std::unique_ptr<M::Element> e = elementOfType(part, picture.type);
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->nodes.size(), picture.corners.size() + picture.midside.size());
     EXPECT_EQ(zorK_ElementShape::tipOf(picture.type), (int)(&picture - &tipPictures()[0]) + 1);
@@ -210,7 +218,7 @@ TEST(MeshFile, OtherShapesLoadButAreNotOffered) {
   ASSERT_TRUE(zorK_MeshFile::read(path, model, error)) << error;
   const M::Part& part = model.parts.at(0);
   for (const char* type : {"Pyramid5", "Quadrilateral9"}) {
-    const M::Element* e = elementOfType(part, type);
+    const std::unique_ptr<M::Element> e = elementOfType(part, type);
     ASSERT_NE(e, nullptr) << type;
     EXPECT_FALSE(zorK_ElementShape::offered(type)) << type;
     EXPECT_EQ(zorK_ElementShape::tipOf(type), 0) << type;
@@ -322,8 +330,8 @@ TEST(MeshFile, SetsAndSurfacesSurviveSavingAndReopeningInOurReaderAndGmshs) {
   for (const M::Node& n : back.nodes) after[n.label] = {n.x, n.y, n.z};
   EXPECT_EQ(before, after);
   std::map<int, std::pair<std::string, std::vector<int>>> elementsBefore, elementsAfter;
-  for (const M::Element& e : part.elements) elementsBefore[e.label] = {e.type, e.nodes};
-  for (const M::Element& e : back.elements) elementsAfter[e.label] = {e.type, e.nodes};
+  for (const M::Element& e : part.elements) elementsBefore[e.label] = {e.type.name(), e.nodes.vector()};
+  for (const M::Element& e : back.elements) elementsAfter[e.label] = {e.type.name(), e.nodes.vector()};
   EXPECT_EQ(elementsBefore, elementsAfter);
   auto asSets = [](const std::vector<M::Region>& regions) {
     std::map<std::string, std::set<int>> out;
@@ -428,8 +436,8 @@ TEST(MeshFile, ASaveKeepsTheFormatTheFileWasOpenedIn) {
       // (Gmsh's own .unv of the plate, with its groups of points, crashes Gmsh's reader.)
       M::Model plate;
       ASSERT_TRUE(zorK_MeshFile::read(made, plate, error)) << error;
-      std::vector<M::Element>& e = plate.parts[0].elements;
-      e.erase(std::remove_if(e.begin(), e.end(), [](const M::Element& x) { return x.type == "Point1"; }), e.end());
+      zorK_ElementList& e = plate.parts[0].elements;
+      e.removeIf([&](size_t i) { return e.type(i) == "Point1"; });
       ASSERT_TRUE(zorK_MeshFile::write(plate, path, error)) << error;
     }
 
@@ -438,9 +446,8 @@ TEST(MeshFile, ASaveKeepsTheFormatTheFileWasOpenedIn) {
     ASSERT_TRUE(zorK_MeshFile::read(path, model, error, &opened)) << error;
     EXPECT_EQ(opened.format.name(), c.opened);
     // The point elements of the corners: a .unv file holds none.
-    std::vector<M::Element>& elements = model.parts[0].elements;
-    elements.erase(std::remove_if(elements.begin(), elements.end(), [](const M::Element& e) { return e.type == "Point1"; }),
-                   elements.end());
+    zorK_ElementList& elements = model.parts[0].elements;
+    elements.removeIf([&](size_t i) { return elements.type(i) == "Point1"; });
     M::Part& part = model.parts[0];
     part.nodes[1].x += 1.0 / 3.0;
     part.nodes[2].y = 0.1234567890123456789;
@@ -478,8 +485,8 @@ TEST(MeshFile, ASaveKeepsTheFormatTheFileWasOpenedIn) {
           EXPECT_LE(std::fabs(is - was), 1e-15 * std::max(1.0, std::fabs(was))) << "node " << n.first;
       }
     std::map<int, std::pair<std::string, std::vector<int>>> elementsBefore, elementsAfter;
-    for (const M::Element& e : part.elements) elementsBefore[e.label] = {e.type, e.nodes};
-    for (const M::Element& e : back.parts[0].elements) elementsAfter[e.label] = {e.type, e.nodes};
+    for (const M::Element& e : part.elements) elementsBefore[e.label] = {e.type.name(), e.nodes.vector()};
+    for (const M::Element& e : back.parts[0].elements) elementsAfter[e.label] = {e.type.name(), e.nodes.vector()};
     EXPECT_EQ(elementsBefore, elementsAfter);
     auto asSets = [](const std::vector<M::Region>& regions) {
       std::map<std::string, std::set<int>> out;
@@ -630,10 +637,10 @@ TEST(MeshFile, ASaveThatFailsLeavesTheOldFileAsItWas) {
   twoParts.parts.push_back({"B", true, 3, {{1, 0, 0, 0}}, {}, {}, {}, {}});
   M::Model oddElement;
   oddElement.name = "odd";
-  oddElement.parts.push_back({"A", true, 3, {{1, 0, 0, 0}, {2, 1, 0, 0}}, {{1, "Spring2", {1, 2}}}, {}, {}, {}});
+  oddElement.parts.push_back({"A", true, 3, {{1, 0, 0, 0}, {2, 1, 0, 0}}, oneElement(1, "Spring2", {1, 2}), {}, {}, {}});
   M::Model fine;
   fine.name = "fine";
-  fine.parts.push_back({"A", true, 3, {{1, 0, 0, 0}, {2, 1, 0, 0}}, {{1, "Line2", {1, 2}}}, {}, {}, {}});
+  fine.parts.push_back({"A", true, 3, {{1, 0, 0, 0}, {2, 1, 0, 0}}, oneElement(1, "Line2", {1, 2}), {}, {}, {}});
   const struct {
     const M::Model* model;
     std::string path;
@@ -855,7 +862,7 @@ std::string freshFolder(const std::string& name) {
 M::Model lineModel() {
   M::Model fine;
   fine.name = "fine";
-  fine.parts.push_back({"A", true, 3, {{1, 0, 0, 0}, {2, 1, 0, 0}}, {{1, "Line2", {1, 2}}}, {}, {}, {}});
+  fine.parts.push_back({"A", true, 3, {{1, 0, 0, 0}, {2, 1, 0, 0}}, oneElement(1, "Line2", {1, 2}), {}, {}, {}});
   return fine;
 }
 
@@ -877,9 +884,8 @@ TEST(MeshFile, OnlyFormatsThatKeepTheMeshAreSaved) {
   M::Model model;
   ASSERT_TRUE(zorK_MeshFile::read(path, model, error)) << error;
   // The box's corners come as point elements, which a .unv file does not hold.
-  std::vector<M::Element>& elements = model.parts[0].elements;
-  elements.erase(std::remove_if(elements.begin(), elements.end(), [](const M::Element& e) { return e.type == "Point1"; }),
-                 elements.end());
+  zorK_ElementList& elements = model.parts[0].elements;
+  elements.removeIf([&](size_t i) { return elements.type(i) == "Point1"; });
   for (const char* extension : {".msh", ".unv"}) {
     SCOPED_TRACE(extension);
     const std::string saved = folder + "/kept" + extension;
@@ -891,14 +897,14 @@ TEST(MeshFile, OnlyFormatsThatKeepTheMeshAreSaved) {
     for (const M::Node& n : back.parts[0].nodes) after[n.label] = {n.x, n.y, n.z};
     EXPECT_EQ(before, after);
     std::map<int, std::pair<std::string, std::vector<int>>> elementsBefore, elementsAfter;
-    for (const M::Element& e : model.parts[0].elements) elementsBefore[e.label] = {e.type, e.nodes};
-    for (const M::Element& e : back.parts[0].elements) elementsAfter[e.label] = {e.type, e.nodes};
+    for (const M::Element& e : model.parts[0].elements) elementsBefore[e.label] = {e.type.name(), e.nodes.vector()};
+    for (const M::Element& e : back.parts[0].elements) elementsAfter[e.label] = {e.type.name(), e.nodes.vector()};
     EXPECT_EQ(elementsBefore, elementsAfter);
   }
   EXPECT_EQ(namesIn(folder), (std::set<std::string>{"kept.msh", "kept.unv"}));
   // What a .unv file cannot hold is refused by name.
   M::Model withPoint = lineModel();
-  withPoint.parts[0].elements.push_back({7, "Point1", {1}});
+  withPoint.parts[0].elements.add(7, "Point1", {1});
   EXPECT_FALSE(zorK_MeshFile::write(withPoint, folder + "/point.unv", error));
   EXPECT_EQ(error, "Cannot save " + folder + "/point.unv: a .unv file holds no Point1 element (element 7); save it as .msh");
 }

@@ -224,12 +224,12 @@ TEST(FacePick, TheFaceUnderAClickNearestTheEyeAndTheFacesARectangleHolds) {
 
 M::Part partOf(const std::string& type, int nodes) {
   M::Part p{"P", true, 3, {}, {}, {}, {}, {}};
-  M::Element e{1, type, {}};
+  std::vector<int> corners;
   for (int i = 0; i < nodes; ++i) {
     p.nodes.push_back({i + 1, (double)(i % 3), (double)((i / 3) % 3), (double)(i / 9)});
-    e.nodes.push_back(i + 1);
+    corners.push_back(i + 1);
   }
-  p.elements.push_back(e);
+  p.elements.add(1, type, corners);
   return p;
 }
 
@@ -494,7 +494,7 @@ TEST_F(MeshView3D, EdgesCloserThanThePixelsAreLeftOutTheFacesStay) {
   for (int j = 0; j + 1 < side; ++j)
     for (int i = 0; i + 1 < side; ++i) {
       int a = j * side + i + 1;
-      plate.elements.push_back({(int)plate.elements.size() + 1, "Shell4", {a, a + 1, a + side + 1, a + side}});
+      plate.elements.add((int)plate.elements.size() + 1, "Shell4", {a, a + 1, a + side + 1, a + side});
     }
   const int middle = side / 2 * side + side / 2 + 1;
   kernel->nodeSelection().setNodes({middle});

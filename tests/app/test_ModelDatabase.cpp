@@ -15,7 +15,7 @@ std::set<int> labelsOf(const std::vector<M::Node>& nodes) {
   return labels;
 }
 
-std::set<int> labelsOf(const std::vector<M::Element>& elements) {
+std::set<int> labelsOf(const zorK_ElementList& elements) {
   std::set<int> labels;
   for (const M::Element& e : elements) labels.insert(e.label);
   return labels;

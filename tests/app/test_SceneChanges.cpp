@@ -34,25 +34,23 @@ M::Part block() {
     for (int j = 0; j < 4; ++j)
       for (int i = 0; i < 4; ++i) p.nodes.push_back({gridLabel(i, j, k), (double)i, (double)j, (double)k});
   auto hex = [&](int i, int j, int k) {
-    p.elements.push_back({(int)p.elements.size() + 1, "Hex8",
-                          {gridLabel(i, j, k), gridLabel(i + 1, j, k), gridLabel(i + 1, j + 1, k), gridLabel(i, j + 1, k),
-                           gridLabel(i, j, k + 1), gridLabel(i + 1, j, k + 1), gridLabel(i + 1, j + 1, k + 1),
-                           gridLabel(i, j + 1, k + 1)}});
+    p.elements.add((int)p.elements.size() + 1, "Hex8",
+                   {gridLabel(i, j, k), gridLabel(i + 1, j, k), gridLabel(i + 1, j + 1, k), gridLabel(i, j + 1, k),
+                    gridLabel(i, j, k + 1), gridLabel(i + 1, j, k + 1), gridLabel(i + 1, j + 1, k + 1),
+                    gridLabel(i, j + 1, k + 1)});
   };
   hex(0, 0, 0);
   hex(1, 0, 0);
-  p.elements.push_back({(int)p.elements.size() + 1, "Shell4",
-                        {gridLabel(0, 0, 1), gridLabel(1, 0, 1), gridLabel(1, 1, 1), gridLabel(0, 1, 1)}});
+  p.elements.add((int)p.elements.size() + 1, "Shell4",
+                 {gridLabel(0, 0, 1), gridLabel(1, 0, 1), gridLabel(1, 1, 1), gridLabel(0, 1, 1)});
   return p;
 }
 
 void addHex(M::Part& p, int i, int j, int k) {
-  int top = 0;
-  for (const M::Element& e : p.elements) top = std::max(top, e.label);
-  p.elements.push_back({top + 1, "Hex8",
-                        {gridLabel(i, j, k), gridLabel(i + 1, j, k), gridLabel(i + 1, j + 1, k), gridLabel(i, j + 1, k),
-                         gridLabel(i, j, k + 1), gridLabel(i + 1, j, k + 1), gridLabel(i + 1, j + 1, k + 1),
-                         gridLabel(i, j + 1, k + 1)}});
+  p.elements.add(p.elements.largestLabel() + 1, "Hex8",
+                 {gridLabel(i, j, k), gridLabel(i + 1, j, k), gridLabel(i + 1, j + 1, k), gridLabel(i, j + 1, k),
+                  gridLabel(i, j, k + 1), gridLabel(i + 1, j, k + 1), gridLabel(i + 1, j + 1, k + 1),
+                  gridLabel(i, j + 1, k + 1)});
 }
 
 // What a scene draws, by labels: each face as its corners from the least label on, in its turn,
@@ -113,15 +111,15 @@ TEST(SceneChanges, AChangeFollowedIsDrawnAsThePartMadeWhole) {
       {"a solid on the face under the shell: the shell hides both", [](M::Part& p) { addHex(p, 0, 0, 1); }, 30, true},
       {"a shell on a solid's face hides it",
        [](M::Part& p) {
-         p.elements.push_back({99, "Shell4", {gridLabel(1, 0, 0), gridLabel(2, 0, 0), gridLabel(2, 0, 1), gridLabel(1, 0, 1)}});
+         p.elements.add(99, "Shell4", {gridLabel(1, 0, 0), gridLabel(2, 0, 0), gridLabel(2, 0, 1), gridLabel(1, 0, 1)});
        },
        20, false},  // undone, the shell goes from over the face: made whole
       {"a solid goes: its neighbour's face comes back",
-       [](M::Part& p) { p.elements.erase(p.elements.begin() + 1); }, 12, true},
+       [](M::Part& p) { p.elements.remove({1}); }, 12, true},
       {"a solid comes, another goes: the shell hides nothing now",
        [](M::Part& p) {
          addHex(p, 0, 1, 0);
-         p.elements.erase(p.elements.begin());
+         p.elements.remove({0});
        },
        26, true},
       {"two solid layers on the shell",
@@ -142,7 +140,9 @@ TEST(SceneChanges, AChangeFollowedIsDrawnAsThePartMadeWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    M::Model model{"M", {block()}, {}};
+    M models;
+    models.addModel(M::Model{"M", {block()}, {}});
+    M::Model& model = *models.findModel("M");
     zorK_UndoHistory history;
     history.begin(model);
     c.change(model.parts[0]);
@@ -152,7 +152,7 @@ TEST(SceneChanges, AChangeFollowedIsDrawnAsThePartMadeWhole) {
     zorG_MeshScene followed, whole;
     const M::Part before = block();
     followed.rebuild(&before, {});
-    ASSERT_TRUE(followed.apply(change, false));
+    ASSERT_TRUE(followed.apply(model.parts[0], change, false));
     whole.rebuild(&model.parts[0], {});
     expectSame(drawnOf(followed), drawnOf(whole));
     if (c.triangles > 0) {
@@ -161,7 +161,9 @@ TEST(SceneChanges, AChangeFollowedIsDrawnAsThePartMadeWhole) {
     EXPECT_EQ(followed.rebuilds(), 1u);
 
     // Undone: as it was.
-    ASSERT_EQ(followed.apply(change, true), c.undoFollowed);
+    std::string summary;
+    ASSERT_TRUE(history.undo(models, summary));
+    ASSERT_EQ(followed.apply(model.parts[0], change, true), c.undoFollowed);
     if (!c.undoFollowed) continue;
     whole.rebuild(&before, {});
     expectSame(drawnOf(followed), drawnOf(whole));
@@ -190,12 +192,12 @@ TEST(SceneChanges, AShellThatGoesFromOverASolidsFaceIsNotFollowed) {
   M::Model model{"M", {block()}, {}};
   zorK_UndoHistory history;
   history.begin(model);
-  model.parts[0].elements.pop_back();
+  model.parts[0].elements.truncate(model.parts[0].elements.size() - 1);
   ASSERT_TRUE(history.commit(model, "change"));
   zorG_MeshScene scene;
   const M::Part before = block();
   scene.rebuild(&before, {});
-  EXPECT_FALSE(scene.apply(history.history().back().parts.at(0), false));
+  EXPECT_FALSE(scene.apply(model.parts[0], history.history().back().parts.at(0), false));
 }
 
 class SceneFollows : public ::testing::Test {

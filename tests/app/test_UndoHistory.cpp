@@ -47,19 +47,19 @@ TEST(UndoHistory, EachKindOfChangeIsUndoneAndRedoneExactly) {
       {"nodes and elements added at the end",
        [](M::Part& p, M::Model&) {
          p.nodes.push_back({100, 0, 0, 9});
-         p.elements.push_back({50, "Shell4", {1, 2, 100, 4}});
+         p.elements.add(50, "Shell4", {1, 2, 100, 4});
        },
        1},
       {"an element removed from the middle, another added",
        [](M::Part& p, M::Model&) {
-         p.elements.erase(p.elements.begin() + 1);
-         p.elements.push_back({60, "Shell4", {5, 6, 9, 8}});
+         p.elements.remove({1});
+         p.elements.add(60, "Shell4", {5, 6, 9, 8});
        },
        0},
       {"a node removed and an element changed in place",
        [](M::Part& p, M::Model&) {
          p.nodes.erase(p.nodes.begin());
-         p.elements[2].nodes[0] = 9;
+         p.elements.nodesToChange(2)[0] = 9;
        },
        1},
       {"sets and surfaces made and changed",
@@ -85,7 +85,7 @@ TEST(UndoHistory, EachKindOfChangeIsUndoneAndRedoneExactly) {
     ASSERT_TRUE(history.commit(model, "edtK_Test"));
     ASSERT_EQ(history.history().size(), 1u);
     size_t kept = 0;
-    for (const auto& p : history.history()[0].parts) kept = std::max(kept, p.nodes.before.size());
+    for (const auto& p : history.history()[0].parts) kept = std::max(kept, p.nodes.held.size());
     EXPECT_LE(kept, c.keptNodes);
     EXPECT_EQ(history.undoName(), "edtK_Test");
     std::string summary;

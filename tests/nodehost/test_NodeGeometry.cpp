@@ -92,7 +92,7 @@ TEST(NodeGeometry, SystemsWithTheirOwnAxes) {
 zorK_ModelDatabase::Part square(int dimensions) {
   zorK_ModelDatabase::Part p{"Square", true, dimensions, {}, {}, {}, {}, {}};
   p.nodes = {{1, 0, 0, 0}, {2, 2, 0, 0}, {3, 2, 2, 0}, {4, 0, 2, 0}};
-  p.elements = {{1, "quad", {1, 2, 3, 4}}};
+  p.elements.add(1, "quad", {1, 2, 3, 4});
   return p;
 }
 
@@ -150,7 +150,8 @@ TEST(NodeGeometry, SummaryAndMoveFindTheLabelsHoweverTheyAreSpread) {
     zorK_ModelDatabase::Part moved = sparse;
     G::Move m;
     m.values[2] = 1.0;
-    std::vector<int> done = G::move(moved, c.labels, G::System(), NO_SHIFT, m);
+    const std::vector<std::size_t> done = G::indicesOf(moved, c.labels);
+    G::moveAt(moved, done, G::System(), NO_SHIFT, m);
     EXPECT_EQ((int)done.size(), c.nodes);
     for (size_t i = 0; i < moved.nodes.size(); ++i) {
       bool chosen = std::find(c.labels.begin(), c.labels.end(), moved.nodes[i].label) != c.labels.end();
@@ -179,8 +180,9 @@ TEST(NodeGeometry, MovesHonourTheKeepMaskAndTheSystem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     zorK_ModelDatabase::Part p = square(c.dimensions);
-    std::vector<int> moved = G::move(p, {3}, c.system, NO_SHIFT, c.move);
-    ASSERT_EQ(moved, std::vector<int>{3});
+    const std::vector<std::size_t> moved = G::indicesOf(p, {3});
+    ASSERT_EQ(moved, std::vector<std::size_t>{2});
+    G::moveAt(p, moved, c.system, NO_SHIFT, c.move);
     EXPECT_NEAR(p.nodes[2].x, c.node3[0], 1e-12);
     EXPECT_NEAR(p.nodes[2].y, c.node3[1], 1e-12);
     EXPECT_NEAR(p.nodes[2].z, c.node3[2], 1e-12);
@@ -198,7 +200,7 @@ TEST(NodeGeometry, ShiftPlacesThePartInTheAssembly) {
   m.values[2] = 12;
   m.keepMask = 6;
   m.offsets = false;
-  G::move(p, {1}, G::System(), shift, m);
+  G::moveAt(p, G::indicesOf(p, {1}), G::System(), shift, m);
   EXPECT_EQ(p.nodes[0].z, 2);  // stored in the part's own coordinates
 }
 

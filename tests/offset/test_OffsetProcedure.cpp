@@ -183,7 +183,9 @@ TEST(OffsetMesher, ShellsAndSolidsByTheirTypes) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.type);
-    zorK_ModelDatabase::Element e{1, row.type, std::vector<int>(static_cast<size_t>(row.nodes), 1)};
+    zorK_ElementList one;
+    one.add(1, row.type, std::vector<int>(static_cast<size_t>(row.nodes), 1));
+    const zorK_ModelDatabase::Element e = one[0];
     EXPECT_EQ(zorK_OffsetMesher::isShell(e), row.shell);
     EXPECT_EQ(zorK_OffsetMesher::isSolid(e), row.solid);
   }
@@ -324,7 +326,7 @@ TEST_F(OffsetProcedure, ASelectionThatCannotBeOffsetIsRefusedAtTheStart) {
   zorK_ModelDatabase::Part& part = kernelUnderTest.currentModel()->parts.front();
   part.nodes.push_back({10, 0, 5, 5});
   part.nodes.push_back({11, 5, 5, 5});
-  part.elements.push_back({5, "Shell4", {4, 5, 11, 10}});  // a third face on the edge 4-5
+  part.elements.add(5, "Shell4", {4, 5, 11, 10});  // a third face on the edge 4-5
   messages.clear();
   size_t from = log.lines().size();
   startProcedure("edtK_OffsetSolidMesh");
@@ -560,7 +562,7 @@ void cylinder(zorK_ModelDatabase::Part& part) {
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < around; ++i) {
       const int n = 101 + j * around;
-      part.elements.push_back({201 + j * around + i, "Shell4", {n + i, n + (i + 1) % around, n + around + (i + 1) % around, n + around + i}});
+      part.elements.add(201 + j * around + i, "Shell4", {n + i, n + (i + 1) % around, n + around + (i + 1) % around, n + around + i});
     }
 }
 

@@ -278,8 +278,7 @@ zorK_ModelDatabase::Part GmshSurfaces::pieceWithInnerSurface(double size, bool v
     std::vector<std::size_t> elementTags, nodes;
     gmsh::model::mesh::getElementsByType(2, elementTags, nodes, s.second);
     for (size_t e = 0; e < elementTags.size(); ++e) {
-      part.elements.push_back({static_cast<int>(elementTags[e]), "Tri3",
-                               {static_cast<int>(nodes[3 * e]), static_cast<int>(nodes[3 * e + 1]), static_cast<int>(nodes[3 * e + 2])}});
+      part.elements.add(static_cast<int>(elementTags[e]), "Tri3", {static_cast<int>(nodes[3 * e]), static_cast<int>(nodes[3 * e + 1]), static_cast<int>(nodes[3 * e + 2])});
       (between ? inner : outer).labels.push_back(static_cast<int>(elementTags[e]));
     }
   }
@@ -287,9 +286,9 @@ zorK_ModelDatabase::Part GmshSurfaces::pieceWithInnerSurface(double size, bool v
     std::vector<std::size_t> elementTags, nodes;
     gmsh::model::mesh::getElementsByType(4, elementTags, nodes);
     for (size_t e = 0; e < elementTags.size(); ++e) {
-      zorK_ModelDatabase::Element tet{static_cast<int>(elementTags[e]), "Tet4", {}};
-      for (size_t k = 0; k < 4; ++k) tet.nodes.push_back(static_cast<int>(nodes[4 * e + k]));
-      part.elements.push_back(tet);
+      std::vector<int> corners;
+      for (size_t k = 0; k < 4; ++k) corners.push_back(static_cast<int>(nodes[4 * e + k]));
+      part.elements.add(static_cast<int>(elementTags[e]), "Tet4", corners);
     }
   }
   part.elementSets = {outer, inner};

@@ -94,14 +94,14 @@ TEST(OffsetFaces, TheWholePartIsWhatLiesOpenAndCarriesNoLayers) {
       {"a shell lying on the block's top: the block's faces, the shell is one of them",
        [] {
          Part p = block();
-         p.elements.push_back({2, "Shell4", {5, 6, 7, 8}});
+         p.elements.add(2, "Shell4", {5, 6, 7, 8});
          return p;
        },
        {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}},
       {"two shells on the same nodes and a third: the third",
        [] {
          Part p = plate();
-         p.elements.push_back({5, "Shell4", {2, 3, 6, 5}});
+         p.elements.add(5, "Shell4", {2, 3, 6, 5});
          return p;
        },
        labelsOf({1, 3, 4})},

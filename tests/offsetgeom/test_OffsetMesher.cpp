@@ -16,9 +16,9 @@ Part partOf(const zorK_SurfaceMesh& m) {
   Part p{"Skin", true, 3, {}, {}, {}, {}, {}};
   for (int i = 0; i < m.nodeCount(); ++i) p.nodes.push_back({101 + i, m.xyz[3 * i], m.xyz[3 * i + 1], m.xyz[3 * i + 2]});
   for (int f = 0; f < m.faceCount(); ++f) {
-    zorK_ModelDatabase::Element e{11 + f, m.faceSize(f) == 4 ? "Shell4" : "Shell3", {}};
-    for (int i = 0; i < m.faceSize(f); ++i) e.nodes.push_back(101 + m.face(f)[i]);
-    p.elements.push_back(e);
+    std::vector<int> nodes;
+    for (int i = 0; i < m.faceSize(f); ++i) nodes.push_back(101 + m.face(f)[i]);
+    p.elements.add(11 + f, m.faceSize(f) == 4 ? "Shell4" : "Shell3", nodes);
   }
   p.elementSets = {{"Shells", {11, 12}, ""}};
   return p;
@@ -78,7 +78,7 @@ TEST(OffsetMesher, LeavesAPartItCannotOffsetAsItWas) {
       {"a shell on a node that does not exist",
        [] {
          Part p = partOf(GmshSurfaces::bentPlate(2, 45));
-         p.elements[1].nodes[2] = 999;
+         p.elements.nodesToChange(1)[2] = 999;
          return p;
        },
        "refers to node 999"},
