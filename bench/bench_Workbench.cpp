@@ -414,7 +414,7 @@ BENCHMARK(BM_SceneOfThePart)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillis
 // into the 3D view's arrays.
 void BM_ResidentMemory(benchmark::State& state) {
   const std::string& file = meshFile((int)state.range(0));
-  double modelKiB = 0, sceneKiB = 0, nodes = 0, elements = 0;
+  double modelKiB = 0, sceneKiB = 0, sceneBytes = 0, nodes = 0, elements = 0;
   for (auto _ : state) {
     long before = residentKiB();
     std::unique_ptr<M::Model> m(new M::Model);
@@ -426,6 +426,7 @@ void BM_ResidentMemory(benchmark::State& state) {
     long drawn = residentKiB();
     modelKiB = (double)(read - before);
     sceneKiB = (double)(drawn - read);
+    sceneBytes = (double)scene.bytes();
     nodes = (double)m->parts[0].nodes.size();
     elements = (double)m->parts[0].elements.size();
   }
@@ -433,6 +434,7 @@ void BM_ResidentMemory(benchmark::State& state) {
   state.counters["elements"] = elements;
   state.counters["model_MiB_per_Mnode"] = modelKiB / 1024 / (nodes / 1e6);
   state.counters["scene_MiB_per_Mnode"] = sceneKiB / 1024 / (nodes / 1e6);
+  state.counters["scene_arrays_MiB_per_Mnode"] = sceneBytes / 1048576 / (nodes / 1e6);
 }
 BENCHMARK(BM_ResidentMemory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

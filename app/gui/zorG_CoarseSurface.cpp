@@ -138,6 +138,15 @@ size_t zorG_CoarseSurface::triangleCount() const {
   return n;
 }
 
+size_t zorG_CoarseSurface::bytes() const {
+  size_t n = 0;
+  for (int p = 0; p < 2; ++p) {
+    n += chunks[p].capacity() * sizeof(Chunk) + dirty[p].capacity();
+    for (const Chunk& c : chunks[p]) n += c.vertices.capacity() * sizeof(float);
+  }
+  return n;
+}
+
 void zorG_CoarseSurface::draw() const {
   for (int p = 0; p < 2; ++p)
     for (const Chunk& c : chunks[p]) {

@@ -31,6 +31,8 @@ public:
   void update(const zorG_DrawnFaces& faces, const float* xyz, const float* normals, double cube, size_t budget);
   double cube() const { return size; }
   size_t triangleCount() const;
+  // What its arrays hold, in bytes (their capacity).
+  size_t bytes() const;
   // Draws the triangles (vertex and normal arrays enabled by the caller).
   void draw() const;
   // The triangles of corners (node indices, three per triangle) in the cubes of now, as

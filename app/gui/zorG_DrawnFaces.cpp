@@ -276,6 +276,16 @@ void zorG_DrawnFaces::add(const std::vector<Element>& elements) {
   for (const Use& u : uses) solids = solids || elements[(size_t)u.element].shape->dimension == 3;
   if (!solids) {
     // Shells alone: each is drawn, and hides the solid's face it lies on, if any. No grouping.
+    size_t of[2] = {0, 0};
+    for (const Use& u : uses) ++of[poolOf(elements[(size_t)u.element].shape->faces[u.face].size)];
+    for (int pool = 0; pool < 2; ++pool) {
+      Pool& p = pools[pool];
+      const size_t slots = p.kind.size() + of[pool];
+      p.tri.reserve(slots * (p.size == 4 ? 6 : 3));
+      p.line.reserve(slots * 2 * (size_t)p.size);
+      p.next.reserve(slots * (size_t)p.size);
+      p.kind.reserve(slots);
+    }
     Key k;
     unsigned es = NONE;
     std::vector<unsigned> shells;
@@ -439,6 +449,13 @@ void zorG_DrawnFaces::allNormals(const float* xyz, float* normals) const {
         for (int d = 0; d < 3; ++d) normals[3 * (size_t)c[k] + d] += w[d];
     }
   for (size_t i = 0; i < n; ++i) unit(normals + 3 * i);
+}
+
+size_t zorG_DrawnFaces::bytes() const {
+  size_t n = head.capacity() * sizeof(unsigned) + touchedMark.capacity() + touched.capacity() * sizeof(unsigned);
+  for (const Pool& p : pools)
+    n += (p.tri.capacity() + p.line.capacity() + p.next.capacity()) * sizeof(unsigned) + p.kind.capacity() + p.dirty.capacity();
+  return n;
 }
 
 void zorG_DrawnFaces::takeTouched(std::vector<unsigned>& nodes) {

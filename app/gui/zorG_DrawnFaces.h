@@ -36,6 +36,8 @@ public:
   // Nodes come at the end or go from it; those that go are corners of no face.
   void resizeNodes(size_t nodes);
   size_t nodeCount() const { return head.size(); }
+  // What its arrays hold, in bytes (their capacity).
+  size_t bytes() const;
 
   // Adds elements' faces by the rules above.
   void add(const std::vector<Element>& elements);

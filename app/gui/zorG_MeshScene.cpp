@@ -348,6 +348,13 @@ const FXRangef& zorG_MeshScene::extent() {
   return box;
 }
 
+size_t zorG_MeshScene::bytes() const {
+  auto of = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+  return of(xyz) + of(normals) + of(colours) + of(lines) + of(chosenIndex) + of(sharp) + of(chosenFaces) + of(depths) +
+         of(arrowXyz) + of(arrowColours) + of(labelOf) + of(denseIndex) + of(sparseIndex) + of(coarseChosen) +
+         drawn.bytes() + coarse.bytes();
+}
+
 std::vector<unsigned> zorG_MeshScene::triangles() const {
   std::vector<unsigned> out(drawn.triangles(0));
   out.insert(out.end(), drawn.triangles(1).begin(), drawn.triangles(1).end());

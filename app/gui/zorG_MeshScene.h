@@ -89,6 +89,8 @@ public:
   // changed in any way.
   size_t rebuilds() const { return wholeBuilds; }
   size_t version() const { return changes; }
+  // What its arrays hold, in bytes (their capacity), the coarse surface's among them.
+  size_t bytes() const;
   // The triangles the last frame drew coarser, 0 when it drew the faces as they are.
   size_t coarseTriangles() const { return coarseDrawn ? coarse.triangleCount() : 0; }
   const std::vector<unsigned>& chosenIndices() const { return chosenIndex; }
