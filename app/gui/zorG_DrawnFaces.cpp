@@ -4,13 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-bool zorG_DrawnFaces::Key::operator==(const Key& o) const {
-  if (size != o.size) return false;
-  for (int i = 0; i < size; ++i)
-    if (sorted[i] != o.sorted[i]) return false;
-  return true;
-}
-
 namespace {
 // Three or four corners in order.
 inline void order2(unsigned& a, unsigned& b) {

@@ -101,23 +101,25 @@ private:
     std::vector<unsigned char> dirty;  // per chunk
   };
 
-  // A face of a batch's element: the element, and its face number in the shape (-1 for a
-  // shell's own face, taken from its shape's first face).
+  // A face of a batch's element: the element, and the face's number in its shape (a shell's
+  // faces are its shape's, one).
   struct Use {
     int element;
     int face;
   };
-  // The key of a face, its corners sorted, and its corners in order.
+  // A face's corners sorted (what two uses of one face share), and in their turn.
   struct Key {
     int size;
     unsigned sorted[4];
     unsigned order[4];
-    bool operator==(const Key& o) const;
   };
   typedef std::array<unsigned, 4> Sorted;  // a triangle's last NONE
+  // The key of a use; false for a face with a corner the element or the part lacks.
   bool keyOf(const std::vector<Element>& elements, const Use& u, Key& k) const;
+  // Calls f with the uses of each face in turn (their indices in uses).
   template <class F>
   void eachGroup(const std::vector<Element>& elements, const std::vector<Use>& uses, F&& f) const;
+  // The faces of the elements drawn (those with every node in the part).
   static void usesOf(const std::vector<Element>& elements, std::vector<Use>& uses);
   // The slots with that key: the solid's (NONE without), and the shells'.
   void find(const Key& k, unsigned& solid, std::vector<unsigned>& shells) const;

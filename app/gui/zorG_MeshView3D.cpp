@@ -153,6 +153,7 @@ void zorG_MeshView3D::follow(const zorK_ModelChange& change) {
   }
   if (whole) scene->rebuild(part, chosen);
   else scene->choose(chosen);
+  if (meshChanged) pickableStale = true;
   const zorK_OffsetSettings& offset = kernel->offsetSettings();
   if (part && offset.model == model && offset.part == partName) {
     scene->mark(kernel->offsetMarks().highlighted, kernel->offsetMarks().arrows);
@@ -161,7 +162,6 @@ void zorG_MeshView3D::follow(const zorK_ModelChange& change) {
     scene->mark({}, {});
     scene->markFaces({});
   }
-  if (meshChanged) pickableStale = true;
   if (now != drawnPart) {
     drawnPart = now;
     setOrientation(zorG_ViewOrientation::rotationOf(
@@ -379,6 +379,10 @@ void zorG_MeshView3D::project(std::vector<float>& screen, std::vector<unsigned c
   }
 }
 
+std::uint64_t zorG_MeshView3D::faceKey(const zorK_ModelDatabase::Face& f) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.element)) << 32) | static_cast<std::uint32_t>(f.number);
+}
+
 bool zorG_MeshView3D::Looked::operator==(const Looked& o) const {
   return rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
          rotation.w == o.rotation.w && zoom == o.zoom && distance == o.distance && fov == o.fov &&
@@ -473,11 +477,14 @@ const zorK_OffsetFaces::Pickable& zorG_MeshView3D::pickableFaces() {
   if (!pickableStale) return pickable;
   pickableStale = false;
   pickable = zorK_OffsetFaces::Pickable();
+  pickableAt.clear();
   const std::string model = currentModelName();
   const zorK_ModelDatabase::Part* part = kernel->model().findPart(model, kernel->nodeSelection().partIn(kernel->model(), model));
   if (!part) return pickable;
   pickable = zorK_OffsetFaces::pickable(*part);
   for (int& c : pickable.corners) c = scene->indexOf(c);
+  pickableAt.reserve(pickable.faces.size());
+  for (size_t f = 0; f < pickable.faces.size(); ++f) pickableAt.emplace(faceKey(pickable.faces[f]), f);
   return pickable;
 }
 
@@ -506,14 +513,9 @@ bool zorG_MeshView3D::pickFacesAt(int x1, int y1, int x2, int y2, bool click, zo
 }
 
 bool zorG_MeshView3D::pickFaces(const std::vector<zorK_ModelDatabase::Face>& faces) {
-  const zorK_OffsetFaces::Pickable& offered = pickableFaces();
-  std::unordered_set<std::uint64_t> known;
-  auto key = [](const zorK_ModelDatabase::Face& f) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.element)) << 32) | static_cast<std::uint32_t>(f.number);
-  };
-  for (const zorK_ModelDatabase::Face& f : offered.faces) known.insert(key(f));
+  pickableFaces();
   for (const zorK_ModelDatabase::Face& f : faces)
-    if (!known.count(key(f))) return false;
+    if (!pickableAt.count(faceKey(f))) return false;
   std::string value = "pick face";
   for (const zorK_ModelDatabase::Face& f : faces)
     value += " " + std::to_string(f.element) + (f.number > 0 ? ":" + std::to_string(f.number) : std::string());
@@ -549,6 +551,21 @@ void zorG_MeshView3D::markChosenFaces(const zorK_ModelDatabase::Part& part) {
   const zorK_OffsetFaces::Choice& choice = kernel->offsetSettings().faces;
   scene->markFaces({});
   if (choice.kind == zorK_OffsetFaces::WHOLE_PART) return;
+  if (choice.kind == zorK_OffsetFaces::PICKED && !pickableStale) {
+    // Picked faces are of those the view offers to pick, whose corners it has: as many looks
+    // as faces picked.
+    std::vector<unsigned> triangles;
+    for (const zorK_ModelDatabase::Face& f : choice.faces) {
+      auto it = pickableAt.find(faceKey(f));
+      if (it == pickableAt.end()) continue;
+      const int* c = pickable.corners.data() + pickable.cornerStart[it->second];
+      const int n = pickable.cornerStart[it->second + 1] - pickable.cornerStart[it->second];
+      if (std::find(c, c + n, -1) != c + n) continue;
+      for (int k = 1; k + 1 < n; ++k) triangles.insert(triangles.end(), {(unsigned)c[0], (unsigned)c[k], (unsigned)c[k + 1]});
+    }
+    scene->markFaces(std::move(triangles));
+    return;
+  }
   std::vector<zorK_ModelDatabase::Face> faces = choice.faces;  // picked: as they are, whether they go together or not
   std::string why;
   if (choice.kind != zorK_OffsetFaces::PICKED && !zorK_OffsetFaces::resolve(part, choice, faces, why)) return;

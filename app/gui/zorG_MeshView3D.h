@@ -10,8 +10,10 @@
 #include "zorK_OffsetFaces.h"
 #include "zorG_ViewOrientation.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class zorC_TrafficLog;
@@ -163,6 +165,8 @@ private:
   double reportedZoom = 1.0;
   FXVec3f reportedCentre{0, 0, 0};
   zorK_OffsetFaces::Pickable pickable;  // of the drawn part, its corners as scene indices
+  std::unordered_map<std::uint64_t, size_t> pickableAt;  // by faceKey, its place in pickable
+  static std::uint64_t faceKey(const zorK_ModelDatabase::Face& f);
   bool pickableStale = true;
   // The nodes on the screen for the view as it looks now, made again when it looks otherwise
   // or the mesh changed: a pick in an unchanged view looks at the nodes near it alone.
