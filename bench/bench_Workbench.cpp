@@ -15,6 +15,9 @@
 #include "zorK_NodeGeometry.h"
 #include "zorK_NodeSelection.h"
 #include "zorK_UndoHistory.h"
+#include "zorK_OffsetMesher.h"
+
+#include "BenchInstructions.h"
 
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIApp.h"
@@ -28,7 +31,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -97,8 +103,13 @@ struct Cost {
     Cost c;
     double w = wallSeconds(), p = cpuSeconds();
     long long i = instructionCounter().now();
+    // Under callgrind (this kernel gives no hardware counter), callgrind's count.
+    if (!instructionCounter().available()) BenchInstructions::start();
     f();
-    c.instructions = instructionCounter().available() ? instructionCounter().now() - i : -1;
+    if (!instructionCounter().available()) BenchInstructions::stop();
+    c.instructions = instructionCounter().available() ? instructionCounter().now() - i
+                     : BenchInstructions::available() ? (long long)BenchInstructions::lastCount()
+                                                      : -1;
     c.cpu = cpuSeconds() - p;
     c.wall = wallSeconds() - w;
     return c;
@@ -116,16 +127,17 @@ long residentKiB() {
 int sideOf(int nodes) {
   return nodes >= 4000000 ? 2000 : nodes >= 1000000 ? 1000 : nodes >= 500000 ? 708 : nodes >= 100000 ? 317 : 100;
 }
+// The side of the square of about that many triangles (two per quadrilateral).
+int sideOfTriangles(int triangles) { return (int)std::lround(std::sqrt(triangles / 2.0)) + 1; }
 
-// The mesh file of about that many nodes, made once per run.
-const std::string& meshFile(int nodes) {
+// The mesh file of side x side nodes, made once per run.
+const std::string& meshFileOfSide(int side) {
   static std::map<int, std::string> files;
-  std::string& file = files[nodes];
+  std::string& file = files[side];
   if (!file.empty()) return file;
   zorK_GmshSession::ensure();
-  int side = sideOf(nodes);
-  std::string geo = "/tmp/zor-bench-square-" + std::to_string(nodes) + ".geo";
-  file = "/tmp/zor-bench-square-" + std::to_string(nodes) + ".msh";
+  std::string geo = "/tmp/zor-bench-square-side-" + std::to_string(side) + ".geo";
+  file = "/tmp/zor-bench-square-side-" + std::to_string(side) + ".msh";
   std::ofstream(geo) << "Point(1) = {0, 0, 0}; Point(2) = {1, 0, 0}; Point(3) = {1, 1, 0}; Point(4) = {0, 1, 0};\n"
                         "Line(1) = {1, 2}; Line(2) = {2, 3}; Line(3) = {3, 4}; Line(4) = {4, 1};\n"
                         "Curve Loop(1) = {1, 2, 3, 4}; Plane Surface(1) = {1};\n"
@@ -141,15 +153,19 @@ const std::string& meshFile(int nodes) {
   return file;
 }
 
-M::Model& model(int nodes) {
+const std::string& meshFile(int nodes) { return meshFileOfSide(sideOf(nodes)); }
+
+M::Model& modelOfSide(int side) {
   static std::map<int, M::Model> models;
-  M::Model& m = models[nodes];
+  M::Model& m = models[side];
   if (m.parts.empty()) {
     std::string error;
-    if (!zorK_MeshFile::read(meshFile(nodes), m, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    if (!zorK_MeshFile::read(meshFileOfSide(side), m, error)) std::fprintf(stderr, "%s\n", error.c_str());
   }
   return m;
 }
+
+M::Model& model(int nodes) { return modelOfSide(sideOf(nodes)); }
 
 void reportCost(benchmark::State& state, const char* prefix, const Cost& c, long runs) {
   state.counters[std::string(prefix) + "_wall_ms"] = c.wall * 1e3 / runs;
@@ -241,9 +257,10 @@ struct ViewBench {
   FXMainWindow* window = nullptr;
   FXGLVisual* visual = nullptr;
   zorG_MeshView3D* view = nullptr;
-  explicit ViewBench(int nodes) {
+  explicit ViewBench(int nodes) : ViewBench(model(nodes)) {}
+  explicit ViewBench(const M::Model& from) {
     M sample;
-    M::Model m = model(nodes);
+    M::Model m = from;
     sample.addModel(m);
     sesG_SessionState::Instance().SetModelName(cow_String(m.name));
     kernel.reset(new zorK_Kernel(log, zorK_ProcedureRegistry::standard(), std::move(sample)));
@@ -397,7 +414,7 @@ BENCHMARK(BM_SceneOfThePart)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillis
 // into the 3D view's arrays.
 void BM_ResidentMemory(benchmark::State& state) {
   const std::string& file = meshFile((int)state.range(0));
-  double modelKiB = 0, sceneKiB = 0, nodes = 0, elements = 0;
+  double modelKiB = 0, sceneKiB = 0, sceneBytes = 0, nodes = 0, elements = 0;
   for (auto _ : state) {
     long before = residentKiB();
     std::unique_ptr<M::Model> m(new M::Model);
@@ -409,6 +426,7 @@ void BM_ResidentMemory(benchmark::State& state) {
     long drawn = residentKiB();
     modelKiB = (double)(read - before);
     sceneKiB = (double)(drawn - read);
+    sceneBytes = (double)scene.bytes();
     nodes = (double)m->parts[0].nodes.size();
     elements = (double)m->parts[0].elements.size();
   }
@@ -416,6 +434,158 @@ void BM_ResidentMemory(benchmark::State& state) {
   state.counters["elements"] = elements;
   state.counters["model_MiB_per_Mnode"] = modelKiB / 1024 / (nodes / 1e6);
   state.counters["scene_MiB_per_Mnode"] = sceneKiB / 1024 / (nodes / 1e6);
+  state.counters["scene_arrays_MiB_per_Mnode"] = sceneBytes / 1048576 / (nodes / 1e6);
 }
 BENCHMARK(BM_ResidentMemory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Medians of runs, each its own cost.
+struct Medians {
+  std::vector<Cost> runs;
+  void add(const Cost& c) { runs.push_back(c); }
+  static double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+  }
+  void report(benchmark::State& state, const std::string& prefix) const {
+    std::vector<double> wall, cpu, instr;
+    bool counted = !runs.empty();
+    for (const Cost& c : runs) {
+      wall.push_back(c.wall);
+      cpu.push_back(c.cpu);
+      instr.push_back((double)c.instructions);
+      counted = counted && c.instructions >= 0;
+    }
+    state.counters[prefix + "_wall_ms"] = median(wall) * 1e3;
+    state.counters[prefix + "_cpu_ms"] = median(cpu) * 1e3;
+    if (counted) state.counters[prefix + "_Minstr"] = median(instr) / 1e6;
+    state.counters[prefix + "_runs"] = (double)runs.size();
+  }
+};
+
+bool large() {
+  const char* v = std::getenv("ZOR_BENCH_LARGE");
+  return v && *v && std::string(v) != "0";
+}
+
+// Triangles 10k, 100k, 1M, and 4M with ZOR_BENCH_LARGE=1.
+void triangleSizes(benchmark::internal::Benchmark* b) {
+  for (int t : {10000, 100000, 1000000}) b->Arg(t);
+  if (large()) b->Arg(4000000);
+}
+// Nodes 10k, 100k, 1M, and 4M with ZOR_BENCH_LARGE=1.
+void nodeSizes(benchmark::internal::Benchmark* b) {
+  for (int n : {10000, 100000, 1000000}) b->Arg(n);
+  if (large()) b->Arg(4000000);
+}
+
+const int FRAMES = 5;
+
+void reportScene(benchmark::State& state, ViewBench& bench) {
+  state.counters["nodes"] = (double)bench.view->meshScene()->nodeCount();
+  state.counters["triangles"] = (double)bench.view->meshScene()->triangleCount();
+  state.counters["drawn_coarse"] = (double)bench.view->meshScene()->coarseTriangles();
+  state.counters["rebuilds"] = (double)bench.view->meshScene()->rebuilds();
+}
+
+// One frame of the view of a square of that many triangles, fitted (glFinish through the
+// read-back): the first frame, which makes what it draws, apart from the medians of the others.
+void BM_FrameOfASurface(benchmark::State& state) {
+  ViewBench bench(modelOfSide(sideOfTriangles((int)state.range(0))));
+  std::vector<unsigned char> pixels;
+  for (auto _ : state) {
+    Medians first, frames;
+    first.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    for (int f = 0; f < FRAMES; ++f) frames.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    first.report(state, "first_frame");
+    frames.report(state, "frame");
+  }
+  reportScene(state, bench);
+}
+BENCHMARK(BM_FrameOfASurface)->Apply(triangleSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same square after one solid layer on all of it (the offset dialog's default: new nodes
+// for the layer's base), as a reply makes it: the view's update from the step (an undo step
+// made by comparing the model, outside the timing), then its frames.
+void BM_FrameAfterOneSolidLayer(benchmark::State& state) {
+  ViewBench bench(modelOfSide(sideOfTriangles((int)state.range(0))));
+  std::vector<unsigned char> pixels;
+  bench.view->renderFrame(&pixels);
+  M::Model& m = *bench.kernel->model().findModel(bench.kernel->model().modelNames()[0]);
+  zorK_UndoHistory& history = bench.kernel->history();
+  history.begin(m);
+  zorK_OffsetRequest r;
+  r.thickness = 0.01;
+  zorK_OffsetMesher::apply(m.parts[0], r, true);
+  history.commit(m, "offset");
+  for (auto _ : state) {
+    Medians update, first, frames;
+    update.add(Cost::of([&] { bench.view->follow(zorK_ModelChange::of(history.history().back(), false)); }));
+    first.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    for (int f = 0; f < FRAMES; ++f) frames.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    update.report(state, "update");
+    first.report(state, "first_frame");
+    frames.report(state, "frame");
+  }
+  reportScene(state, bench);
+  state.counters["elements"] = (double)m.parts[0].elements.size();
+}
+BENCHMARK(BM_FrameAfterOneSolidLayer)->Apply(triangleSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A move of one node, undone and redone: the model's step taken back or again and the view
+// following it; and the frame after it.
+void BM_NodeMoveUpdate(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  std::vector<unsigned char> pixels;
+  bench.view->renderFrame(&pixels);
+  M::Model& m = *bench.kernel->model().findModel(bench.kernel->model().modelNames()[0]);
+  zorK_UndoHistory& history = bench.kernel->history();
+  history.begin(m);
+  M::Node& moved = m.parts[0].nodes[m.parts[0].nodes.size() / 2 + 7];
+  moved.z += 0.001;
+  history.commit(m, "move");
+  for (auto _ : state) {
+    Medians update, frame;
+    for (int k = 0; k < 2 * FRAMES; ++k) {
+      update.add(Cost::of([&] { k % 2 ? bench.kernel->redo() : bench.kernel->undo(); }));
+      frame.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    }
+    update.report(state, "update");
+    frame.report(state, "frame");
+  }
+  reportScene(state, bench);
+}
+BENCHMARK(BM_NodeMoveUpdate)->Apply(nodeSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Picks: a click on a node (the view projects the nodes, takes the nearest, chooses it, logs
+// and follows the choice), two nodes in turn; and edtK_CreateElement's picks of nodes by label,
+// three to a triangle, each triangle an element added and a step.
+void BM_Pick(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  std::vector<unsigned char> pixels;
+  bench.view->renderFrame(&pixels);
+  const M::Part& part = bench.kernel->model().findModel(bench.kernel->model().modelNames()[0])->parts[0];
+  const int side = (int)std::lround(std::sqrt((double)part.nodes.size()));
+  const int middle = part.nodes[part.nodes.size() / 2].label;
+  int at[2][2];
+  bench.view->screenOf(middle, at[0][0], at[0][1]);
+  bench.view->screenOf(middle + side / 4, at[1][0], at[1][1]);
+  for (auto _ : state) {
+    Medians click, build;
+    for (int k = 0; k < 2 * FRAMES; ++k)
+      click.add(Cost::of([&] { bench.view->pickAt(at[k % 2][0], at[k % 2][1], at[k % 2][0], at[k % 2][1], zorG_NodePick::REPLACE); }));
+    bench.kernel->setElementShape(3);
+    bench.kernel->procedureStarted(cow_String("edtK_CreateElement"), cow_String("Mesh Editor"), true);
+    for (int e = 0; e < FRAMES; ++e) {
+      const int corner = middle + 3 * e;
+      for (int label : {corner, corner + 1, corner + side})
+        build.add(Cost::of([&] { bench.view->pickNode(label); }));
+    }
+    bench.kernel->shutdown();
+    click.report(state, "click");
+    build.report(state, "element_pick");
+  }
+  reportScene(state, bench);
+}
+BENCHMARK(BM_Pick)->Apply(nodeSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
