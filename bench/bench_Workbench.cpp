@@ -19,6 +19,8 @@
 #include "zorK_OffsetMesher.h"
 #include "zorK_UndoHistory.h"
 
+#include "BenchInstructions.h"
+
 #include "modes/kerC_Kernel.h"
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIApp.h"
@@ -37,6 +39,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -105,8 +109,13 @@ struct Cost {
     Cost c;
     double w = wallSeconds(), p = cpuSeconds();
     long long i = instructionCounter().now();
+    // Under callgrind (this kernel gives no hardware counter), callgrind's count.
+    if (!instructionCounter().available()) BenchInstructions::start();
     f();
-    c.instructions = instructionCounter().available() ? instructionCounter().now() - i : -1;
+    if (!instructionCounter().available()) BenchInstructions::stop();
+    c.instructions = instructionCounter().available() ? instructionCounter().now() - i
+                     : BenchInstructions::available() ? (long long)BenchInstructions::lastCount()
+                                                      : -1;
     c.cpu = cpuSeconds() - p;
     c.wall = wallSeconds() - w;
     return c;
@@ -118,16 +127,17 @@ struct Cost {
 int sideOf(int nodes) {
   return nodes >= 4000000 ? 2000 : nodes >= 1000000 ? 1000 : nodes >= 500000 ? 708 : nodes >= 100000 ? 317 : 100;
 }
+// The side of the square of about that many triangles (two per quadrilateral).
+int sideOfTriangles(int triangles) { return (int)std::lround(std::sqrt(triangles / 2.0)) + 1; }
 
-// The mesh file of about that many nodes, made once per run.
-const std::string& meshFile(int nodes) {
+// The mesh file of side x side nodes, made once per run.
+const std::string& meshFileOfSide(int side) {
   static std::map<int, std::string> files;
-  std::string& file = files[nodes];
+  std::string& file = files[side];
   if (!file.empty()) return file;
   zorK_GmshSession::ensure();
-  int side = sideOf(nodes);
-  std::string geo = "/tmp/zor-bench-square-" + std::to_string(nodes) + ".geo";
-  file = "/tmp/zor-bench-square-" + std::to_string(nodes) + ".msh";
+  std::string geo = "/tmp/zor-bench-square-side-" + std::to_string(side) + ".geo";
+  file = "/tmp/zor-bench-square-side-" + std::to_string(side) + ".msh";
   std::ofstream(geo) << "Point(1) = {0, 0, 0}; Point(2) = {1, 0, 0}; Point(3) = {1, 1, 0}; Point(4) = {0, 1, 0};\n"
                         "Line(1) = {1, 2}; Line(2) = {2, 3}; Line(3) = {3, 4}; Line(4) = {4, 1};\n"
                         "Curve Loop(1) = {1, 2, 3, 4}; Plane Surface(1) = {1};\n"
@@ -146,15 +156,19 @@ const std::string& meshFile(int nodes) {
   return file;
 }
 
-M::Model& model(int nodes) {
+const std::string& meshFile(int nodes) { return meshFileOfSide(sideOf(nodes)); }
+
+M::Model& modelOfSide(int side) {
   static std::map<int, M::Model> models;
-  M::Model& m = models[nodes];
+  M::Model& m = models[side];
   if (m.parts.empty()) {
     std::string error;
-    if (!zorK_MeshFile::read(meshFile(nodes), m, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    if (!zorK_MeshFile::read(meshFileOfSide(side), m, error)) std::fprintf(stderr, "%s\n", error.c_str());
   }
   return m;
 }
+
+M::Model& model(int nodes) { return modelOfSide(sideOf(nodes)); }
 
 void reportCost(benchmark::State& state, const char* prefix, const Cost& c, long runs) {
   state.counters[std::string(prefix) + "_wall_ms"] = c.wall * 1e3 / runs;
@@ -176,8 +190,8 @@ double median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// Medians of several costs, reported as NAME_wall_ms and NAME_cpu_ms.
-struct Medians {
+// Medians of several costs by name, reported as NAME_wall_ms and NAME_cpu_ms.
+struct NamedMedians {
   std::map<std::string, std::vector<double>> wall, cpu;
   void add(const std::string& name, const Cost& c) {
     wall[name].push_back(c.wall);
@@ -294,9 +308,10 @@ struct ViewBench {
   FXGLVisual* visual = nullptr;
   zorG_MeshView3D* view = nullptr;
   // Without the view (withView false), the kernel and the window alone.
-  explicit ViewBench(int nodes, bool withView = true) {
+  explicit ViewBench(int nodes, bool withView = true) : ViewBench(model(nodes), withView) {}
+  explicit ViewBench(const M::Model& from, bool withView = true) {
     M sample;
-    M::Model m = model(nodes);
+    M::Model m = from;
     sample.addModel(m);
     sesG_SessionState::Instance().SetModelName(cow_String(m.name));
     kernel.reset(new zorK_Kernel(log, zorK_ProcedureRegistry::standard(), std::move(sample)));
@@ -415,7 +430,7 @@ void BM_UndoOfAMove(benchmark::State& state) {
   if (kind == 0 || kind == 3)
     for (size_t i = 0; i < part.nodes.size(); ++i) at.push_back(i);
   if (kind == 1) at.push_back(part.nodes.size() / 2);
-  Medians costs;
+  NamedMedians costs;
   size_t held = 0;
   bool made = false;
   for (auto _ : state) {
@@ -475,7 +490,7 @@ double heapBytes() {
 
 void BM_ResidentMemory(benchmark::State& state) {
   const std::string& file = meshFile((int)state.range(0));
-  double modelBytes = 0, sceneBytes = 0, layerBytes = 0, nodes = 0, elements = 0;
+  double modelBytes = 0, sceneBytes = 0, sceneArrays = 0, layerBytes = 0, nodes = 0, elements = 0;
   for (auto _ : state) {
     const double before = heapBytes();
     std::unique_ptr<M::Model> m(new M::Model);
@@ -486,6 +501,7 @@ void BM_ResidentMemory(benchmark::State& state) {
       zorG_MeshScene scene;
       scene.rebuild(&m->parts[0], {});
       sceneBytes = heapBytes() - read;
+      sceneArrays = (double)scene.bytes();
     }
     nodes = (double)m->parts[0].nodes.size();
     elements = (double)m->parts[0].elements.size();
@@ -501,6 +517,7 @@ void BM_ResidentMemory(benchmark::State& state) {
   state.counters["model_MiB"] = modelBytes / 1048576;
   state.counters["model_MiB_per_Mnode"] = modelBytes / 1048576 / (nodes / 1e6);
   state.counters["scene_MiB_per_Mnode"] = sceneBytes / 1048576 / (nodes / 1e6);
+  state.counters["scene_arrays_MiB_per_Mnode"] = sceneArrays / 1048576 / (nodes / 1e6);
   state.counters["after_layer_model_MiB"] = (modelBytes + layerBytes) / 1048576;
 }
 BENCHMARK(BM_ResidentMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -547,7 +564,7 @@ void BM_OffsetOneSolidLayer(benchmark::State& state) {
   }
   const bool withGmsh = state.range(1) != 0;
   const omu_PrimTuple reply = oneSolidLayer();
-  Medians m;
+  NamedMedians m;
   size_t before = 0, after = 0;
   long iteration = 0;
   for (auto _ : state) {
@@ -633,4 +650,156 @@ void BM_QuitAfterAnOffset(benchmark::State& state) {
   state.counters["quit_cpu_ms"] = 1e3 * median(cpu);
 }
 BENCHMARK(BM_QuitAfterAnOffset)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// Medians of runs, each its own cost.
+struct Medians {
+  std::vector<Cost> runs;
+  void add(const Cost& c) { runs.push_back(c); }
+  static double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+  }
+  void report(benchmark::State& state, const std::string& prefix) const {
+    std::vector<double> wall, cpu, instr;
+    bool counted = !runs.empty();
+    for (const Cost& c : runs) {
+      wall.push_back(c.wall);
+      cpu.push_back(c.cpu);
+      instr.push_back((double)c.instructions);
+      counted = counted && c.instructions >= 0;
+    }
+    state.counters[prefix + "_wall_ms"] = median(wall) * 1e3;
+    state.counters[prefix + "_cpu_ms"] = median(cpu) * 1e3;
+    if (counted) state.counters[prefix + "_Minstr"] = median(instr) / 1e6;
+    state.counters[prefix + "_runs"] = (double)runs.size();
+  }
+};
+
+bool large() {
+  const char* v = std::getenv("ZOR_BENCH_LARGE");
+  return v && *v && std::string(v) != "0";
+}
+
+// Triangles 10k, 100k, 1M, and 4M with ZOR_BENCH_LARGE=1.
+void triangleSizes(benchmark::internal::Benchmark* b) {
+  for (int t : {10000, 100000, 1000000}) b->Arg(t);
+  if (large()) b->Arg(4000000);
+}
+// Nodes 10k, 100k, 1M, and 4M with ZOR_BENCH_LARGE=1.
+void nodeSizes(benchmark::internal::Benchmark* b) {
+  for (int n : {10000, 100000, 1000000}) b->Arg(n);
+  if (large()) b->Arg(4000000);
+}
+
+const int FRAMES = 5;
+
+void reportScene(benchmark::State& state, ViewBench& bench) {
+  state.counters["nodes"] = (double)bench.view->meshScene()->nodeCount();
+  state.counters["triangles"] = (double)bench.view->meshScene()->triangleCount();
+  state.counters["drawn_coarse"] = (double)bench.view->meshScene()->coarseTriangles();
+  state.counters["rebuilds"] = (double)bench.view->meshScene()->rebuilds();
+}
+
+// One frame of the view of a square of that many triangles, fitted (glFinish through the
+// read-back): the first frame, which makes what it draws, apart from the medians of the others.
+void BM_FrameOfASurface(benchmark::State& state) {
+  ViewBench bench(modelOfSide(sideOfTriangles((int)state.range(0))));
+  std::vector<unsigned char> pixels;
+  for (auto _ : state) {
+    Medians first, frames;
+    first.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    for (int f = 0; f < FRAMES; ++f) frames.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    first.report(state, "first_frame");
+    frames.report(state, "frame");
+  }
+  reportScene(state, bench);
+}
+BENCHMARK(BM_FrameOfASurface)->Apply(triangleSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same square after one solid layer on all of it (the offset dialog's default: new nodes
+// for the layer's base), as a reply makes it: the view's update from the step (an undo step
+// made by comparing the model, outside the timing), then its frames.
+void BM_FrameAfterOneSolidLayer(benchmark::State& state) {
+  ViewBench bench(modelOfSide(sideOfTriangles((int)state.range(0))));
+  std::vector<unsigned char> pixels;
+  bench.view->renderFrame(&pixels);
+  M::Model& m = *bench.kernel->model().findModel(bench.kernel->model().modelNames()[0]);
+  zorK_UndoHistory& history = bench.kernel->history();
+  history.begin(m);
+  zorK_OffsetRequest r;
+  r.thickness = 0.01;
+  zorK_OffsetMesher::apply(m.parts[0], r, true);
+  history.commit(m, "offset");
+  for (auto _ : state) {
+    Medians update, first, frames;
+    update.add(Cost::of([&] { bench.view->follow(zorK_ModelChange::of(history.history().back(), false)); }));
+    first.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    for (int f = 0; f < FRAMES; ++f) frames.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    update.report(state, "update");
+    first.report(state, "first_frame");
+    frames.report(state, "frame");
+  }
+  reportScene(state, bench);
+  state.counters["elements"] = (double)m.parts[0].elements.size();
+}
+BENCHMARK(BM_FrameAfterOneSolidLayer)->Apply(triangleSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A move of one node, undone and redone: the model's step taken back or again and the view
+// following it; and the frame after it.
+void BM_NodeMoveUpdate(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  std::vector<unsigned char> pixels;
+  bench.view->renderFrame(&pixels);
+  M::Model& m = *bench.kernel->model().findModel(bench.kernel->model().modelNames()[0]);
+  zorK_UndoHistory& history = bench.kernel->history();
+  history.begin(m);
+  M::Node& moved = m.parts[0].nodes[m.parts[0].nodes.size() / 2 + 7];
+  moved.z += 0.001;
+  history.commit(m, "move");
+  for (auto _ : state) {
+    Medians update, frame;
+    for (int k = 0; k < 2 * FRAMES; ++k) {
+      update.add(Cost::of([&] { k % 2 ? bench.kernel->redo() : bench.kernel->undo(); }));
+      frame.add(Cost::of([&] { bench.view->renderFrame(&pixels); }));
+    }
+    update.report(state, "update");
+    frame.report(state, "frame");
+  }
+  reportScene(state, bench);
+}
+BENCHMARK(BM_NodeMoveUpdate)->Apply(nodeSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Picks: a click on a node (the view projects the nodes, takes the nearest, chooses it, logs
+// and follows the choice), two nodes in turn; and edtK_CreateElement's picks of nodes by label,
+// three to a triangle, each triangle an element added and a step.
+void BM_Pick(benchmark::State& state) {
+  ViewBench bench((int)state.range(0));
+  std::vector<unsigned char> pixels;
+  bench.view->renderFrame(&pixels);
+  const M::Part& part = bench.kernel->model().findModel(bench.kernel->model().modelNames()[0])->parts[0];
+  const int side = (int)std::lround(std::sqrt((double)part.nodes.size()));
+  const int middle = part.nodes[part.nodes.size() / 2].label;
+  int at[2][2];
+  bench.view->screenOf(middle, at[0][0], at[0][1]);
+  bench.view->screenOf(middle + side / 4, at[1][0], at[1][1]);
+  for (auto _ : state) {
+    Medians click, build;
+    for (int k = 0; k < 2 * FRAMES; ++k)
+      click.add(Cost::of([&] { bench.view->pickAt(at[k % 2][0], at[k % 2][1], at[k % 2][0], at[k % 2][1], zorG_NodePick::REPLACE); }));
+    bench.kernel->setElementShape(3);
+    bench.kernel->procedureStarted(cow_String("edtK_CreateElement"), cow_String("Mesh Editor"), true);
+    for (int e = 0; e < FRAMES; ++e) {
+      const int corner = middle + 3 * e;
+      for (int label : {corner, corner + 1, corner + side})
+        build.add(Cost::of([&] { bench.view->pickNode(label); }));
+    }
+    bench.kernel->shutdown();
+    click.report(state, "click");
+    build.report(state, "element_pick");
+  }
+  reportScene(state, bench);
+}
+BENCHMARK(BM_Pick)->Apply(nodeSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 }

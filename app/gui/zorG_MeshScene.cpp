@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 FXIMPLEMENT(zorG_MeshScene, FXGLObject, nullptr, 0)
 
@@ -26,22 +28,117 @@ int zorG_MeshScene::indexOf(int label) const {
   return it != sparseIndex.end() && it->first == label ? it->second : -1;
 }
 
+void zorG_MeshScene::indexLabel(int label, int index) {
+  if (label < 0) return;
+  if ((size_t)label >= denseIndex.size()) denseIndex.resize(std::max((size_t)label + 1, denseIndex.size() * 3 / 2), -1);
+  denseIndex[(size_t)label] = index;
+}
+
+// Edges run straight from corner to corner, as the faces are drawn flat between their corners;
+// a line element is drawn through its midside node. An element of a shape without edges is the
+// path through its nodes.
+bool zorG_MeshScene::faceElement(const zorK_ModelDatabase::Element& e, zorG_DrawnFaces::Element& out,
+                                 std::vector<int>& at) {
+  const zorK_ElementShape::Shape* shape = e.type.shape();
+  const int count = (int)e.nodes.size();
+  if (shape && shape->dimension >= 2 && shape->faces.count > 0) {
+    for (int label : e.nodes) at.push_back(indexOf(label));
+    out = {shape, nullptr, count};
+    return true;
+  }
+  for (int label : e.nodes)
+    if (indexOf(label) < 0) return false;  // an element with a node the part lacks is not drawn
+  auto segment = [&](int a, int b) {
+    if (std::max(a, b) < count) lines.insert(lines.end(), {(unsigned)indexOf(e.nodes[(size_t)a]), (unsigned)indexOf(e.nodes[(size_t)b])});
+  };
+  if (!shape || shape->edges.count == 0) {
+    for (int k = 0; k + 1 < count; ++k) segment(k, k + 1);
+    return false;
+  }
+  for (const zorK_ElementShape::Edge& edge : shape->edges) {
+    if (shape->dimension == 1 && edge.mid >= 0) {
+      segment(edge.a, edge.mid);
+      segment(edge.mid, edge.b);
+    } else {
+      segment(edge.a, edge.b);
+    }
+  }
+  return false;
+}
+
+bool zorG_MeshScene::batchOf(const zorK_ElementList& list, const std::vector<size_t>* at,
+                             std::vector<zorG_DrawnFaces::Element>& batch, std::vector<int>& nodes, bool lineGone) {
+  batch.clear();
+  nodes.clear();
+  std::vector<size_t> starts;
+  const size_t count = at ? at->size() : list.size();
+  batch.reserve(count);
+  starts.reserve(count);
+  if (!at) nodes.reserve(list.nodeLabels().size());
+  const size_t lineCount = lines.size();
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = at ? (*at)[k] : k;
+    if (i >= list.size()) continue;
+    zorG_DrawnFaces::Element f{nullptr, nullptr, 0};
+    const size_t first = nodes.size();
+    if (faceElement(list[i], f, nodes)) {
+      batch.push_back(f);
+      starts.push_back(first);
+    } else if (lineGone && lines.size() != lineCount) {
+      return false;  // a line element went: its segments are not found by element
+    }
+  }
+  for (size_t k = 0; k < batch.size(); ++k) batch[k].nodes = nodes.data() + starts[k];
+  return true;
+}
+
+void zorG_MeshScene::measureEdges() {
+  // Up to SAMPLE segments, spread evenly over the borders and the line elements.
+  const size_t SAMPLE = 4096;
+  const std::vector<unsigned>* lists[3] = {&drawn.borders(0), &drawn.borders(1), &lines};
+  size_t total = 0;
+  for (const std::vector<unsigned>* l : lists) total += l->size() / 2;
+  meanEdge = 0.0;
+  if (total == 0) return;
+  const size_t step = std::max<size_t>(1, total / SAMPLE);
+  double sum = 0.0;
+  size_t taken = 0, skip = 0;  // segments to pass over at the start of the next list
+  for (const std::vector<unsigned>* l : lists) {
+    const size_t count = l->size() / 2;
+    size_t i = skip;
+    for (; i < count; i += step) {
+      const float *a = &xyz[3 * (size_t)(*l)[2 * i]], *b = &xyz[3 * (size_t)(*l)[2 * i + 1]];
+      sum += std::sqrt((double)(a[0] - b[0]) * (a[0] - b[0]) + (double)(a[1] - b[1]) * (a[1] - b[1]) +
+                       (double)(a[2] - b[2]) * (a[2] - b[2]));
+      ++taken;
+    }
+    skip = i - count;
+  }
+  meanEdge = taken > 0 ? sum / (double)taken : 0.0;
+}
+
 void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::vector<int>& chosen) {
+  ++wholeBuilds;
+  ++changes;
   xyz.clear();
   normals.clear();
-  faces.clear();
   lines.clear();
   labelOf.clear();
   denseIndex.clear();
   sparseIndex.clear();
   sharp.clear();
   chosenFaces.clear();
+  chosenIndex.clear();
   arrowXyz.clear();
   arrowColours.clear();
+  coarse.clear();
+  coarseChosenStale = true;
   shaftVertices = 0;
   box = FXRangef(0, 0, 0, 0, 0, 0);
+  boxStale = false;
   meanEdge = 0.0;
   topLabel = 0;
+  drawn.clear(0);
   if (part) {
     const size_t n = part->nodes.size();
     xyz.resize(3 * n);
@@ -69,76 +166,211 @@ void zorG_MeshScene::rebuild(const zorK_ModelDatabase::Part* part, const std::ve
       box = FXRangef(xyz[0], xyz[0], xyz[1], xyz[1], xyz[2], xyz[2]);
       for (size_t i = 1; i < n; ++i) box.include(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     }
-    normals.assign(3 * n, 0.0f);
-    // Edges run straight from corner to corner, as the faces are drawn flat between their
-    // corners; a line element is drawn through its midside node. An element of a shape
-    // without edges is the path through its nodes.
-    std::vector<int> corner;
-    for (const zorK_ModelDatabase::Element e : part->elements) {
-      const zorK_ElementShape::Shape* shape = e.type.shape();
-      corner.resize(e.nodes.size());
-      bool whole = true;
-      for (size_t k = 0; k < e.nodes.size(); ++k) whole = (corner[k] = indexOf(e.nodes[k])) >= 0 && whole;
-      if (!whole) continue;  // an element with a node the part lacks is not drawn
-      if (!shape || shape->edges.count == 0) {
-        for (size_t k = 0; k + 1 < corner.size(); ++k) lines.insert(lines.end(), {(unsigned)corner[k], (unsigned)corner[k + 1]});
-        continue;
-      }
-      auto segment = [&](int a, int b) {
-        if ((size_t)std::max(a, b) < corner.size()) lines.insert(lines.end(), {(unsigned)corner[a], (unsigned)corner[b]});
-      };
-      for (const zorK_ElementShape::Edge& edge : shape->edges) {
-        if (shape->dimension == 1 && edge.mid >= 0) {
-          segment(edge.a, edge.mid);
-          segment(edge.mid, edge.b);
-        } else {
-          segment(edge.a, edge.b);
-        }
-      }
-      for (const zorK_ElementShape::Face& f : shape->faces) {
-        bool fits = true;
-        for (int k = 0; k < f.size; ++k) fits = fits && (size_t)f.corner[k] < corner.size();
-        if (!fits) continue;
-        for (int k = 1; k + 1 < f.size; ++k) {
-          unsigned a = corner[f.corner[0]], b = corner[f.corner[k]], c = corner[f.corner[k + 1]];
-          faces.insert(faces.end(), {a, b, c});
-          float u[3], v[3], w[3];
-          for (int d = 0; d < 3; ++d) {
-            u[d] = xyz[3 * b + d] - xyz[3 * a + d];
-            v[d] = xyz[3 * c + d] - xyz[3 * a + d];
-          }
-          w[0] = u[1] * v[2] - u[2] * v[1];
-          w[1] = u[2] * v[0] - u[0] * v[2];
-          w[2] = u[0] * v[1] - u[1] * v[0];
-          for (unsigned idx : {a, b, c})
-            for (int d = 0; d < 3; ++d) normals[3 * idx + d] += w[d];
-        }
-      }
+    drawn.clear(n);
+    {
+      std::vector<zorG_DrawnFaces::Element> batch;
+      std::vector<int> nodes;
+      batchOf(part->elements, nullptr, batch, nodes, false);
+      drawn.add(batch);
     }
-    double total = 0.0;
-    for (size_t k = 0; k < lines.size(); k += 2) {
-      const float *a = &xyz[3 * lines[k]], *b = &xyz[3 * lines[k + 1]];
-      total += std::sqrt((double)(a[0] - b[0]) * (a[0] - b[0]) + (double)(a[1] - b[1]) * (a[1] - b[1]) +
-                         (double)(a[2] - b[2]) * (a[2] - b[2]));
-    }
-    meanEdge = lines.empty() ? 0.0 : total / (double)(lines.size() / 2);
-    for (size_t i = 0; i < n; ++i) {
-      float* m = &normals[3 * i];
-      float len = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
-      if (len > 0) {
-        m[0] /= len;
-        m[1] /= len;
-        m[2] /= len;
-      } else {
-        m[2] = 1.0f;
-      }
-    }
+    std::vector<unsigned> touched;
+    drawn.takeTouched(touched);
+    normals.resize(3 * n);
+    drawn.allNormals(xyz.data(), normals.data());
+    measureEdges();
   }
+  colours.assign(3 * labelOf.size(), 0);
   choose(chosen);
 }
 
+bool zorG_MeshScene::apply(const zorK_ModelDatabase::Part& part, const zorK_UndoHistory::PartChange& change,
+                           bool undone) {
+  typedef zorK_ModelDatabase M;
+  // What the scene shows goes (the step holds it: before the step while it is done, after it
+  // while it is undone); what comes is in the part, at these places.
+  const zorK_UndoHistory::ListChange<std::vector<M::Node>>& nc = change.nodes;
+  const zorK_UndoHistory::ListChange<zorK_ElementList>& ec = change.elements;
+  auto comeAt = [&](const std::vector<size_t>& came, const std::vector<size_t>& gone, size_t tailFrom, size_t tailCount) {
+    std::vector<size_t> at = undone ? gone : came;
+    if (!undone)
+      for (size_t k = 0; k < tailCount; ++k) at.push_back(tailFrom + k);
+    return at;
+  };
+  const std::vector<M::Node>& goneNodes = nc.held;
+  const std::vector<size_t> cameNodeAt = comeAt(nc.came, nc.gone, nc.tailFrom, nc.tailCount);
+  const std::vector<size_t> cameElementAt = comeAt(ec.came, ec.gone, ec.tailFrom, ec.tailCount);
+  for (size_t i : cameNodeAt)
+    if (i >= part.nodes.size()) return false;
+  if (labelOf.empty()) return false;
+  if (!sparseIndex.empty() && goneNodes.size() != cameNodeAt.size()) return false;
+  for (unsigned i : chosenIndex) colours[3 * (size_t)i] = 0;
+  chosenIndex.clear();
+  coarseChosenStale = true;
+  ++changes;
+
+  // The elements that went (with the nodes they had, all still here), then the nodes, then the
+  // elements that came.
+  std::vector<zorG_DrawnFaces::Element> batch;
+  std::vector<int> batchNodes;
+  if (!ec.held.empty()) {
+    if (!batchOf(ec.held, nullptr, batch, batchNodes, true)) return false;
+    if (!drawn.remove(batch)) return false;
+  }
+
+  // A node in both lists moved; one in the first alone went, in the second alone came.
+  std::vector<unsigned> moved;
+  std::vector<int> gone;
+  std::vector<size_t> came;  // places in the part
+  if (nc.inPlace || (goneNodes.size() == cameNodeAt.size() && [&] {
+        for (size_t k = 0; k < goneNodes.size(); ++k)
+          if (goneNodes[k].label != part.nodes[cameNodeAt[k]].label) return false;
+        return true;
+      }())) {
+    for (size_t i : cameNodeAt) {
+      const int at = indexOf(part.nodes[i].label);
+      if (at < 0) return false;
+      moved.push_back((unsigned)at);
+    }
+  } else if (!(goneNodes.empty() && cameNodeAt.empty())) {
+    // Labels in both lists (nodes that moved) only where both have some.
+    std::unordered_set<int> before, after;
+    if (!goneNodes.empty() && !cameNodeAt.empty()) {
+      for (const M::Node& g : goneNodes) before.insert(g.label);
+      for (size_t i : cameNodeAt) after.insert(part.nodes[i].label);
+    }
+    for (const M::Node& g : goneNodes)
+      if (!after.count(g.label)) gone.push_back(indexOf(g.label));
+    for (size_t i : cameNodeAt) {
+      if (before.count(part.nodes[i].label)) {
+        const int at = indexOf(part.nodes[i].label);
+        if (at < 0) return false;
+        moved.push_back((unsigned)at);
+      } else {
+        came.push_back(i);
+      }
+    }
+  }
+  if (!gone.empty()) {
+    // Nodes go from the end only (as an offset's do when it is undone).
+    std::sort(gone.begin(), gone.end());
+    const size_t n = labelOf.size();
+    if (gone.front() < 0 || (size_t)gone.front() != n - gone.size()) return false;
+    for (size_t k = 0; k < gone.size(); ++k)
+      if ((size_t)gone[k] != n - gone.size() + k) return false;
+    for (int i : gone) indexLabel(labelOf[(size_t)i], -1);
+    const size_t left = n - gone.size();
+    labelOf.resize(left);
+    xyz.resize(3 * left);
+    normals.resize(3 * left);
+    colours.resize(3 * left);
+    drawn.resizeNodes(left);
+    boxStale = true;
+  }
+  if (!moved.empty()) {
+    // The places after the change, from the part (by label where nodes came too).
+    std::unordered_map<int, size_t> placeOf;
+    if (moved.size() != cameNodeAt.size()) {
+      placeOf.reserve(cameNodeAt.size());
+      for (size_t c : cameNodeAt) placeOf.emplace(part.nodes[c].label, c);
+    }
+    for (size_t k = 0; k < moved.size(); ++k) {
+      const unsigned i = moved[k];
+      const M::Node* node =
+          moved.size() == cameNodeAt.size() ? &part.nodes[cameNodeAt[k]] : &part.nodes[placeOf.at(labelOf[i])];
+      xyz[3 * (size_t)i] = (float)node->x;
+      xyz[3 * (size_t)i + 1] = (float)node->y;
+      xyz[3 * (size_t)i + 2] = (float)node->z;
+      box.include(xyz[3 * (size_t)i], xyz[3 * (size_t)i + 1], xyz[3 * (size_t)i + 2]);
+    }
+    boxStale = true;
+  }
+  if (!came.empty()) {
+    if (!sparseIndex.empty()) return false;
+    const size_t n = labelOf.size();
+    for (size_t c : came)
+      if (indexOf(part.nodes[c].label) >= 0) return false;  // a label twice
+    xyz.resize(3 * (n + came.size()));
+    labelOf.resize(n + came.size());
+    for (size_t k = 0; k < came.size(); ++k) {
+      const size_t i = n + k;
+      const M::Node& node = part.nodes[came[k]];
+      xyz[3 * i] = (float)node.x;
+      xyz[3 * i + 1] = (float)node.y;
+      xyz[3 * i + 2] = (float)node.z;
+      labelOf[i] = node.label;
+      indexLabel(node.label, (int)i);
+      topLabel = std::max(topLabel, node.label);
+      if (i == 0) box = FXRangef(xyz[0], xyz[0], xyz[1], xyz[1], xyz[2], xyz[2]);
+      else box.include(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
+      drawn.resizeNodes(i + 1);
+      drawn.touch((unsigned)i);
+    }
+    normals.resize(3 * labelOf.size(), 0.0f);
+    colours.resize(3 * labelOf.size(), 0);
+  }
+  if (!cameElementAt.empty()) {
+    batchOf(part.elements, &cameElementAt, batch, batchNodes, false);
+    drawn.add(batch);
+  }
+
+  // The normals of the nodes of the faces that came or went, of the moved nodes, and of the
+  // nodes round them, whose faces turned.
+  for (unsigned i : moved) {
+    drawn.touch(i);
+    drawn.eachFaceOf(i, [&](int pool, size_t slot, int) {
+      unsigned c[4];
+      drawn.corners(pool, slot, c);
+      for (int k = 0; k < (pool == 1 ? 4 : 3); ++k) drawn.touch(c[k]);
+    });
+  }
+  std::vector<unsigned> nodes;
+  drawn.takeTouched(nodes);
+  if (nodes.size() > labelOf.size() / 4) {
+    drawn.allNormals(xyz.data(), normals.data());  // most of them: in one pass over the faces
+  } else {
+    drawn.normalsOf(nodes, xyz.data(), normals.data());
+  }
+  for (unsigned i : nodes) drawn.touchChunksOf(i);
+  measureEdges();
+  return true;
+}
+
+const FXRangef& zorG_MeshScene::extent() {
+  if (boxStale) {
+    boxStale = false;
+    const size_t n = labelOf.size();
+    box = FXRangef(0, 0, 0, 0, 0, 0);
+    if (n > 0) {
+      box = FXRangef(xyz[0], xyz[0], xyz[1], xyz[1], xyz[2], xyz[2]);
+      for (size_t i = 1; i < n; ++i) box.include(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
+    }
+  }
+  return box;
+}
+
+size_t zorG_MeshScene::bytes() const {
+  auto of = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+  return of(xyz) + of(normals) + of(colours) + of(lines) + of(chosenIndex) + of(sharp) + of(chosenFaces) + of(depths) +
+         of(arrowXyz) + of(arrowColours) + of(labelOf) + of(denseIndex) + of(sparseIndex) + of(coarseChosen) +
+         drawn.bytes() + coarse.bytes();
+}
+
+std::vector<unsigned> zorG_MeshScene::triangles() const {
+  std::vector<unsigned> out(drawn.triangles(0));
+  out.insert(out.end(), drawn.triangles(1).begin(), drawn.triangles(1).end());
+  return out;
+}
+
+std::vector<unsigned> zorG_MeshScene::edges() const {
+  std::vector<unsigned> out(drawn.borders(0));
+  out.insert(out.end(), drawn.borders(1).begin(), drawn.borders(1).end());
+  out.insert(out.end(), lines.begin(), lines.end());
+  return out;
+}
+
 void zorG_MeshScene::choose(const std::vector<int>& chosen) {
-  colours.assign(3 * labelOf.size(), 0);
+  for (unsigned i : chosenIndex)
+    if (3 * (size_t)i < colours.size()) colours[3 * (size_t)i] = 0;
   chosenIndex.clear();
   for (int label : chosen) {
     int i = indexOf(label);
@@ -192,7 +424,7 @@ void zorG_MeshScene::mark(const std::vector<int>& edgeLabels, const std::vector<
 }
 
 void zorG_MeshScene::bounds(FXRangef& out) {
-  out = box;
+  out = extent();
   // A flat or single-node mesh still has a size to look at.
   float size = std::max(box.longest(), 1e-3f);
   for (int d = 0; d < 3; ++d)
@@ -258,13 +490,19 @@ void zorG_MeshScene::nodesInSight(std::vector<unsigned char>& inSight) {
 }
 
 void zorG_MeshScene::draw(FXGLViewer* viewer) {
+  coarse.noteChanges(drawn);
+  coarseDrawn = false;
   if (labelOf.empty()) return;
-  const bool dense = !faces.empty() && viewer && denserThanPixels(meanEdge, viewer->worldPix());
+  const size_t triangleTotal = drawn.triangleCount();
+  const bool dense = triangleTotal > 0 && viewer && denserThanPixels(meanEdge, viewer->worldPix());
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const size_t pixels = (size_t)std::max(viewport[2], 1) * (size_t)std::max(viewport[3], 1);
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT |
                GL_DEPTH_BUFFER_BIT | GL_LIST_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(3, GL_FLOAT, 0, xyz.data());
-  if (!faces.empty()) {
+  if (triangleTotal > 0) {
     glEnable(GL_LIGHTING);
     glEnable(GL_COLOR_MATERIAL);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
@@ -274,22 +512,56 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
     glEnableClientState(GL_NORMAL_ARRAY);
     glNormalPointer(GL_FLOAT, 0, normals.data());
     glColor3f(0.55f, 0.68f, 0.85f);
-    glDrawElements(GL_TRIANGLES, (GLsizei)faces.size(), GL_UNSIGNED_INT, faces.data());
-    if (!chosenFaces.empty()) {
-      glDepthFunc(GL_LEQUAL);
-      glColor3ubv(CHOSEN_FACE_COLOUR);
-      glDrawElements(GL_TRIANGLES, (GLsizei)chosenFaces.size(), GL_UNSIGNED_INT, chosenFaces.data());
-      glDepthFunc(GL_LESS);
+    if (viewer && triangleTotal > pixels) {
+      // More triangles than pixels: drawn coarser, in cubes of about a pixel, set back by a cube
+      // (their corners are up to half a cube off the faces) so the nodes and marks on the faces
+      // stay in front of them.
+      coarse.update(drawn, xyz.data(), normals.data(), zorG_CoarseSurface::cubeFor(viewer->worldPix()), pixels);
+      coarseDrawn = true;
+      GLfloat projection[16];
+      glGetFloatv(GL_PROJECTION_MATRIX, projection);
+      GLint depthBits = 24;
+      glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+      const double back = std::fabs(projection[10]) * 0.5 * coarse.cube() * std::ldexp(1.0, std::min(depthBits, 30));
+      glPolygonOffset(1.0f, (float)(1.0 + std::min(back, 1e7)));
+      coarse.draw();
+      if (!chosenFaces.empty()) {
+        if (coarseChosenStale || coarseChosenCube != coarse.cube()) {
+          coarse.coarsen(chosenFaces, xyz.data(), normals.data(), coarseChosen);
+          coarseChosenCube = coarse.cube();
+          coarseChosenStale = false;
+        }
+        glDepthFunc(GL_LEQUAL);
+        glColor3ubv(CHOSEN_FACE_COLOUR);
+        glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), coarseChosen.data());
+        glNormalPointer(GL_FLOAT, 6 * sizeof(float), coarseChosen.data() + 3);
+        glDrawArrays(GL_TRIANGLES, 0, (GLsizei)(coarseChosen.size() / 6));
+        glDepthFunc(GL_LESS);
+      }
+      glVertexPointer(3, GL_FLOAT, 0, xyz.data());
+    } else {
+      for (int pool = 0; pool < 2; ++pool)
+        if (!drawn.triangles(pool).empty())
+          glDrawElements(GL_TRIANGLES, (GLsizei)drawn.triangles(pool).size(), GL_UNSIGNED_INT, drawn.triangles(pool).data());
+      if (!chosenFaces.empty()) {
+        glDepthFunc(GL_LEQUAL);
+        glColor3ubv(CHOSEN_FACE_COLOUR);
+        glDrawElements(GL_TRIANGLES, (GLsizei)chosenFaces.size(), GL_UNSIGNED_INT, chosenFaces.data());
+        glDepthFunc(GL_LESS);
+      }
     }
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_LIGHTING);
   }
   glDisable(GL_LIGHTING);
-  if (!lines.empty() && !dense) {
+  if (!dense) {
     glColor3f(0.1f, 0.1f, 0.15f);
     glLineWidth(1.0f);
-    glDrawElements(GL_LINES, (GLsizei)lines.size(), GL_UNSIGNED_INT, lines.data());
+    for (int pool = 0; pool < 2; ++pool)
+      if (!drawn.borders(pool).empty())
+        glDrawElements(GL_LINES, (GLsizei)drawn.borders(pool).size(), GL_UNSIGNED_INT, drawn.borders(pool).data());
+    if (!lines.empty()) glDrawElements(GL_LINES, (GLsizei)lines.size(), GL_UNSIGNED_INT, lines.data());
   }
   // Nodes over the edges they end.
   glDepthFunc(GL_LEQUAL);

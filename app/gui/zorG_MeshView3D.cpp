@@ -96,7 +96,7 @@ zorG_MeshView3D::zorG_MeshView3D(FXComposite* parent, FXGLVisual* visual, zorC_T
   setBackgroundColor(FXVec4f(0.97f, 0.97f, 0.97f, 1.0f), FALSE);
   setBackgroundColor(FXVec4f(0.82f, 0.86f, 0.92f, 1.0f), TRUE);
   KUIAliasMap::instance()->setName(this, ALIAS);
-  kernel->addModelListener([this] { follow(); });
+  kernel->addModelListener([this](const zorK_ModelChange& change) { follow(change); });
   kernel->addSelectionListener([this] { followChoice(); });
   follow();
 }
@@ -133,18 +133,35 @@ long zorG_MeshView3D::onUpdate(FXObject* sender, FXSelector sel, void* ptr) {
   return 1;
 }
 
-void zorG_MeshView3D::follow() {
+void zorG_MeshView3D::follow() { follow(zorK_ModelChange::anything()); }
+
+void zorG_MeshView3D::follow(const zorK_ModelChange& change) {
   std::string model = currentModelName();
   std::string partName = kernel->nodeSelection().partIn(kernel->model(), model);
   const zorK_ModelDatabase::Part* part = kernel->model().findPart(model, partName);
-  scene->rebuild(part, kernel->nodeSelection().nodes());
+  std::string now = model + "/" + partName;
+  const std::vector<int>& chosen = kernel->nodeSelection().nodes();
+  // The part drawn before, changed as the notice says; any other, or a change not known, whole.
+  bool whole = !part || now != drawnPart || change.kind == zorK_ModelChange::ANYTHING;
+  bool meshChanged = whole;
+  if (!whole && change.kind == zorK_ModelChange::STEP && change.step->model == model) {
+    for (const zorK_UndoHistory::PartChange& c : change.step->parts) {
+      if (c.part != partName || (c.nodes.empty() && c.elements.empty())) continue;
+      meshChanged = true;
+      whole = !scene->apply(*part, c, change.undone);
+    }
+  }
+  if (whole) scene->rebuild(part, chosen);
+  else scene->choose(chosen);
+  if (meshChanged) pickableStale = true;
   const zorK_OffsetSettings& offset = kernel->offsetSettings();
   if (part && offset.model == model && offset.part == partName) {
     scene->mark(kernel->offsetMarks().highlighted, kernel->offsetMarks().arrows);
     markChosenFaces(*part);
+  } else if (!whole) {
+    scene->mark({}, {});
+    scene->markFaces({});
   }
-  pickableStale = true;
-  std::string now = model + "/" + partName;
   if (now != drawnPart) {
     drawnPart = now;
     setOrientation(zorG_ViewOrientation::rotationOf(
@@ -362,6 +379,39 @@ void zorG_MeshView3D::project(std::vector<float>& screen, std::vector<unsigned c
   }
 }
 
+std::uint64_t zorG_MeshView3D::faceKey(const zorK_ModelDatabase::Face& f) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.element)) << 32) | static_cast<std::uint32_t>(f.number);
+}
+
+bool zorG_MeshView3D::Looked::operator==(const Looked& o) const {
+  return rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
+         rotation.w == o.rotation.w && zoom == o.zoom && distance == o.distance && fov == o.fov &&
+         centre.x == o.centre.x && centre.y == o.centre.y && centre.z == o.centre.z && width == o.width &&
+         height == o.height && projection == o.projection && version == o.version;
+}
+
+const zorG_ScreenGrid& zorG_MeshView3D::screenGrid() {
+  Looked now;
+  now.rotation = getOrientation();
+  now.zoom = getZoom();
+  now.distance = getDistance();
+  now.fov = getFieldOfView();
+  now.centre = getCenter();
+  now.width = getWidth();
+  now.height = getHeight();
+  now.projection = (FXint)getProjection();
+  now.version = scene->version();
+  if (!gridMade || !(now == gridFor)) {
+    std::vector<float> screen;
+    std::vector<unsigned char> visible;
+    project(screen, visible);
+    grid.build(screen, visible, getWidth(), getHeight());
+    gridFor = now;
+    gridMade = true;
+  }
+  return grid;
+}
+
 bool zorG_MeshView3D::screenOf(int label, int& x, int& y) {
   const std::vector<float>& xyz = scene->positions();
   int i = scene->indexOf(label);
@@ -378,15 +428,13 @@ bool zorG_MeshView3D::pickAt(int x1, int y1, int x2, int y2, zorG_NodePick::Mode
   if (mode != zorG_NodePick::REPLACE) value += std::string(" ") + modeWord(mode);
   KUIActionRecorder::notify(this, KUIActionRecorder::CHOOSE, value.c_str());
   if (picksFaces()) return pickFacesAt(x1, y1, x2, y2, click, mode);
-  std::vector<float> screen;
-  std::vector<unsigned char> visible;
-  project(screen, visible);
+  const zorG_ScreenGrid& onScreen = screenGrid();
   std::vector<int> hit;
   if (click) {
-    int i = zorG_NodePick::nearest(screen, visible, (float)x1, (float)y1, CLICK_REACH);
+    int i = onScreen.nearest((float)x1, (float)y1, CLICK_REACH);
     if (i >= 0) hit.push_back(i);
   } else {
-    hit = zorG_NodePick::inside(screen, visible, (float)x1, (float)y1, (float)x2, (float)y2);
+    hit = onScreen.inside((float)x1, (float)y1, (float)x2, (float)y2);
   }
   if (click && !hit.empty() && kernel->takesPickedNodes()) {
     pickedNodeForElement(scene->labelAt((size_t)hit[0]), mode == zorG_NodePick::REMOVE);
@@ -429,11 +477,14 @@ const zorK_OffsetFaces::Pickable& zorG_MeshView3D::pickableFaces() {
   if (!pickableStale) return pickable;
   pickableStale = false;
   pickable = zorK_OffsetFaces::Pickable();
+  pickableAt.clear();
   const std::string model = currentModelName();
   const zorK_ModelDatabase::Part* part = kernel->model().findPart(model, kernel->nodeSelection().partIn(kernel->model(), model));
   if (!part) return pickable;
   pickable = zorK_OffsetFaces::pickable(*part);
   for (int& c : pickable.corners) c = scene->indexOf(c);
+  pickableAt.reserve(pickable.faces.size());
+  for (size_t f = 0; f < pickable.faces.size(); ++f) pickableAt.emplace(faceKey(pickable.faces[f]), f);
   return pickable;
 }
 
@@ -462,14 +513,9 @@ bool zorG_MeshView3D::pickFacesAt(int x1, int y1, int x2, int y2, bool click, zo
 }
 
 bool zorG_MeshView3D::pickFaces(const std::vector<zorK_ModelDatabase::Face>& faces) {
-  const zorK_OffsetFaces::Pickable& offered = pickableFaces();
-  std::unordered_set<std::uint64_t> known;
-  auto key = [](const zorK_ModelDatabase::Face& f) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.element)) << 32) | static_cast<std::uint32_t>(f.number);
-  };
-  for (const zorK_ModelDatabase::Face& f : offered.faces) known.insert(key(f));
+  pickableFaces();
   for (const zorK_ModelDatabase::Face& f : faces)
-    if (!known.count(key(f))) return false;
+    if (!pickableAt.count(faceKey(f))) return false;
   std::string value = "pick face";
   for (const zorK_ModelDatabase::Face& f : faces)
     value += " " + std::to_string(f.element) + (f.number > 0 ? ":" + std::to_string(f.number) : std::string());
@@ -497,13 +543,29 @@ void zorG_MeshView3D::choosePickedFaces(const std::vector<zorK_ModelDatabase::Fa
     settings.faces.faces = now;
   }
   log->add(zorC_TrafficLog::settingLine("faces", zorK_OffsetFaces::describe(settings.faces)));
-  kernel->modelChanged();
+  kernel->marksChanged();
   if (picked) picked();
 }
 
 void zorG_MeshView3D::markChosenFaces(const zorK_ModelDatabase::Part& part) {
   const zorK_OffsetFaces::Choice& choice = kernel->offsetSettings().faces;
+  scene->markFaces({});
   if (choice.kind == zorK_OffsetFaces::WHOLE_PART) return;
+  if (choice.kind == zorK_OffsetFaces::PICKED && !pickableStale) {
+    // Picked faces are of those the view offers to pick, whose corners it has: as many looks
+    // as faces picked.
+    std::vector<unsigned> triangles;
+    for (const zorK_ModelDatabase::Face& f : choice.faces) {
+      auto it = pickableAt.find(faceKey(f));
+      if (it == pickableAt.end()) continue;
+      const int* c = pickable.corners.data() + pickable.cornerStart[it->second];
+      const int n = pickable.cornerStart[it->second + 1] - pickable.cornerStart[it->second];
+      if (std::find(c, c + n, -1) != c + n) continue;
+      for (int k = 1; k + 1 < n; ++k) triangles.insert(triangles.end(), {(unsigned)c[0], (unsigned)c[k], (unsigned)c[k + 1]});
+    }
+    scene->markFaces(std::move(triangles));
+    return;
+  }
   std::vector<zorK_ModelDatabase::Face> faces = choice.faces;  // picked: as they are, whether they go together or not
   std::string why;
   if (choice.kind != zorK_OffsetFaces::PICKED && !zorK_OffsetFaces::resolve(part, choice, faces, why)) return;

@@ -5,11 +5,15 @@
 #include <fx3d.h>
 
 #include "zorG_NodePick.h"
+#include "zorG_ScreenGrid.h"
+#include "zorK_ModelChange.h"
 #include "zorK_OffsetFaces.h"
 #include "zorG_ViewOrientation.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class zorC_TrafficLog;
@@ -96,7 +100,9 @@ public:
 
   // Draws one frame now and, when pixels is given, reads it back (RGB rows, top row first).
   void renderFrame(std::vector<unsigned char>* pixels = nullptr);
-  // The scene follows the kernel's model again (a listener of the kernel calls it).
+  // The scene follows the kernel's model again: the part drawn as the change says, taken whole
+  // when it is another or the change is not known (a listener of the kernel calls it).
+  void follow(const zorK_ModelChange& change);
   void follow();
   // The chosen nodes changed, nothing else: they are marked again, the mesh stays as built.
   void followChoice();
@@ -159,7 +165,22 @@ private:
   double reportedZoom = 1.0;
   FXVec3f reportedCentre{0, 0, 0};
   zorK_OffsetFaces::Pickable pickable;  // of the drawn part, its corners as scene indices
+  std::unordered_map<std::uint64_t, size_t> pickableAt;  // by faceKey, its place in pickable
+  static std::uint64_t faceKey(const zorK_ModelDatabase::Face& f);
   bool pickableStale = true;
+  // The nodes on the screen for the view as it looks now, made again when it looks otherwise
+  // or the mesh changed: a pick in an unchanged view looks at the nodes near it alone.
+  const zorG_ScreenGrid& screenGrid();
+  struct Looked {
+    FXQuatf rotation{0, 0, 0, 1};
+    double zoom = 0, distance = 0, fov = 0;
+    FXVec3f centre{0, 0, 0};
+    FXint width = -1, height = -1, projection = -1;
+    size_t version = 0;
+    bool operator==(const Looked& o) const;
+  } gridFor;
+  bool gridMade = false;
+  zorG_ScreenGrid grid;
 };
 
 #endif

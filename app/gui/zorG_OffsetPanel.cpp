@@ -69,7 +69,7 @@ zorG_OffsetPanel::zorG_OffsetPanel(FXComposite* parent, zorC_TrafficLog& l, zorK
   KUIAliasMap::instance()->setName(faceList, FACES_ALIAS);
   pickFacesButton = buildSetting("Pick faces in the view", ID_PICK_FACES, PICK_FACES_ALIAS);
   zorG_OffsetPanel* self = this;
-  kernel->addModelListener([self]() { self->refresh(); });
+  kernel->addModelListener([self](const zorK_ModelChange&) { self->refresh(); });
   refresh();
 }
 
@@ -167,7 +167,7 @@ long zorG_OffsetPanel::onCmdFaces(FXObject*, FXSelector, void* ptr) {
   choice.name = words.size() > 1 ? words[1] : std::string();
   if (choice == before) return 1;
   log->add(zorC_TrafficLog::settingLine("faces", zorK_OffsetFaces::describe(choice)));
-  kernel->modelChanged();
+  kernel->marksChanged();
   return 1;
 }
 

@@ -68,12 +68,7 @@ void zorK_CreateElementProcedure::nodePicked(zorK_Kernel& kernel, int label, boo
     kernel.nodeSelection().setNodes(picked);
     return;
   }
-  bool inPart = false;
-  for (const M::Node& n : part->nodes)
-    if (n.label == label) {
-      inPart = true;
-      break;
-    }
+  const bool inPart = nodeAt(*part, label) >= 0;
   const std::string refusal = zorK_ElementCheck::refusalOfNode(label, inPart, picked, partName);
   if (!refusal.empty()) {
     kernel.refuse(refusal);
@@ -92,15 +87,14 @@ void zorK_CreateElementProcedure::build(zorK_Kernel& kernel) {
   std::vector<int> nodes;
   nodes.swap(picked);
   if (element->dimension == 3) {
-    std::unordered_map<int, size_t> at;
-    for (size_t k = 0; k < nodes.size(); ++k) at[nodes[k]] = k;
     std::vector<double> xyz(3 * nodes.size(), 0.0);
-    for (const M::Node& n : part->nodes) {
-      auto it = at.find(n.label);
-      if (it == at.end()) continue;
-      xyz[3 * it->second] = n.x;
-      xyz[3 * it->second + 1] = n.y;
-      xyz[3 * it->second + 2] = n.z;
+    for (size_t k = 0; k < nodes.size(); ++k) {
+      const long i = nodeAt(*part, nodes[k]);
+      if (i < 0) continue;
+      const M::Node& n = part->nodes[(size_t)i];
+      xyz[3 * k] = n.x;
+      xyz[3 * k + 1] = n.y;
+      xyz[3 * k + 2] = n.z;
     }
     const int wrong = zorK_ElementCheck::nonPositiveJacobianAt(shape, xyz);
     if (wrong >= 0) {
@@ -117,4 +111,25 @@ void zorK_CreateElementProcedure::build(zorK_Kernel& kernel) {
   history.commit(*model, name());
   kernel.note("element " + std::to_string(label) + " of " + part->name + ": " + element->name + " on nodes " +
               zorK_NodeSelection::labelsText(nodes));
+}
+
+void zorK_CreateElementProcedure::index(const M::Part& part) {
+  if (known.part == &part && known.nodes == part.nodes.data() && known.nodeCount == part.nodes.size()) return;
+  known.part = &part;
+  known.nodes = part.nodes.data();
+  known.nodeCount = part.nodes.size();
+  known.at.clear();
+  known.at.reserve(part.nodes.size());
+  for (size_t i = 0; i < part.nodes.size(); ++i) known.at.emplace(part.nodes[i].label, i);
+}
+
+long zorK_CreateElementProcedure::nodeAt(const M::Part& part, int label) {
+  index(part);
+  auto it = known.at.find(label);
+  if (it != known.at.end() && part.nodes[it->second].label == label) return (long)it->second;
+  if (it == known.at.end()) return -1;
+  known.part = nullptr;  // the labels changed in place: made again
+  index(part);
+  it = known.at.find(label);
+  return it == known.at.end() ? -1 : (long)it->second;
 }

@@ -1,9 +1,11 @@
 #ifndef ZORK_CREATEELEMENTPROCEDURE_H
 #define ZORK_CREATEELEMENTPROCEDURE_H
 
+#include "zorK_ModelDatabase.h"
 #include "zorK_Procedure.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // edtK_CreateElement: shows the node numbering of the element shape the host has chosen by
@@ -40,6 +42,18 @@ public:
 
 private:
   void build(zorK_Kernel& kernel);
+  // The place of the node of that label in part, or -1: from an index made once for the part
+  // as it is (made again when its node list is another), so that a pick costs the same in a
+  // part of any size.
+  long nodeAt(const zorK_ModelDatabase::Part& part, int label);
+  void index(const zorK_ModelDatabase::Part& part);
+
+  struct Index {
+    const zorK_ModelDatabase::Part* part = nullptr;
+    const void* nodes = nullptr;
+    size_t nodeCount = 0;
+    std::unordered_map<int, size_t> at;
+  } known;
 
   std::string tipForm;
   int shape = 0;

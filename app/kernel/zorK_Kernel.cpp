@@ -9,6 +9,7 @@
 #include "modes/mmgG_ModeStack.h"
 #include "session/sesG_SessionState.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <malloc.h>
@@ -75,6 +76,9 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
     // The procedure records what it changes in the model shown: the step holds that alone.
     if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.beginRecorded(*shown);
     std::string name = receiver->name();
+    // The listeners hear of the reply's changes once it is taken, as the step it made.
+    const bool outer = !holding;
+    holding = true;
     try {
       Busy guard(busy);
       receiver->receive(*this, form, code, data);
@@ -83,9 +87,23 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
       if (handAgain) receiver->handAgain(*this, false);
     } catch (...) {
       undoHistory.abandon();  // a refused reply changes nothing
+      if (outer) {
+        holding = false;
+        const int heard = held;
+        held = 0;
+        if (heard > 0) tell(heard == 1 ? zorK_ModelChange::marks() : zorK_ModelChange::anything());
+      }
       throw;
     }
-    if (zorK_ModelDatabase::Model* shown = currentModel()) undoHistory.commit(*shown, name);
+    bool stepped = false;
+    if (zorK_ModelDatabase::Model* shown = currentModel()) stepped = undoHistory.commit(*shown, name);
+    if (outer) {
+      holding = false;
+      const int heard = held;
+      held = 0;
+      if (stepped) tell(zorK_ModelChange::of(undoHistory.history()[undoHistory.doneSteps() - 1], false));
+      else if (heard > 0) tell(heard == 1 ? zorK_ModelChange::marks() : zorK_ModelChange::anything());
+    }
     sweep();
     handBackMemory();
     return;
@@ -174,7 +192,9 @@ bool zorK_Kernel::takesPickedNodes() const {
   return false;
 }
 
+// A pick changes the chosen nodes, and the model only by the step the procedure makes of it.
 void zorK_Kernel::nodePicked(int label, bool takenBack) {
+  const size_t steps = undoHistory.doneSteps();
   for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
     if (it->done || !it->procedure->takesPickedNodes()) continue;
     zorK_Procedure* receiver = it->procedure.get();
@@ -183,7 +203,9 @@ void zorK_Kernel::nodePicked(int label, bool takenBack) {
     break;
   }
   sweep();
-  hostChanged();
+  tellProcedures();
+  if (undoHistory.doneSteps() > steps) tell(zorK_ModelChange::of(undoHistory.history()[undoHistory.doneSteps() - 1], false));
+  for (const std::function<void()>& listener : selectionListeners) listener();
 }
 
 bool zorK_Kernel::activateAgain() {
@@ -235,11 +257,21 @@ zorK_ModelDatabase::Model* zorK_Kernel::currentModel() {
 
 void zorK_Kernel::note(const std::string& line) { log.add(line); }
 
-void zorK_Kernel::modelChanged() {
-  for (const std::function<void()>& listener : modelListeners) listener();
+void zorK_Kernel::modelChanged() { tell(zorK_ModelChange::anything()); }
+
+void zorK_Kernel::marksChanged() { tell(zorK_ModelChange::marks()); }
+
+void zorK_Kernel::tell(const zorK_ModelChange& change) {
+  if (holding && change.kind != zorK_ModelChange::STEP) {
+    held = std::max(held, change.kind == zorK_ModelChange::ANYTHING ? 2 : 1);
+    return;
+  }
+  for (const std::function<void(const zorK_ModelChange&)>& listener : modelListeners) listener(change);
 }
 
-void zorK_Kernel::addModelListener(std::function<void()> listener) { modelListeners.push_back(std::move(listener)); }
+void zorK_Kernel::addModelListener(std::function<void(const zorK_ModelChange&)> listener) {
+  modelListeners.push_back(std::move(listener));
+}
 
 void zorK_Kernel::tellProcedures() {
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -303,7 +335,8 @@ bool zorK_Kernel::undo() {
   std::string name = undoHistory.undoName(), summary;
   if (!undoHistory.undo(sampleModel, summary)) return false;
   log.add("undo " + name + ": " + summary);
-  hostChanged();
+  tellProcedures();
+  tell(zorK_ModelChange::of(undoHistory.history()[undoHistory.doneSteps()], true));
   handBackMemory();
   return true;
 }
@@ -312,7 +345,8 @@ bool zorK_Kernel::redo() {
   std::string name = undoHistory.redoName(), summary;
   if (!undoHistory.redo(sampleModel, summary)) return false;
   log.add("redo " + name + ": " + summary);
-  hostChanged();
+  tellProcedures();
+  tell(zorK_ModelChange::of(undoHistory.history()[undoHistory.doneSteps() - 1], false));
   handBackMemory();
   return true;
 }

@@ -1,6 +1,7 @@
 #ifndef ZORK_KERNEL_H
 #define ZORK_KERNEL_H
 
+#include "zorK_ModelChange.h"
 #include "zorK_NodeSelection.h"
 #include "zorK_OffsetMarks.h"
 #include "zorK_OffsetSettings.h"
@@ -90,9 +91,13 @@ public:
   zorK_ModelDatabase::Model* currentModel();
   // A line of the kernel's own for the log (what a procedure did to the model).
   void note(const std::string& line);
-  // A procedure changed the model: the listeners (the window's panes) follow.
+  // The model changed in any way: the listeners (the window's panes) follow. While a procedure
+  // takes a reply they hear it after the reply, as the step of the undo history it made (or, when
+  // it made none, as a change of the marks alone: the shown model's mesh is as it was).
   void modelChanged();
-  void addModelListener(std::function<void()> listener);
+  // Only the offset procedures' marks or the faces chosen to offset changed.
+  void marksChanged();
+  void addModelListener(std::function<void(const zorK_ModelChange&)> listener);
 
   // Each reply a procedure acts on is a step of this history, when it changes the model shown:
   // a recorded step (zorK_UndoHistory::beginRecorded), which the procedures tell what they change.
@@ -142,7 +147,11 @@ private:
   std::vector<Member> members;
   zorK_OffsetSettings offset;
   zorK_OffsetMarks marks;
-  std::vector<std::function<void()>> modelListeners;
+  void tell(const zorK_ModelChange& change);
+  std::vector<std::function<void(const zorK_ModelChange&)>> modelListeners;
+  // While a reply is taken: the strongest change heard, told after it (0 none, 1 the marks, 2 anything).
+  bool holding = false;
+  int held = 0;
   std::vector<std::function<void()>> selectionListeners;
   std::vector<Run> runs;  // the newest last
   zorK_UndoHistory undoHistory;

@@ -201,6 +201,19 @@ void compare(const std::vector<std::uint64_t>& file, const std::vector<std::uint
 std::string plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
+
+// The first line of a $Nodes or $Elements section: how many it declares and, in 4.1, the
+// smallest label (0 where the format does not say).
+bool sectionHead(Lines& lines, int major, int minor, std::uint64_t& declared, std::uint64_t* smallest) {
+  const char* b;
+  const char* e;
+  if (!lines.next(b, e)) return false;
+  std::uint64_t head[4] = {0, 0, 0, 0};
+  std::size_t got = numbers(b, e, head, 4);
+  declared = major == 2 ? head[0] : head[1];
+  if (smallest) *smallest = major == 4 && minor >= 1 && got == 4 ? head[2] : 0;
+  return true;
+}
 }
 
 std::string zorK_MeshText::someNumbers(const std::vector<std::uint64_t>& list, std::size_t shown) {
@@ -223,13 +236,7 @@ bool zorK_MeshText::readMshNumbers(const char* text, std::size_t size, bool numb
     if (is(b, e, "$Nodes") && !nodesSeen) {
       nodesSeen = true;
       if (!numbersToo) {
-        const char* hb;
-        const char* he;
-        if (!lines.next(hb, he)) return false;
-        std::uint64_t head[4] = {0, 0, 0, 0};
-        std::size_t got = numbers(hb, he, head, 4);
-        out.declaredNodes = major == 2 ? head[0] : head[1];
-        if (smallestNode) *smallestNode = major == 4 && minor >= 1 && got == 4 ? head[2] : 0;
+        if (!sectionHead(lines, major, minor, out.declaredNodes, smallestNode)) return false;
       } else if (!readNodes(lines, major, minor, out)) {
         return false;
       }
@@ -237,13 +244,7 @@ bool zorK_MeshText::readMshNumbers(const char* text, std::size_t size, bool numb
     } else if (is(b, e, "$Elements") && !elementsSeen) {
       elementsSeen = true;
       if (!numbersToo) {
-        const char* hb;
-        const char* he;
-        if (!lines.next(hb, he)) return false;
-        std::uint64_t head[4] = {0, 0, 0, 0};
-        std::size_t got = numbers(hb, he, head, 4);
-        out.declaredElements = major == 2 ? head[0] : head[1];
-        if (smallestElement) *smallestElement = major == 4 && minor >= 1 && got == 4 ? head[2] : 0;
+        if (!sectionHead(lines, major, minor, out.declaredElements, smallestElement)) return false;
       } else if (!readElements(lines, major, out)) {
         return false;
       }

@@ -25,10 +25,11 @@ zorK_OffsetProcedure::zorK_OffsetProcedure(const std::string& name)
     : zorK_Procedure(name), solidLayers(name == "edtK_OffsetSolidMesh") {}
 
 namespace {
-// The region toolset and the window's panes show the names of the part offset from.
+// The region toolset and the window's panes show the names of the part offset from (and, after
+// a commit, its layers: the reply's step tells of them).
 void selectionChanged(zorK_Kernel& kernel, const zorK_ModelDatabase::Part* part) {
   if (zorK_ModelDatabase::Model* model = kernel.currentModel()) zorK_RegionNames::publish(*model, part);
-  kernel.modelChanged();
+  kernel.marksChanged();
 }
 }
 
@@ -197,7 +198,7 @@ void zorK_OffsetProcedure::highlightSharpEdges(zorK_Kernel& kernel, const omu_Pr
   kernel.note("highlight " + part->name + " edges " + (edges.empty() ? std::string("(none)") : joined(edges)) +
               " in yellow");
   kernel.offsetMarks().highlighted = pairs;
-  kernel.modelChanged();
+  kernel.marksChanged();
 }
 
 void zorK_OffsetProcedure::refuseCommit(zorK_Kernel& kernel, const std::string& why) {
@@ -248,6 +249,6 @@ const zorK_OffsetMesher::Selection* zorK_OffsetProcedure::selectionIn(const zorK
 
 void zorK_OffsetProcedure::cancelled(zorK_Kernel& kernel) {
   kernel.offsetMarks().clear();
-  kernel.modelChanged();
+  kernel.marksChanged();
   kernel.deactivateForm(FORM_NAME);
 }

@@ -62,6 +62,9 @@ public:
   void changingLayered(const Part& part);
   void addingLayered(const Part& part);
 
+  // How many steps are done: the last done is history()[doneSteps() - 1], the one undo last
+  // took back history()[doneSteps()].
+  size_t doneSteps() const { return done; }
   bool canUndo() const { return done > 0; }
   bool canRedo() const { return done < steps.size(); }
   // The name of the step undo or redo would take, or empty.

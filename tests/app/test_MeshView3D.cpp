@@ -13,6 +13,7 @@
 #include "zorG_FacePick.h"
 #include "zorG_MeshView3D.h"
 #include "zorG_NodePick.h"
+#include "zorG_ScreenGrid.h"
 #include "zorG_Snapshot.h"
 #include "zorG_ViewOrientation.h"
 #include "zorK_Kernel.h"
@@ -137,6 +138,39 @@ TEST(NodePick, RectangleTakesTheNodesInsideBordersIncluded) {
     EXPECT_EQ(P::inside(screen, c.visible, c.x1, c.y1, c.x2, c.y2), c.expected) << c.what;
 }
 
+// The grid a view keeps of its nodes on the screen picks what a pass over all the nodes picks:
+// nodes on one place, on the border of a cell, off the view, behind the eye, not a number.
+TEST(ScreenGrid, PicksAsAPassOverEveryNode) {
+  std::vector<float> screen;
+  std::vector<unsigned char> visible;
+  unsigned seed = 7;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 3000; ++i) {
+    const float x = (float)(next() % 4000) / 10.0f - 40.0f, y = (float)(next() % 3200) / 10.0f - 40.0f;
+    screen.insert(screen.end(), {x, y});
+    visible.push_back(next() % 7 != 0);
+  }
+  screen.insert(screen.end(), {16, 16, 16, 16, 32, 0, std::nanf(""), 5, 1e30f, -1e30f});
+  visible.insert(visible.end(), {1, 1, 1, 1, 1});
+  zorG_ScreenGrid grid;
+  grid.build(screen, visible, 320, 240);
+  for (float x : {-12.0f, 0.0f, 16.0f, 31.9f, 100.5f, 319.0f, 330.0f})
+    for (float y : {-9.0f, 0.0f, 16.0f, 47.5f, 239.0f, 250.0f}) {
+      SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+      EXPECT_EQ(grid.nearest(x, y, 8), P::nearest(screen, visible, x, y, 8));
+      EXPECT_EQ(grid.nearest(x, y, 0.5f), P::nearest(screen, visible, x, y, 0.5f));
+    }
+  struct Rectangle {
+    float x1, y1, x2, y2;
+  } rectangles[] = {{0, 0, 320, 240}, {-100, -100, 1000, 1000}, {16, 16, 16, 16}, {300, 10, 20, 200}, {50, 60, 51, 61}};
+  for (const Rectangle& r : rectangles)
+    EXPECT_EQ(grid.inside(r.x1, r.y1, r.x2, r.y2), P::inside(screen, visible, r.x1, r.y1, r.x2, r.y2));
+  zorG_ScreenGrid none;
+  EXPECT_EQ(none.nearest(1, 1, 8), -1);
+  none.build({}, {}, 320, 240);
+  EXPECT_TRUE(none.inside(0, 0, 320, 240).empty());
+}
+
 TEST(NodePick, APickReplacesAddsToOrRemovesFromTheChoice) {
   struct Case {
     P::Mode mode;
@@ -205,10 +239,11 @@ TEST(MeshScene, FacesAndEdgesOfEachShape) {
     int nodes;
     size_t triangles, edges;
   } cases[] = {
+      // The edges drawn are the borders of the faces drawn: a lone solid's edge is on two faces.
       {"Line2", 2, 0, 1},       {"Line3", 3, 0, 2},      {"Tri3", 3, 1, 3},       {"Tri6", 6, 1, 3},
-      {"Quad4", 4, 2, 4},       {"Quad8", 8, 2, 4},      {"Shell4", 4, 2, 4},     {"Tet4", 4, 4, 6},
-      {"Tet10", 10, 4, 6},      {"Wedge6", 6, 8, 9},     {"Wedge15", 15, 8, 9},   {"Hex8", 8, 12, 12},
-      {"Hex20", 20, 12, 12},    {"Pyramid5", 5, 6, 8},   {"Spring3", 3, 0, 2},  // unknown: a line through its nodes
+      {"Quad4", 4, 2, 4},       {"Quad8", 8, 2, 4},      {"Shell4", 4, 2, 4},     {"Tet4", 4, 4, 12},
+      {"Tet10", 10, 4, 12},     {"Wedge6", 6, 8, 18},    {"Wedge15", 15, 8, 18},  {"Hex8", 8, 12, 24},
+      {"Hex20", 20, 12, 24},    {"Pyramid5", 5, 6, 16},  {"Spring3", 3, 0, 2},  // unknown: a line through its nodes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -433,7 +468,9 @@ TEST_F(MeshView3D, TheOffsetMarksAreDrawnInTheirColoursAndTheLayersAsTheyAreBuil
   EXPECT_FALSE(near(pixel(at(5), at(6)), brown));
   EXPECT_FALSE(near(pixel(at(5), at(4)), purple));
 
-  // Two solid layers on the plate: the view has their nodes and faces at the notice.
+  // Two solid layers on the plate: the view has their nodes and outer faces at the notice (on
+  // new nodes, so the first layer's bottom is not the plate's: its four, the top's four and the
+  // sixteen round the sides, none of the faces the layers share).
   const size_t triangles = view->meshScene()->triangles().size();
   zorK_OffsetRequest r;
   r.thickness = 2;
@@ -441,7 +478,7 @@ TEST_F(MeshView3D, TheOffsetMarksAreDrawnInTheirColoursAndTheLayersAsTheyAreBuil
   zorK_OffsetMesher::apply(kernel->model().findModel("Bracket")->parts[0], r, true);
   kernel->modelChanged();
   EXPECT_EQ(view->meshScene()->nodeCount(), 36u);  // three planes of new nodes over the base
-  EXPECT_EQ(view->meshScene()->triangles().size(), triangles + 3 * 8 * 12);
+  EXPECT_EQ(view->meshScene()->triangles().size(), triangles + 3 * 2 * (4 + 4 + 16));
 }
 
 // A mesh whose edges lie closer than the pixels is drawn by its shaded faces alone (its
