@@ -226,8 +226,9 @@ BENCHMARK(BM_SolidLayer_GmshExtrusion)->Arg(316)->Arg(1000)->Unit(benchmark::kMi
 void gmshFull(benchmark::State& state, BenchGmshExtrusion::Kind kind) {
   gmshStart();
   const int n = static_cast<int>(state.range(0));
-  double fullWall = 0, fullCpu = 0, wholeWall = 0, plateWall = 0;
+  double fullWall = 0, fullCpu = 0, wholeWall = 0, plateWall = 0, fullInstructions = 0;
   long elements = 0, runs = 0;
+  bool counted = true;
   for (auto _ : state) {
     const BenchGmshExtrusion::Times t = BenchGmshExtrusion::run(n, kind, 0.1);
     state.SetIterationTime(t.fullWall());
@@ -235,6 +236,8 @@ void gmshFull(benchmark::State& state, BenchGmshExtrusion::Kind kind) {
     fullCpu += t.fullCpu();
     wholeWall += t.wholeWall;
     plateWall += t.plateWall;
+    fullInstructions += t.fullInstructions();
+    counted = counted && t.fullInstructions() >= 0;
     elements = t.volumeElements;
     ++runs;
   }
@@ -242,6 +245,7 @@ void gmshFull(benchmark::State& state, BenchGmshExtrusion::Kind kind) {
   state.counters["full_cpu_ms"] = 1e3 * fullCpu / static_cast<double>(runs);
   state.counters["whole_wall_ms"] = 1e3 * wholeWall / static_cast<double>(runs);
   state.counters["plate_wall_ms"] = 1e3 * plateWall / static_cast<double>(runs);
+  if (counted && runs > 0) state.counters["full_Minstr"] = fullInstructions / 1e6 / static_cast<double>(runs);
   state.counters["elements"] = static_cast<double>(elements);
 }
 void BM_SolidLayer_GmshFullExtrusion(benchmark::State& state) { gmshFull(state, BenchGmshExtrusion::EXTRUDE); }

@@ -101,12 +101,21 @@ double wallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// This process's minor page faults so far (pages the kernel handed it, fresh or given back before).
+long minorFaults() {
+  rusage u;
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
+
 struct Cost {
   double wall = 0, cpu = 0;
   long long instructions = 0;
+  long faults = 0;
   template <class F>
   static Cost of(F&& f) {
     Cost c;
+    const long faulted = minorFaults();
     double w = wallSeconds(), p = cpuSeconds();
     long long i = instructionCounter().now();
     // Under callgrind (this kernel gives no hardware counter), callgrind's count.
@@ -118,6 +127,7 @@ struct Cost {
                                                       : -1;
     c.cpu = cpuSeconds() - p;
     c.wall = wallSeconds() - w;
+    c.faults = minorFaults() - faulted;
     return c;
   }
 };
@@ -190,20 +200,27 @@ double median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// Medians of several costs by name, reported as NAME_wall_ms and NAME_cpu_ms.
+// Medians of several costs by name, reported as NAME_wall_ms, NAME_cpu_ms, NAME_minor_faults
+// and, where counted, NAME_Minstr.
 struct NamedMedians {
-  std::map<std::string, std::vector<double>> wall, cpu;
+  std::map<std::string, std::vector<double>> wall, cpu, instructions, faults;
   void add(const std::string& name, const Cost& c) {
     wall[name].push_back(c.wall);
     cpu[name].push_back(c.cpu);
+    faults[name].push_back((double)c.faults);
+    if (c.instructions >= 0) instructions[name].push_back((double)c.instructions);
   }
-  void add(const std::string& name, double w, double c) {
+  void add(const std::string& name, double w, double c, double counted = -1) {
     wall[name].push_back(w);
     cpu[name].push_back(c);
+    if (counted >= 0) instructions[name].push_back(counted);
   }
   void report(benchmark::State& state) const {
     for (const auto& m : wall) state.counters[m.first + "_wall_ms"] = 1e3 * median(m.second);
     for (const auto& m : cpu) state.counters[m.first + "_cpu_ms"] = 1e3 * median(m.second);
+    for (const auto& m : faults) state.counters[m.first + "_minor_faults"] = median(m.second);
+    for (const auto& m : instructions)
+      if (m.second.size() == wall.at(m.first).size()) state.counters[m.first + "_Minstr"] = median(m.second) / 1e6;
   }
   double wallOf(const std::string& name) const { return median(wall.at(name)); }
 };
@@ -588,9 +605,9 @@ void BM_OffsetOneSolidLayer(benchmark::State& state) {
       for (auto kind : {BenchGmshExtrusion::EXTRUDE, BenchGmshExtrusion::BOUNDARY_LAYER}) {
         const BenchGmshExtrusion::Times t = BenchGmshExtrusion::run(side - 1, kind, 0.1);
         const std::string name = kind == BenchGmshExtrusion::EXTRUDE ? "gmsh_extrude" : "gmsh_boundary_layer";
-        m.add(name, t.fullWall(), t.fullCpu());
-        m.add(name + "_whole", t.wholeWall, t.wholeCpu);
-        m.add(name + "_clear", t.clearWall, t.clearWall);
+        m.add(name, t.fullWall(), t.fullCpu(), t.fullInstructions());
+        m.add(name + "_whole", t.wholeWall, t.wholeCpu, t.wholeInstructions);
+        m.add(name + "_clear", t.clearWall, t.clearCpu);
       }
     };
     if (iteration++ % 2 == 0) {
@@ -614,6 +631,8 @@ BENCHMARK(BM_OffsetOneSolidLayer)
     ->Args({100000, 1, 1})
     ->Args({1000000, 1, 1})
     ->Args({4000000, 0, 1})
+    ->Args({100000, 0, 1})
+    ->Args({1000000, 0, 1})
     ->Args({10000, 0, 0})
     ->Args({100000, 0, 0})
     ->Args({1000000, 0, 0})

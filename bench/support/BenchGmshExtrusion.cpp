@@ -1,4 +1,5 @@
 #include "BenchGmshExtrusion.h"
+#include "BenchInstructions.h"
 
 #include <gmsh.h>
 
@@ -54,21 +55,29 @@ BenchGmshExtrusion::Times BenchGmshExtrusion::run(int n, Kind kind, double thick
   Times t;
   plate(n, false, kind, thickness);
   double w = wallSeconds(), c = cpuSeconds();
+  BenchInstructions::start();
   gmsh::model::mesh::generate(2);
+  BenchInstructions::stop();
   t.plateWall = wallSeconds() - w;
   t.plateCpu = cpuSeconds() - c;
+  if (BenchInstructions::available()) t.plateInstructions = BenchInstructions::lastCount();
   plate(n, true, kind, thickness);
   w = wallSeconds();
   c = cpuSeconds();
+  BenchInstructions::start();
   gmsh::model::mesh::generate(3);
+  BenchInstructions::stop();
   t.wholeWall = wallSeconds() - w;
   t.wholeCpu = cpuSeconds() - c;
+  if (BenchInstructions::available()) t.wholeInstructions = BenchInstructions::lastCount();
   std::vector<int> types;
   std::vector<std::vector<std::size_t>> tags, nodes;
   gmsh::model::mesh::getElements(types, tags, nodes, 3);
   for (const auto& block : tags) t.volumeElements += static_cast<long>(block.size());
   w = wallSeconds();
+  c = cpuSeconds();
   gmsh::clear();
   t.clearWall = wallSeconds() - w;
+  t.clearCpu = cpuSeconds() - c;
   return t;
 }

@@ -18,10 +18,16 @@ public:
   struct Times {
     double plateWall = 0, plateCpu = 0;  // the plate alone, 1D and 2D
     double wholeWall = 0, wholeCpu = 0;  // the extruded model, 1D to 3D
-    double clearWall = 0;                // gmsh::clear() of the extruded model after
+    double clearWall = 0, clearCpu = 0;  // gmsh::clear() of the extruded model after
+    // Instructions of the plate's and the whole model's meshing where callgrind counts them
+    // (BenchInstructions), else -1.
+    double plateInstructions = -1, wholeInstructions = -1;
     long volumeElements = 0;             // what the 3D step made
     double fullWall() const { return wholeWall - plateWall; }
     double fullCpu() const { return wholeCpu - plateCpu; }
+    double fullInstructions() const {
+      return plateInstructions < 0 || wholeInstructions < 0 ? -1 : wholeInstructions - plateInstructions;
+    }
   };
   // Gmsh started (once per process) and quiet.
   static void start();
