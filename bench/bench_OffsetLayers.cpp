@@ -3,6 +3,9 @@
 //   BM_SolidLayer        one solid layer on a plate of n x n quadrilaterals made by Gmsh: the
 //                        normals and the layer, against Gmsh's extrusion of the same plate in
 //                        the same run (its volume meshing step, the extruded layer of hexahedra)
+//   BM_SolidLayer_GmshFullExtrusion, BM_SolidLayer_GmshBoundaryLayer
+//                        Gmsh's full extrusion of the plate (1D, 2D and 3D of the extruded
+//                        entities) by extrude and by extrudeBoundaryLayer (BenchGmshExtrusion)
 //   BM_TriangleLayers    ten solid layers on 100k triangles, against Gmsh the same way
 //   BM_NormalsSharpEdges orientation, normals and sharp edges of a corrugated surface of n faces
 //   BM_OuterFacesOfSolids the outer faces of n x n x 1 hexahedra (or twice as many wedges), as the
@@ -10,6 +13,7 @@
 //   BM_WholePartOfSolids the faces an offset of the whole part takes in a part of n x n hexahedra
 //                        and no shells: the outer faces of its solids, found by the places of
 //                        their corners
+#include "BenchGmshExtrusion.h"
 #include "zorK_LayerBuilder.h"
 #include "zorK_OffsetFaces.h"
 #include "zorK_OffsetMesher.h"
@@ -69,11 +73,8 @@ private:
 bool gmshStarted = false;
 
 void gmshStart() {
-  bool& started = gmshStarted;
-  if (started) return;
-  gmsh::initialize(0, nullptr, false);
-  gmsh::option::setNumber("General.Terminal", 0);
-  started = true;
+  BenchGmshExtrusion::start();
+  gmshStarted = true;
 }
 
 // A Gmsh model of the plate [0, 1]^2 in n x n quadrilaterals (quads) or triangles of size 1 / n,
@@ -216,8 +217,41 @@ const GmshPlate& plate(int n, bool quads, int layers) {
 
 void BM_SolidLayer_Ours(benchmark::State& state) { ours(state, plate(static_cast<int>(state.range(0)), true, 1).base, 1); }
 void BM_SolidLayer_GmshExtrusion(benchmark::State& state) { gmshExtrusion(state, plate(static_cast<int>(state.range(0)), true, 1).volume); }
-BENCHMARK(BM_SolidLayer_Ours)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolidLayer_Ours)->Arg(100)->Arg(316)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SolidLayer_GmshExtrusion)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Gmsh's full extrusion of the plate (1D, 2D and 3D of the extruded entities: the plate's
+// meshing, timed in the same run, taken from the whole model's; see BenchGmshExtrusion), and
+// the same by extrudeBoundaryLayer, which extrudes along the mesh's normals as the offset does.
+void gmshFull(benchmark::State& state, BenchGmshExtrusion::Kind kind) {
+  gmshStart();
+  const int n = static_cast<int>(state.range(0));
+  double fullWall = 0, fullCpu = 0, wholeWall = 0, plateWall = 0, fullInstructions = 0;
+  long elements = 0, runs = 0;
+  bool counted = true;
+  for (auto _ : state) {
+    const BenchGmshExtrusion::Times t = BenchGmshExtrusion::run(n, kind, 0.1);
+    state.SetIterationTime(t.fullWall());
+    fullWall += t.fullWall();
+    fullCpu += t.fullCpu();
+    wholeWall += t.wholeWall;
+    plateWall += t.plateWall;
+    fullInstructions += t.fullInstructions();
+    counted = counted && t.fullInstructions() >= 0;
+    elements = t.volumeElements;
+    ++runs;
+  }
+  state.counters["full_wall_ms"] = 1e3 * fullWall / static_cast<double>(runs);
+  state.counters["full_cpu_ms"] = 1e3 * fullCpu / static_cast<double>(runs);
+  state.counters["whole_wall_ms"] = 1e3 * wholeWall / static_cast<double>(runs);
+  state.counters["plate_wall_ms"] = 1e3 * plateWall / static_cast<double>(runs);
+  if (counted && runs > 0) state.counters["full_Minstr"] = fullInstructions / 1e6 / static_cast<double>(runs);
+  state.counters["elements"] = static_cast<double>(elements);
+}
+void BM_SolidLayer_GmshFullExtrusion(benchmark::State& state) { gmshFull(state, BenchGmshExtrusion::EXTRUDE); }
+void BM_SolidLayer_GmshBoundaryLayer(benchmark::State& state) { gmshFull(state, BenchGmshExtrusion::BOUNDARY_LAYER); }
+BENCHMARK(BM_SolidLayer_GmshFullExtrusion)->Arg(100)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_SolidLayer_GmshBoundaryLayer)->Arg(100)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // About 100k triangles: Gmsh's unstructured plate at size 1 / 220.
 void BM_TriangleLayers_Ours(benchmark::State& state) { ours(state, plate(220, false, 10).base, 10); }

@@ -4,6 +4,8 @@
 // 3D view, one frame of the view, the undo of a move of every node, the 3D view's arrays made
 // from the part, and the resident memory the model takes per million nodes. Figures go into
 // docs/performance-workbench.md.
+#include "BenchGmshExtrusion.h"
+#include "BenchModule.h"
 #include "zorC_TrafficLog.h"
 #include "zorG_MeshScene.h"
 #include "zorG_MeshView3D.h"
@@ -14,18 +16,22 @@
 #include "zorK_MeshFile.h"
 #include "zorK_NodeGeometry.h"
 #include "zorK_NodeSelection.h"
-#include "zorK_UndoHistory.h"
 #include "zorK_OffsetMesher.h"
+#include "zorK_UndoHistory.h"
 
 #include "BenchInstructions.h"
 
+#include "modes/kerC_Kernel.h"
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIApp.h"
+#include "toolkit/KUIForm.h"
+#include "values/omu_PrimTuple.h"
 
 #include <benchmark/benchmark.h>
 #include <gmsh.h>
 
 #include <linux/perf_event.h>
+#include <malloc.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -95,12 +101,21 @@ double wallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// This process's minor page faults so far (pages the kernel handed it, fresh or given back before).
+long minorFaults() {
+  rusage u;
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
+
 struct Cost {
   double wall = 0, cpu = 0;
   long long instructions = 0;
+  long faults = 0;
   template <class F>
   static Cost of(F&& f) {
     Cost c;
+    const long faulted = minorFaults();
     double w = wallSeconds(), p = cpuSeconds();
     long long i = instructionCounter().now();
     // Under callgrind (this kernel gives no hardware counter), callgrind's count.
@@ -112,16 +127,11 @@ struct Cost {
                                                       : -1;
     c.cpu = cpuSeconds() - p;
     c.wall = wallSeconds() - w;
+    c.faults = minorFaults() - faulted;
     return c;
   }
 };
 
-long residentKiB() {
-  std::ifstream in("/proc/self/statm");
-  long pages = 0, resident = 0;
-  in >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // side x side nodes.
 int sideOf(int nodes) {
@@ -148,7 +158,10 @@ const std::string& meshFileOfSide(int side) {
   gmsh::open(geo);
   gmsh::model::mesh::generate(2);
   gmsh::option::setNumber("Mesh.Binary", 0);
-  gmsh::write(file);
+  // Written aside and renamed, so that a benchmark running beside reads it whole.
+  const std::string aside = file + "." + std::to_string(getpid()) + ".msh";
+  gmsh::write(aside);
+  std::rename(aside.c_str(), file.c_str());
   gmsh::clear();
   return file;
 }
@@ -180,30 +193,84 @@ Cost& operator+=(Cost& a, const Cost& b) {
   return a;
 }
 
-// Opening the file (Gmsh's read and our copy into the model) against Gmsh's own read of the
-// same file, alternately, from the same state (a cleared Gmsh).
+// The median of the values.
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Medians of several costs by name, reported as NAME_wall_ms, NAME_cpu_ms, NAME_minor_faults
+// and, where counted, NAME_Minstr.
+struct NamedMedians {
+  std::map<std::string, std::vector<double>> wall, cpu, instructions, faults;
+  void add(const std::string& name, const Cost& c) {
+    wall[name].push_back(c.wall);
+    cpu[name].push_back(c.cpu);
+    faults[name].push_back((double)c.faults);
+    if (c.instructions >= 0) instructions[name].push_back((double)c.instructions);
+  }
+  void add(const std::string& name, double w, double c, double counted = -1) {
+    wall[name].push_back(w);
+    cpu[name].push_back(c);
+    if (counted >= 0) instructions[name].push_back(counted);
+  }
+  void report(benchmark::State& state) const {
+    for (const auto& m : wall) state.counters[m.first + "_wall_ms"] = 1e3 * median(m.second);
+    for (const auto& m : cpu) state.counters[m.first + "_cpu_ms"] = 1e3 * median(m.second);
+    for (const auto& m : faults) state.counters[m.first + "_minor_faults"] = median(m.second);
+    for (const auto& m : instructions)
+      if (m.second.size() == wall.at(m.first).size()) state.counters[m.first + "_Minstr"] = median(m.second) / 1e6;
+  }
+  double wallOf(const std::string& name) const { return median(wall.at(name)); }
+};
+
+// Opening the file (Gmsh's read and our copy into the model) and dropping the model again (what
+// a quit or the next open waits for), against Gmsh's own read of the same file and its clear,
+// from the same state (a cleared Gmsh), in turn first and second; medians.
 void BM_OpenAgainstGmsh(benchmark::State& state) {
   const std::string& file = meshFile((int)state.range(0));
-  Cost ours, gmshs;
-  long runs = 0;
+  std::vector<double> oursWall, oursCpu, dropWall, gmshWall, gmshCpu;
+  double nodes = 0;
+  long iteration = 0;
   for (auto _ : state) {
-    M::Model m;
-    std::string error;
-    ours += Cost::of([&] { zorK_MeshFile::read(file, m, error); });
-    gmshs += Cost::of([&] {
+    auto ours = [&] {
+      std::unique_ptr<M::Model> m(new M::Model);
+      std::string error;
+      const Cost read = Cost::of([&] { zorK_MeshFile::read(file, *m, error); });
+      nodes = (double)(m->parts.empty() ? 0 : m->parts[0].nodes.size());
+      const Cost drop = Cost::of([&] { m.reset(); });
+      oursWall.push_back(read.wall + drop.wall);
+      oursCpu.push_back(read.cpu + drop.cpu);
+      dropWall.push_back(drop.wall);
+    };
+    auto gmshs = [&] {
       gmsh::clear();
-      gmsh::open(file);
-      gmsh::clear();
-    });
-    ++runs;
-    state.counters["nodes"] = (double)(m.parts.empty() ? 0 : m.parts[0].nodes.size());
+      const Cost c = Cost::of([&] {
+        gmsh::open(file);
+        gmsh::clear();
+      });
+      gmshWall.push_back(c.wall);
+      gmshCpu.push_back(c.cpu);
+    };
+    if (iteration++ % 2 == 0) {
+      ours();
+      gmshs();
+    } else {
+      gmshs();
+      ours();
+    }
   }
-  reportCost(state, "open", ours, runs);
-  reportCost(state, "gmsh", gmshs, runs);
-  state.counters["cpu_ratio"] = ours.cpu / gmshs.cpu;
-  state.counters["wall_ratio"] = ours.wall / gmshs.wall;
+  state.counters["nodes"] = nodes;
+  state.counters["open_wall_ms"] = 1e3 * median(oursWall);
+  state.counters["open_cpu_ms"] = 1e3 * median(oursCpu);
+  state.counters["drop_wall_ms"] = 1e3 * median(dropWall);
+  state.counters["gmsh_wall_ms"] = 1e3 * median(gmshWall);
+  state.counters["gmsh_cpu_ms"] = 1e3 * median(gmshCpu);
+  state.counters["wall_ratio"] = median(oursWall) / median(gmshWall);
+  state.counters["cpu_ratio"] = median(oursCpu) / median(gmshCpu);
 }
-BENCHMARK(BM_OpenAgainstGmsh)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenAgainstGmsh)->Arg(10000)->Arg(100000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The Edit Nodes summary (minimum and maximum of each coordinate) of every node, in the
 // global, a cylindrical and a spherical system (second argument: the kind); beside it the
@@ -257,8 +324,9 @@ struct ViewBench {
   FXMainWindow* window = nullptr;
   FXGLVisual* visual = nullptr;
   zorG_MeshView3D* view = nullptr;
-  explicit ViewBench(int nodes) : ViewBench(model(nodes)) {}
-  explicit ViewBench(const M::Model& from) {
+  // Without the view (withView false), the kernel and the window alone.
+  explicit ViewBench(int nodes, bool withView = true) : ViewBench(model(nodes), withView) {}
+  explicit ViewBench(const M::Model& from, bool withView = true) {
     M sample;
     M::Model m = from;
     sample.addModel(m);
@@ -268,11 +336,11 @@ struct ViewBench {
     FXApp* app = FXApp::instance();
     window = new FXMainWindow(app, "bench", nullptr, nullptr, DECOR_ALL, 0, 0, 600, 450);
     visual = new FXGLVisual(app, VISUAL_DOUBLEBUFFER);
-    view = new zorG_MeshView3D(window, visual, log, *kernel);
+    if (withView) view = new zorG_MeshView3D(window, visual, log, *kernel);
     window->create();
     window->show(PLACEMENT_SCREEN);
     static_cast<KUIApp*>(app)->drainEvents();
-    view->fit();
+    if (view) view->fit();
   }
   ~ViewBench() {
     delete window;
@@ -365,33 +433,52 @@ void BM_ChooseEveryNode(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseEveryNode)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// A move of every node by 1 in z as one step, then its undo and redo: the step is made
-// from a copy before and the model after; undo and redo put back what the step keeps.
-void BM_UndoOfAMoveOfEveryNode(benchmark::State& state) {
+// A move of nodes as the Edit Nodes reply makes it a step (a recorded step: the procedure tells
+// the history which nodes it moves), then its undo and redo: every node by 1 in z, one node, and
+// a reply that moves nothing (no step, nothing copied); medians. The compared step of before
+// (a passing copy of the model and the difference after) beside it for the move of every node.
+void BM_UndoOfAMove(benchmark::State& state) {
   M sample;
   sample.addModel(model((int)state.range(0)));
   M::Model& m = *sample.findModel(sample.modelNames()[0]);
-  Cost step, undo, redo;
-  long runs = 0;
+  M::Part& part = m.parts[0];
+  const int kind = (int)state.range(1);  // 0 every node, 1 one node, 2 none, 3 every node compared
+  std::vector<size_t> at;
+  if (kind == 0 || kind == 3)
+    for (size_t i = 0; i < part.nodes.size(); ++i) at.push_back(i);
+  if (kind == 1) at.push_back(part.nodes.size() / 2);
+  NamedMedians costs;
+  size_t held = 0;
+  bool made = false;
   for (auto _ : state) {
     zorK_UndoHistory history;
-    step += Cost::of([&] {
-      history.begin(m);
-      for (M::Node& n : m.parts[0].nodes) n.z += 1.0;
-      history.commit(m, "move");
-    });
+    costs.add("step", Cost::of([&] {
+      if (kind == 3)
+        history.begin(m);
+      else
+        history.beginRecorded(m);
+      history.changingNodes(part, at);
+      if (kind != 2)
+        for (size_t i : at) part.nodes[i].z += 1.0;
+      made = history.commit(m, "move");
+    }));
+    held = made ? history.history()[0].parts[0].nodes.held.size() : 0;
     std::string summary;
-    undo += Cost::of([&] { history.undo(sample, summary); });
-    redo += Cost::of([&] { history.redo(sample, summary); });
+    if (!made) continue;
+    costs.add("undo", Cost::of([&] { history.undo(sample, summary); }));
+    costs.add("redo", Cost::of([&] { history.redo(sample, summary); }));
     history.undo(sample, summary);
-    ++runs;
   }
-  reportCost(state, "step", step, runs);
-  reportCost(state, "undo", undo, runs);
-  reportCost(state, "redo", redo, runs);
-  state.counters["nodes"] = (double)m.parts[0].nodes.size();
+  costs.report(state);
+  state.counters["nodes"] = (double)part.nodes.size();
+  state.counters["moved"] = kind == 2 ? 0.0 : (double)at.size();
+  state.counters["held"] = (double)held;
 }
-BENCHMARK(BM_UndoOfAMoveOfEveryNode)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UndoOfAMove)
+    ->ArgsProduct({{10000, 100000, 1000000, 4000000}, {0, 1, 2}})
+    ->Args({1000000, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The 3D view's arrays made from the part: node places, each element's faces and edges by the
 // table of shapes, the normals.
@@ -410,33 +497,179 @@ void BM_SceneOfThePart(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneOfThePart)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// The resident memory a model takes per million nodes: read the file into a model, and
-// into the 3D view's arrays.
+// The memory a model takes per million nodes, as the heap counts it (mallinfo2: the bytes in
+// use, blocks of their own included; not the resident size, which keeps what was freed): read
+// the file into a model, then into the 3D view's arrays, then one solid layer built on it.
+double heapBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return (double)(info.uordblks + info.hblkhd);
+}
+
 void BM_ResidentMemory(benchmark::State& state) {
   const std::string& file = meshFile((int)state.range(0));
-  double modelKiB = 0, sceneKiB = 0, sceneBytes = 0, nodes = 0, elements = 0;
+  double modelBytes = 0, sceneBytes = 0, sceneArrays = 0, layerBytes = 0, nodes = 0, elements = 0;
   for (auto _ : state) {
-    long before = residentKiB();
+    const double before = heapBytes();
     std::unique_ptr<M::Model> m(new M::Model);
     std::string error;
     zorK_MeshFile::read(file, *m, error);
-    long read = residentKiB();
-    zorG_MeshScene scene;
-    scene.rebuild(&m->parts[0], {});
-    long drawn = residentKiB();
-    modelKiB = (double)(read - before);
-    sceneKiB = (double)(drawn - read);
-    sceneBytes = (double)scene.bytes();
+    const double read = heapBytes();
+    {
+      zorG_MeshScene scene;
+      scene.rebuild(&m->parts[0], {});
+      sceneBytes = heapBytes() - read;
+      sceneArrays = (double)scene.bytes();
+    }
     nodes = (double)m->parts[0].nodes.size();
     elements = (double)m->parts[0].elements.size();
+    modelBytes = read - before;
+    zorK_OffsetRequest r;
+    r.thickness = 0.1;
+    r.shareNodes = true;
+    zorK_OffsetMesher::apply(m->parts[0], r, true);
+    layerBytes = heapBytes() - read;
   }
   state.counters["nodes"] = nodes;
   state.counters["elements"] = elements;
-  state.counters["model_MiB_per_Mnode"] = modelKiB / 1024 / (nodes / 1e6);
-  state.counters["scene_MiB_per_Mnode"] = sceneKiB / 1024 / (nodes / 1e6);
-  state.counters["scene_arrays_MiB_per_Mnode"] = sceneBytes / 1048576 / (nodes / 1e6);
+  state.counters["model_MiB"] = modelBytes / 1048576;
+  state.counters["model_MiB_per_Mnode"] = modelBytes / 1048576 / (nodes / 1e6);
+  state.counters["scene_MiB_per_Mnode"] = sceneBytes / 1048576 / (nodes / 1e6);
+  state.counters["scene_arrays_MiB_per_Mnode"] = sceneArrays / 1048576 / (nodes / 1e6);
+  state.counters["after_layer_model_MiB"] = (modelBytes + layerBytes) / 1048576;
 }
-BENCHMARK(BM_ResidentMemory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ResidentMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The 13 values of the offset dialog's commit: one solid layer 0.1 thick along the normals, on
+// the base nodes, no sets.
+omu_PrimTuple oneSolidLayer() {
+  omu_PrimTuple t('(', 13);
+  t.Put(0);
+  t.Put(0.1);
+  t.Put(1);
+  t.Put(0);
+  t.Put(0.0);
+  t.Put(0);
+  t.Put(1);
+  t.Put(0);
+  t.Put(0);
+  t.Put(0);
+  t.Put(0);
+  t.Put(0);
+  t.Put(cow_String("Layer"));
+  return t;
+}
+
+// One solid layer on the whole plate of N x N quadrilaterals as a user has it made: the offset
+// procedure started (its dialog up: the faces of the whole part, their normals and sharp edges,
+// the arrows; "start"), the dialog's commit sent as the form sends it, to the end of the
+// procedure: the layer built into the model, the undo step, the 3D view following the model
+// ("reply"); then its undo ("undo"). Beside it in each iteration, in turn first and second,
+// Gmsh's full extrusion of the same plate (BenchGmshExtrusion: 1D, 2D and 3D of the extruded
+// entities, by extrude and by extrudeBoundaryLayer). Medians of the iterations. Arguments: the
+// nodes, Gmsh beside (1) or not, the 3D view following the model (1) or the kernel alone (0).
+void BM_OffsetOneSolidLayer(benchmark::State& state) {
+  const int nodes = (int)state.range(0);
+  const int side = sideOf(nodes);
+  ViewBench bench(nodes, state.range(2) != 0);
+  bench.kernel->install();
+  BenchModule::up();
+  KUIApp* app = static_cast<KUIApp*>(FXApp::instance());
+  KUIForm* form = kerC_Kernel::FindForm("edtG_OffsetMeshForm");
+  if (!form) {
+    state.SkipWithError("no offset form");
+    return;
+  }
+  const bool withGmsh = state.range(1) != 0;
+  const omu_PrimTuple reply = oneSolidLayer();
+  NamedMedians m;
+  size_t before = 0, after = 0;
+  long iteration = 0;
+  for (auto _ : state) {
+    auto ours = [&] {
+      before = bench.kernel->currentModel()->parts[0].elements.size();
+      m.add("start", Cost::of([&] {
+        bench.kernel->procedureStarted(cow_String("edtK_OffsetSolidMesh"), cow_String("Mesh Editor"), true);
+        app->drainEvents();
+      }));
+      m.add("reply", Cost::of([&] {
+        bench.kernel->procedureData(*form, 57, reply);
+        app->drainEvents();
+      }));
+      after = bench.kernel->currentModel()->parts[0].elements.size();
+      m.add("undo", Cost::of([&] {
+        bench.kernel->undo();
+        app->drainEvents();
+      }));
+    };
+    auto gmshs = [&] {
+      for (auto kind : {BenchGmshExtrusion::EXTRUDE, BenchGmshExtrusion::BOUNDARY_LAYER}) {
+        const BenchGmshExtrusion::Times t = BenchGmshExtrusion::run(side - 1, kind, 0.1);
+        const std::string name = kind == BenchGmshExtrusion::EXTRUDE ? "gmsh_extrude" : "gmsh_boundary_layer";
+        m.add(name, t.fullWall(), t.fullCpu(), t.fullInstructions());
+        m.add(name + "_whole", t.wholeWall, t.wholeCpu, t.wholeInstructions);
+        m.add(name + "_clear", t.clearWall, t.clearCpu);
+      }
+    };
+    if (iteration++ % 2 == 0) {
+      ours();
+      if (withGmsh) gmshs();
+    } else {
+      if (withGmsh) gmshs();
+      ours();
+    }
+  }
+  m.report(state);
+  state.counters["elements_added"] = (double)(after - before);
+  if (withGmsh) {
+    state.counters["gmsh_extrude_over_reply"] = m.wallOf("gmsh_extrude") / m.wallOf("reply");
+    state.counters["gmsh_boundary_layer_over_reply"] = m.wallOf("gmsh_boundary_layer") / m.wallOf("reply");
+  }
+  bench.kernel->shutdown();
+}
+BENCHMARK(BM_OffsetOneSolidLayer)
+    ->Args({10000, 1, 1})
+    ->Args({100000, 1, 1})
+    ->Args({1000000, 1, 1})
+    ->Args({4000000, 0, 1})
+    ->Args({100000, 0, 1})
+    ->Args({1000000, 0, 1})
+    ->Args({10000, 0, 0})
+    ->Args({100000, 0, 0})
+    ->Args({1000000, 0, 0})
+    ->Args({4000000, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// Quitting with a large model open: the host's window (its 3D view's arrays), the kernel with
+// the model after one solid layer and the layer's undo step, dropped as zorhost drops them at
+// its end ("quit"); beside it, Gmsh's clear of its model of the same extruded plate (in
+// BM_OffsetOneSolidLayer, gmsh_extrude_clear).
+void BM_QuitAfterAnOffset(benchmark::State& state) {
+  const int nodes = (int)state.range(0);
+  std::vector<double> wall, cpu;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<ViewBench> bench(new ViewBench(nodes));
+    bench->kernel->install();
+    BenchModule::up();
+    KUIApp* app = static_cast<KUIApp*>(FXApp::instance());
+    bench->kernel->procedureStarted(cow_String("edtK_OffsetSolidMesh"), cow_String("Mesh Editor"), true);
+    app->drainEvents();
+    if (KUIForm* form = kerC_Kernel::FindForm("edtG_OffsetMeshForm")) bench->kernel->procedureData(*form, 57, oneSolidLayer());
+    app->drainEvents();
+    state.ResumeTiming();
+    const Cost c = Cost::of([&] {
+      bench->kernel->shutdown();
+      bench.reset();
+    });
+    wall.push_back(c.wall);
+    cpu.push_back(c.cpu);
+  }
+  state.counters["quit_wall_ms"] = 1e3 * median(wall);
+  state.counters["quit_cpu_ms"] = 1e3 * median(cpu);
+}
+BENCHMARK(BM_QuitAfterAnOffset)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 
 // Medians of runs, each its own cost.
 struct Medians {

@@ -47,6 +47,19 @@ void zorK_ElementList::add(int label, Type type, const int* nodes, std::size_t c
   if (largestKnown) largest = std::max(largest, label);
 }
 
+zorK_ElementList::Run zorK_ElementList::addRun(Type type, std::size_t count, std::size_t nodesEach) {
+  if (nodesEach != 0 && count > (std::numeric_limits<std::uint32_t>::max() - node.size()) / nodesEach)
+    throw std::length_error("more element nodes than a part keeps");
+  const std::size_t firstElement = labelOf.size(), firstNode = node.size();
+  labelOf.resize(firstElement + count);
+  typeOf.resize(firstElement + count, type);
+  node.resize(firstNode + count * nodesEach);
+  first.reserve(first.size() + count);
+  for (std::size_t e = 1; e <= count; ++e) first.push_back(static_cast<std::uint32_t>(firstNode + e * nodesEach));
+  largestKnown = false;
+  return {labelOf.data() + firstElement, node.data() + firstNode};
+}
+
 void zorK_ElementList::append(const zorK_ElementList& other, std::size_t from, std::size_t to) {
   if (from >= to) return;
   const std::uint32_t a = other.first[from], b = other.first[to];

@@ -118,6 +118,14 @@ public:
   void add(int label, const std::string& type, std::initializer_list<int> nodes) { add(label, Type(type), nodes); }
   void add(int label, const std::string& type, const std::vector<int>& nodes) { add(label, Type(type), nodes); }
   void add(const Element& e) { add(e.label, e.type, e.nodes.begin(), e.nodes.size()); }
+  // Room for count more elements of one type and nodesEach nodes each, after the last: their
+  // labels and then their node labels, one element after the other, are written through the
+  // two pointers returned (until the list changes again).
+  struct Run {
+    int* labels;
+    int* nodes;
+  };
+  Run addRun(Type type, std::size_t count, std::size_t nodesEach);
   // The elements [from, to) of another list, after the last.
   void append(const zorK_ElementList& other, std::size_t from, std::size_t to);
   void append(const zorK_ElementList& other) { append(other, 0, other.size()); }

@@ -12,7 +12,17 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 namespace {
+// What a large change left free in the heap (an offset's arrays, the view's arrays of before,
+// the room an undo took from the model) goes back to the system, which the heap would
+// otherwise keep resident between its blocks; asked only when there is much of it (64 MB),
+// as the pages given back are faulted in again when next used.
+void handBackMemory() {
+  if (mallinfo2().fordblks > (std::size_t(64) << 20)) malloc_trim(0);
+}
+
 // Counts a call into a procedure for as long as it lasts.
 struct Busy {
   explicit Busy(int& counter) : count(counter) { ++count; }
@@ -95,6 +105,7 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
       else if (heard > 0) tell(heard == 1 ? zorK_ModelChange::marks() : zorK_ModelChange::anything());
     }
     sweep();
+    handBackMemory();
     return;
   }
   log.add(zorC_TrafficLog::refusedReplyLine(form.getClassName(), code));
@@ -326,6 +337,7 @@ bool zorK_Kernel::undo() {
   log.add("undo " + name + ": " + summary);
   tellProcedures();
   tell(zorK_ModelChange::of(undoHistory.history()[undoHistory.doneSteps()], true));
+  handBackMemory();
   return true;
 }
 
@@ -335,5 +347,6 @@ bool zorK_Kernel::redo() {
   log.add("redo " + name + ": " + summary);
   tellProcedures();
   tell(zorK_ModelChange::of(undoHistory.history()[undoHistory.doneSteps() - 1], false));
+  handBackMemory();
   return true;
 }

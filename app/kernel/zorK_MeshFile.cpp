@@ -150,7 +150,6 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, EntityElements& e
   part.elements.reserve(total, nodes);
   std::uint64_t next = top;
   std::vector<std::uint64_t> repeated, renumbered;
-  std::vector<int> element;
   for (const A::Block& b : arrays.blocks) {
     const zorK_ElementShape::Shape* shape = zorK_GmshShapes::ofType(b.gmshType);
     if (!shape) {
@@ -165,7 +164,8 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, EntityElements& e
       return false;
     }
     const zorK_ElementType type(shape->name);
-    element.resize(n);
+    const std::size_t firstIndex = part.elements.size();
+    const zorK_ElementList::Run run = part.elements.addRun(type, b.tags.size, n);
     for (size_t e = 0; e < b.tags.size; ++e) {
       std::uint64_t tag = b.tags[e];
       if (tag == 0) {
@@ -181,17 +181,31 @@ bool takeElements(const A& arrays, M::Part& part, bool& solid, EntityElements& e
         tag = ++next;
         renumbered.push_back(tag);
       } else {
-        index->set(tag, (long)part.elements.size());
+        index->set(tag, (long)(firstIndex + e));
       }
-      for (size_t k = 0; k < n; ++k) {
-        const std::uint64_t node = b.nodes[e * n + (shape->tipToGmsh ? (size_t)shape->tipToGmsh[k] : k)];
-        if (!fitsLabel(node)) {
-          problem = "a node number beyond " + std::to_string(INT_MAX);
-          return false;
+      run.labels[e] = (int)tag;
+    }
+    // The nodes in the model's order, straight from Gmsh's where they are the same.
+    int* to = run.nodes;
+    const std::uint64_t* from = b.nodes.data;
+    std::uint64_t top = 0;  // the largest number less one, 0 less one the largest of all
+    if (!shape->tipToGmsh) {
+      for (size_t k = 0; k < b.nodes.size; ++k) {
+        top = std::max(top, from[k] - 1);
+        to[k] = (int)from[k];
+      }
+    } else {
+      for (size_t e = 0; e < b.tags.size; ++e)
+        for (size_t k = 0; k < n; ++k) {
+          const std::uint64_t node = from[e * n + (size_t)shape->tipToGmsh[k]];
+          top = std::max(top, node - 1);
+          to[e * n + k] = (int)node;
         }
-        element[k] = (int)node;
-      }
-      part.elements.add((int)tag, type, element.data(), n);
+    }
+    // Every number from 1 to INT_MAX.
+    if (b.nodes.size > 0 && top > (std::uint64_t)INT_MAX - 1) {
+      problem = "a node number beyond " + std::to_string(INT_MAX);
+      return false;
     }
   }
   if (!repeated.empty())
@@ -491,29 +505,35 @@ bool writeArrays(int fd, const M::Model& model, const zorK_MeshFormat& format, s
   };
   std::vector<Batch> batches;
   std::map<std::pair<int, int>, std::size_t> batchOf;  // (type, entity) -> batch
-  std::size_t at = 0;  // the batch of the element before
-  for (size_t i = 0; i < part.elements.size(); ++i) {
-    const M::Element e = part.elements[i];
-    const zorK_ElementShape::Shape* shape = e.type.shape();
-    if (!shape || (int)e.nodes.size() != shape->nodes) {
-      problem = "element " + std::to_string(e.label) + " is of a type no mesh file holds (" + e.type.name() + ")";
-      return false;
-    }
+  // The elements in runs of one type and entity, each run copied whole into its batch.
+  const zorK_ElementList& elements = part.elements;
+  const std::vector<std::uint32_t>& start = elements.start();
+  const std::vector<int>& nodeLabels = elements.nodeLabels();
+  for (size_t i = 0; i < elements.size();) {
+    const zorK_ElementType type = elements.type(i);
+    const zorK_ElementShape::Shape* shape = type.shape();
     const int entity = groups.entity(i);
-    if (batches.empty() || batches[at].gmshType != shape->gmshType || batches[at].entity != entity) {
-      auto it = batchOf.find({shape->gmshType, entity});
-      if (it == batchOf.end()) {
-        it = batchOf.emplace(std::make_pair(shape->gmshType, entity), batches.size()).first;
-        batches.push_back({shape->gmshType, entity, {}, {}});
+    size_t end = i;
+    for (; end < elements.size() && elements.type(end) == type && groups.entity(end) == entity; ++end)
+      if (!shape || (int)elements.nodeCount(end) != shape->nodes) {
+        problem = "element " + std::to_string(elements.label(end)) + " is of a type no mesh file holds (" + type.name() + ")";
+        return false;
       }
-      at = it->second;
+    auto it = batchOf.find({shape->gmshType, entity});
+    if (it == batchOf.end()) {
+      it = batchOf.emplace(std::make_pair(shape->gmshType, entity), batches.size()).first;
+      batches.push_back({shape->gmshType, entity, {}, {}});
     }
-    Batch& batch = batches[at];
-    batch.tags.push_back((std::uint64_t)e.label);
-    size_t first = batch.nodes.size();
-    batch.nodes.resize(first + e.nodes.size());
-    for (size_t k = 0; k < e.nodes.size(); ++k)
-      batch.nodes[first + (shape->tipToGmsh ? (size_t)shape->tipToGmsh[k] : k)] = (std::uint64_t)e.nodes[k];
+    Batch& batch = batches[it->second];
+    batch.tags.insert(batch.tags.end(), elements.labels().begin() + (std::ptrdiff_t)i,
+                      elements.labels().begin() + (std::ptrdiff_t)end);
+    const size_t first = batch.nodes.size(), n = (size_t)shape->nodes;
+    batch.nodes.insert(batch.nodes.end(), nodeLabels.begin() + start[i], nodeLabels.begin() + start[end]);
+    if (shape->tipToGmsh)
+      for (size_t e = 0; e < end - i; ++e)
+        for (size_t k = 0; k < n; ++k)
+          batch.nodes[first + e * n + (size_t)shape->tipToGmsh[k]] = (std::uint64_t)nodeLabels[start[i] + e * n + k];
+    i = end;
   }
   FileSizeLimitLifted lifted;
   A::Writer out(fd);

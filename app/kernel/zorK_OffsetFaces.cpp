@@ -72,7 +72,12 @@ std::vector<int> groupsOf(const std::vector<Key>& keys, size_t corners) {
   for (size_t b = 1; b + 1 < start.size(); ++b) {
     int* first = order.data() + start[b];
     int* last = order.data() + start[b + 1];
-    if (last - first > 1) std::sort(first, last, [&](int x, int y) { return keys[static_cast<size_t>(x)] < keys[static_cast<size_t>(y)]; });
+    auto less = [&](int x, int y) { return keys[static_cast<size_t>(x)] < keys[static_cast<size_t>(y)]; };
+    if (last - first > 16)
+      std::sort(first, last, less);
+    else
+      for (int* i = first + 1; i < last; ++i)
+        for (int* j = i; j > first && less(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
     for (int* i = first; i < last; ++i) {
       if (i == first || keys[static_cast<size_t>(*i)] != keys[static_cast<size_t>(*(i - 1))]) ++next;
       group[static_cast<size_t>(*i)] = next - 1;
@@ -85,7 +90,7 @@ std::vector<int> groupsOf(const std::vector<Key>& keys, size_t corners) {
 // kind lie on the same corners: by the corners' labels, and by their places (two nodes at the
 // same coordinates share a place). Two faces on the same places with other labels lie on each
 // other without sharing nodes: bodies that meet there, not one surface. Linear in the part,
-// but for the sorts of the few faces round one node and of the nodes by their places.
+// but for the sorts of the few faces round one node.
 class FaceTable {
 public:
   explicit FaceTable(const Part& part) {
@@ -128,20 +133,35 @@ public:
       }
     }
     first.back() = static_cast<int>(byLabel.size());
-    // The places of the nodes: sorted by their coordinates, the first of equal ones stands for them.
+    // The places of the nodes: the first node at the same coordinates stands for them, found in
+    // a table of places by their coordinates (open addressing).
     place.resize(n);
     {
+      size_t size = 16;
+      while (size < 2 * n) size *= 2;
+      std::vector<int> table(size, -1);
       std::vector<std::array<std::int64_t, 3>> at(n);
-      for (size_t i = 0; i < n; ++i) at[i] = {ordered(part.nodes[i].x), ordered(part.nodes[i].y), ordered(part.nodes[i].z)};
-      std::vector<int> order(n);
-      for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
-      std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return at[static_cast<size_t>(a)] < at[static_cast<size_t>(b)] || (at[static_cast<size_t>(a)] == at[static_cast<size_t>(b)] && a < b);
-      });
       for (size_t i = 0; i < n; ++i) {
-        const size_t o = static_cast<size_t>(order[i]);
-        place[o] = i > 0 && at[o] == at[static_cast<size_t>(order[i - 1])] ? place[static_cast<size_t>(order[i - 1])] : static_cast<int>(o);
+        at[i] = {ordered(part.nodes[i].x), ordered(part.nodes[i].y), ordered(part.nodes[i].z)};
+        std::uint64_t h = static_cast<std::uint64_t>(at[i][0]) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29) ^ static_cast<std::uint64_t>(at[i][1])) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 31) ^ static_cast<std::uint64_t>(at[i][2])) * 0x94D049BB133111EBull;
+        size_t slot = static_cast<size_t>(h ^ (h >> 32)) & (size - 1);
+        while (table[slot] >= 0 && at[static_cast<size_t>(table[slot])] != at[i]) slot = (slot + 1) & (size - 1);
+        if (table[slot] < 0) table[slot] = static_cast<int>(i);
+        place[i] = table[slot];
       }
+    }
+    labelGroup = groupsOf(byLabel, n);
+    count(labelGroup, solidsByLabel, shellsByLabel);
+    // Where every node has a place of its own, the faces by place are the faces by label.
+    bool shared = false;
+    for (size_t i = 0; i < n && !shared; ++i) shared = place[i] != static_cast<int>(i);
+    if (!shared) {
+      placeGroup = labelGroup;
+      solidsByPlace = solidsByLabel;
+      shellsByPlace = shellsByLabel;
+      return;
     }
     std::vector<Key> byPlace(byLabel.size());
     for (size_t f = 0; f < byLabel.size(); ++f) {
@@ -152,9 +172,7 @@ public:
       sortKey(k, static_cast<size_t>(std::count_if(k.begin(), k.end(), [](int c) { return c >= 0; })));
       byPlace[f] = k;
     }
-    labelGroup = groupsOf(byLabel, n);
     placeGroup = groupsOf(byPlace, n);
-    count(labelGroup, solidsByLabel, shellsByLabel);
     count(placeGroup, solidsByPlace, shellsByPlace);
   }
 

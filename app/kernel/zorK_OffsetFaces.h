@@ -29,9 +29,9 @@
 // as a set of them). A choice of both shells and faces of solids is refused: the one kind has
 // sides to choose from, the other faces out of its solid.
 //
-// Each is linear in the part, but for two sorts: of its nodes by their coordinates (nodes at
-// the same coordinates share a place), and of the few faces round each node by their corners
-// (faces are put in buckets by their smallest corner first).
+// Each is linear in the part: nodes at the same coordinates share a place, found in a table of
+// places by their coordinates, and faces are compared by their corners in buckets by their
+// smallest corner, each bucket (the few faces round one node) sorted.
 class zorK_OffsetFaces {
 public:
   typedef zorK_ModelDatabase::Face Face;

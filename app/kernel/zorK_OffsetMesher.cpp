@@ -97,12 +97,25 @@ void removeFaces(std::vector<zorK_ModelDatabase::Face>& faces, const std::unorde
 }
 }  // namespace
 
+namespace {
+// What a type's name says of shells, asked once per type: 3 or 4, shells of that many nodes
+// ("Tri3", "Quad4"); 7, shells of three or four ("Shell..."); 0, none.
+int shellKind(zorK_ElementType type) {
+  thread_local std::vector<signed char> known;
+  const size_t i = type.number();
+  if (i >= known.size()) known.resize(i + 1, -1);
+  if (known[i] < 0) {
+    const std::string& name = type.name();
+    known[i] = name == "Tri3" ? 3 : name == "Quad4" ? 4 : !name.empty() && name[0] == 'S' ? 7 : 0;
+  }
+  return known[i];
+}
+}  // namespace
+
 bool zorK_OffsetMesher::isShell(const Element& e) {
   const size_t n = e.nodes.size();
-  const std::string& type = e.type.name();
-  if (type == "Tri3") return n == 3;
-  if (type == "Quad4") return n == 4;
-  return (n == 3 || n == 4) && !type.empty() && type[0] == 'S';
+  const int kind = shellKind(e.type);
+  return kind == 7 ? n == 3 || n == 4 : kind != 0 && n == static_cast<size_t>(kind);
 }
 
 bool zorK_OffsetMesher::isSolid(const Element& e) {
@@ -141,6 +154,10 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
   ByLabel indexOf([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
   zorK_SurfaceMesh& mesh = out.mesh;
   mesh.ofSolids = solids;
+  const std::size_t nodesAtMost = std::min(part.nodes.size(), (solids ? 8 : 4) * wanted.size());
+  mesh.xyz.reserve(3 * nodesAtMost);
+  mesh.nodeLabels.reserve(nodesAtMost);
+  out.nodeAt.reserve(nodesAtMost);
   mesh.faceNodes.reserve(4 * wanted.size());
   mesh.faceStart.reserve(wanted.size() + 1);
   mesh.faceElements.reserve(wanted.size());

@@ -79,11 +79,15 @@ void putEnd(std::vector<M::Node>& list, const std::vector<M::Node>& from, size_t
 }
 void putEnd(zorK_ElementList& list, const zorK_ElementList& from, size_t first) { list.append(from, first, from.size()); }
 
+// Once a list holds a quarter less than it has room for (a step's additions undone), the room
+// goes: copying what is left costs no more than four times what went.
 void handBack(std::vector<M::Node>& list) {
-  if (list.capacity() > 2 * list.size() + 4096) list.shrink_to_fit();
+  if (list.capacity() - list.size() > list.size() / 4 + 4096) list.shrink_to_fit();
 }
 void handBack(zorK_ElementList& list) {
-  if (list.bytes() > 2 * (list.size() * 10 + list.nodeLabels().size() * sizeof(int)) + 16384) list.shrink();
+  const std::size_t used = list.size() * (sizeof(int) + sizeof(zorK_ElementType) + sizeof(std::uint32_t)) +
+                           list.nodeLabels().size() * sizeof(int);
+  if (list.bytes() - used > used / 4 + 16384) list.shrink();
 }
 
 // The model's items at the indices of one side of a change (explicit ones, then the end from
@@ -363,14 +367,23 @@ bool zorK_UndoHistory::commit(const M::Model& model, const std::string& name) {
       if (!part) continue;
       PartChange change{part->name, {}, {}};
       if (r.nodesChanging) {
-        // Only the nodes that did change.
+        // Only the nodes that did change, kept where the record has them.
+        size_t kept = 0;
         for (size_t k = 0; k < r.nodesAt.size(); ++k) {
           const size_t i = r.nodesAt[k];
           if (i < part->nodes.size() && same(r.nodesBefore[k], part->nodes[i])) continue;
-          change.nodes.gone.push_back(i);
-          change.nodes.held.push_back(r.nodesBefore[k]);
+          r.nodesAt[kept] = i;
+          r.nodesBefore[kept++] = r.nodesBefore[k];
         }
-        change.nodes.came = change.nodes.gone;
+        r.nodesAt.resize(kept);
+        r.nodesBefore.resize(kept);
+        if (kept * 2 < r.nodesAt.capacity()) {
+          r.nodesAt.shrink_to_fit();
+          r.nodesBefore.shrink_to_fit();
+        }
+        change.nodes.came = r.nodesAt;
+        change.nodes.gone = std::move(r.nodesAt);
+        change.nodes.held = std::move(r.nodesBefore);
         change.nodes.inPlace = true;
       }
       if (r.nodesAdding && part->nodes.size() > r.nodesFrom) {

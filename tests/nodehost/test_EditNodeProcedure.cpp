@@ -16,6 +16,7 @@
 #include "query/qryG_Proxy.h"
 #include "session/sesG_SessionState.h"
 #include "toolkit/KUIMessageDialog.h"
+#include "values/nex_Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,33 @@ TEST_F(EditNodeProcedure, HandsTheSummaryMovesByOffsetsAndEndsOnOk) {
   EXPECT_FALSE(dialogUp());
   EXPECT_EQ(node(2).y, 2);
   EXPECT_EQ(node(4).y, 5) << "other nodes stay";
+}
+
+// Each reply is a step of what it moved: one node moved keeps one node, a move by nothing is no
+// step, a refused move none either; undone, the node is back where it was.
+TEST_F(EditNodeProcedure, EachReplysStepHoldsTheNodesItMovedAndNoOthers) {
+  start({5});
+  ASSERT_TRUE(dialogUp());
+  const zorK_UndoHistory& history = kernel.history();
+  send(move(0, 0, 0, 3, 1), 61);  // by nothing
+  EXPECT_FALSE(history.canUndo());
+  send(move(1.5, 0, 0, 3, 1), 61);
+  ASSERT_EQ(history.history().size(), 1u);
+  const zorK_UndoHistory::PartChange& c = history.history()[0].parts.at(0);
+  EXPECT_EQ(c.nodes.gone, std::vector<size_t>{4});
+  EXPECT_EQ(c.nodes.came, std::vector<size_t>{4});
+  ASSERT_EQ(c.nodes.held.size(), 1u);
+  EXPECT_EQ(c.nodes.held[0].x, 5) << "where node 5 was";
+  EXPECT_TRUE(c.elements.empty());
+  EXPECT_TRUE(history.history()[0].regions.empty());
+  EXPECT_EQ(node(5).x, 6.5);
+  messages.clear();
+  EXPECT_THROW(kernel.procedureData(*form, 61, move(1e300, 0, 0, 3, 0)), nex_Exception);
+  EXPECT_EQ(history.history().size(), 1u) << "a refused move is no step";
+  ASSERT_TRUE(kernel.undo());
+  EXPECT_EQ(node(5).x, 5);
+  EXPECT_EQ(history.history()[0].parts[0].nodes.held[0].x, 6.5) << "the step holds where the node was moved to";
+  press("Cancel");
 }
 
 TEST_F(EditNodeProcedure, ApplyKeepsRunningAndTheQueryFollowsTheNodes) {

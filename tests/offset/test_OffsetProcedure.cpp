@@ -433,6 +433,41 @@ TEST_F(OffsetProcedure, TheSurfacesKeepTheirFacesThroughUndoAndRedo) {
   check("redone");
 }
 
+// The commit's undo step holds where the layer's nodes and elements came, and no copy of the
+// part: the part's lists grew at their ends. Undone, the step holds what the layer added, and
+// the part is as it was; redone, the step holds nothing again.
+TEST_F(OffsetProcedure, TheCommitsStepHoldsWhatTheLayerAddedAndNoCopyOfThePart) {
+  const zorK_ModelDatabase::Part before = kernelUnderTest.currentModel()->parts.front();
+  startProcedure("edtK_OffsetSolidMesh");
+  type("edtG_OffsetMeshDB/Total thickness", "2");
+  press("edtG_OffsetMeshDB/OK");
+  ASSERT_TRUE(kernelUnderTest.running().empty()) << (messages.empty() ? "" : messages.back());
+  const zorK_ModelDatabase::Part& part = kernelUnderTest.currentModel()->parts.front();
+  const std::vector<zorK_UndoHistory::Step>& steps = kernelUnderTest.history().history();
+  ASSERT_EQ(steps.size(), 1u);
+  ASSERT_EQ(steps[0].parts.size(), 1u);
+  const zorK_UndoHistory::PartChange& c = steps[0].parts[0];
+  EXPECT_TRUE(c.nodes.gone.empty() && c.nodes.came.empty() && c.nodes.held.empty());
+  EXPECT_EQ(c.nodes.tailFrom, before.nodes.size());
+  EXPECT_EQ(c.nodes.tailCount, part.nodes.size() - before.nodes.size());
+  EXPECT_TRUE(c.elements.gone.empty() && c.elements.came.empty() && c.elements.held.empty());
+  EXPECT_EQ(c.elements.tailFrom, before.elements.size());
+  EXPECT_EQ(c.elements.tailCount, part.elements.size() - before.elements.size());
+  EXPECT_TRUE(c.layeredChanged);
+  EXPECT_FALSE(c.layered.whole);
+  EXPECT_TRUE(c.layered.held.empty());
+  EXPECT_TRUE(steps[0].regions.empty()) << "no set or surface asked for";
+  ASSERT_TRUE(kernelUnderTest.undo());
+  EXPECT_EQ(part.nodes.size(), before.nodes.size());
+  EXPECT_EQ(part.elements, before.elements);
+  EXPECT_EQ(part.layered, before.layered);
+  EXPECT_EQ(steps[0].parts[0].nodes.held.size(), c.nodes.tailCount);
+  EXPECT_EQ(steps[0].parts[0].elements.held.size(), c.elements.tailCount);
+  ASSERT_TRUE(kernelUnderTest.redo());
+  EXPECT_TRUE(steps[0].parts[0].nodes.held.empty());
+  EXPECT_TRUE(steps[0].parts[0].elements.held.empty());
+}
+
 // Deleting the base shells takes them out of the surfaces with their face numbers.
 TEST(OffsetMesher, DeletedBaseShellsLeaveTheSurfacesWithTheirFaces) {
   zorK_ModelDatabase::Part part = plate();

@@ -268,6 +268,50 @@ TEST(LayerBuilder, RefusesInvertedElementsAndRequestsOutOfRange) {
   }
 }
 
+// On a flat face every corner moves along the one normal, and the builder decides at its
+// corners what the full check decides inside the solid: rows of single flat faces, convex,
+// long and thin, with a reflex corner or nearly one, each against the full check of the solid
+// it would sweep.
+TEST(LayerBuilder, FlatFacesAreRefusedExactlyWhereTheirSolidTurnsInsideOut) {
+  const struct {
+    const char* what;
+    std::vector<double> xy;  // the corners, counterclockwise
+  } rows[] = {
+      {"a square", {0, 0, 1, 0, 1, 1, 0, 1}},
+      {"a long thin rectangle", {0, 0, 1e6, 0, 1e6, 1, 0, 1}},
+      {"a reflex corner", {0, 0, 2, 0, 0.5, 0.5, 0, 2}},
+      {"a corner just short of reflex", {0, 0, 2, 0, 1.0001, 1, 0, 2}},
+      {"a corner just past reflex", {0, 0, 2, 0, 0.9999, 1, 0, 2}},
+      {"a triangle", {0, 0, 1, 0, 0, 1}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    zorK_SurfaceMesh face;
+    const int n = static_cast<int>(row.xy.size() / 2);
+    for (int i = 0; i < n; ++i) face.addNode(row.xy[2 * i], row.xy[2 * i + 1], 0);
+    if (n == 4)
+      face.addFace({0, 1, 2, 3});
+    else
+      face.addFace({0, 1, 2});
+    zorK_OffsetRequest r;
+    r.thickness = 0.1;
+    r.shareNodes = true;
+    const Built b = build(face, r, true);
+    double corners[24];
+    for (int i = 0; i < n; ++i)
+      for (int k = 0; k < 3; ++k) {
+        corners[3 * i + k] = face.xyz[3 * i + k];
+        corners[3 * (i + n) + k] = face.xyz[3 * i + k] + (k == 2 ? 0.1 : 0.0);
+      }
+    const double up[3] = {0, 0, 1};
+    const bool holds = zorK_LayerGeometry::positiveInside(corners, 2 * n) && zorK_LayerGeometry::sectionsFace(corners, 2 * n, up);
+    EXPECT_EQ(b.ok, holds) << b.why;
+    if (!holds) {
+      EXPECT_NE(b.why.find("inside out"), std::string::npos) << b.why;
+    }
+  }
+}
+
 // Offsets past the sphere's centre (radius 1): the prisms of a solid layer 1.2 thick inward
 // would have positive Jacobians at every corner, and still most of them turn inside out
 // within; a shell layer 1.2 inward would enclose a negative volume. Every plane of the

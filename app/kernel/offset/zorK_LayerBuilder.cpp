@@ -58,6 +58,49 @@ int sweptCorners(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& normal
   return 2 * size;
 }
 
+double det(const double a[3], const double b[3], const double c[3]) {
+  return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+}
+double length(const double a[3]) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
+
+// Whether the face's corners all move along one vector (as on a flat part) and the prism they
+// sweep by thickness t along it clearly holds. Such a sweep is the face moved: its Jacobian,
+// t m . (x_u x x_v) over the face, is affine in the face's coordinates (constant on a
+// triangle), so positive everywhere when positive at the corners, and each of its sections is
+// the face itself, facing as the face does. "Clearly": by more than a part in 1e9 of what it
+// is made of, far beyond the rounding of the corners' places; else (or when the corners move
+// apart) the full check decides.
+bool prismClearlyHolds(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& normals, bool constant, int f,
+                       const int* v, int size, double t) {
+  double m[3];
+  for (int j = 0; j < 3; ++j) m[j] = moveOf(normals, constant, v[0], j);
+  for (int i = 1; i < size; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (moveOf(normals, constant, v[i], j) != m[j]) return false;
+  const double d[3] = {t * m[0], t * m[1], t * m[2]};
+  const double ld = length(d);
+  auto at = [&](int i) { return &base.xyz[3 * static_cast<size_t>(v[(i + size) % size])]; };
+  for (int i = 0; i < size; ++i) {
+    const double *x = at(i), *next = at(i + 1), *prev = at(i - 1);
+    const double e[3] = {next[0] - x[0], next[1] - x[1], next[2] - x[2]};
+    const double g[3] = {prev[0] - x[0], prev[1] - x[1], prev[2] - x[2]};
+    if (!(det(e, g, d) > 1e-9 * length(e) * length(g) * ld)) return false;
+  }
+  // The area vector of the face (and of every section): the cross product of the diagonals of
+  // a quadrilateral, of two edges of a triangle.
+  const double *p0 = at(0), *p1 = at(1), *p2 = at(2);
+  double u[3], w[3];
+  if (size == 4) {
+    const double* p3 = at(3);
+    for (int j = 0; j < 3; ++j) u[j] = p2[j] - p0[j], w[j] = p3[j] - p1[j];
+  } else {
+    for (int j = 0; j < 3; ++j) u[j] = p1[j] - p0[j], w[j] = p2[j] - p0[j];
+  }
+  const double area[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+  const double* n = &normals.faceNormals[3 * static_cast<size_t>(f)];
+  return area[0] * n[0] + area[1] * n[1] + area[2] * n[2] > 1e-9 * length(area);
+}
+
 // Whether the solid the face sweeps between the two signed offsets is positive everywhere in
 // it and each of its sections faces the way the base face does. An element's sweep is the
 // element itself (asElement); the sweep of shells, or of the gap an initial offset leaves, is
@@ -66,6 +109,11 @@ bool sweepHolds(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& normals
                 bool asElement) {
   const double lo = std::min(a, b), hi = std::max(a, b);
   if (!(hi > lo)) return true;
+  {
+    int v[4];
+    const int size = turningCorners(base, normals, f, !asElement, v);
+    if (prismClearlyHolds(base, normals, constant, f, v, size, hi - lo)) return true;
+  }
   double corners[8 * 3];
   const int k = sweptCorners(base, normals, constant, f, !asElement, lo, hi, corners);
   return zorK_LayerGeometry::positiveInside(corners, k) &&

@@ -40,11 +40,18 @@ struct Edges {
         uses[static_cast<size_t>(fill[static_cast<size_t>(lo)]++)] = {std::max(a, b), f, i, a < b};
       }
     }
-    // Buckets are small (the edges from one node): sort each by the other node.
+    // Buckets are small (the edges from one node): sort each by the other node, by insertion
+    // when it is as small as they mostly are.
+    auto before = [](const EdgeUse& x, const EdgeUse& y) { return x.other < y.other || (x.other == y.other && x.face < y.face); };
     for (size_t n = 0; n + 1 < start.size(); ++n) {
       EdgeUse* b = uses.data() + start[n];
       EdgeUse* e = uses.data() + start[n + 1];
-      if (e - b > 1) std::sort(b, e, [](const EdgeUse& x, const EdgeUse& y) { return x.other < y.other || (x.other == y.other && x.face < y.face); });
+      if (e - b > 16) {
+        std::sort(b, e, before);
+        continue;
+      }
+      for (EdgeUse* i = b + 1; i < e; ++i)
+        for (EdgeUse* j = i; j > b && before(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
     }
   }
 };
