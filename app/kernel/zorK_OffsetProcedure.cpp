@@ -131,7 +131,7 @@ bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& fla
     }
     std::string why;
     selection.reset(new zorK_OffsetMesher::Selection);
-    if (!zorK_OffsetFaces::resolve(*part, settings.faces, faces, why)) {
+    if (!zorK_OffsetFaces::resolve(*part, settings.faces, faces, why, &kernel.wholePartFaces())) {
       selectionChanged(kernel, part);
       kernel.refuse(why);
       kernel.finish(*this);

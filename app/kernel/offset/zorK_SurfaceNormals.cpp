@@ -6,6 +6,7 @@
 
 namespace {
 const double PI = 3.14159265358979323846;
+const double RIGHT_ANGLE = PI / 2;
 
 // The edges of the faces, bucketed by their smaller node (a counting sort, so linear): for the
 // edge of face f from its corner i to corner i + 1, the other node, f, and whether the edge
@@ -26,7 +27,7 @@ struct Edges {
     for (int f = 0; f < faces; ++f) {
       const int k = mesh.faceSize(f);
       const int* v = mesh.face(f);
-      for (int i = 0; i < k; ++i) ++start[static_cast<size_t>(std::min(v[i], v[(i + 1) % k])) + 1];
+      for (int i = 0; i < k; ++i) ++start[static_cast<size_t>(std::min(v[i], v[i + 1 < k ? i + 1 : 0])) + 1];
     }
     for (size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
     uses.resize(mesh.faceNodes.size());
@@ -35,7 +36,7 @@ struct Edges {
       const int k = mesh.faceSize(f);
       const int* v = mesh.face(f);
       for (int i = 0; i < k; ++i) {
-        const int a = v[i], b = v[(i + 1) % k];
+        const int a = v[i], b = v[i + 1 < k ? i + 1 : 0];
         const int lo = std::min(a, b);
         uses[static_cast<size_t>(fill[static_cast<size_t>(lo)]++)] = {std::max(a, b), f, i, a < b};
       }
@@ -75,7 +76,11 @@ double angleAt(const double* prev, const double* at, const double* next) {
   const double u[3] = {prev[0] - at[0], prev[1] - at[1], prev[2] - at[2]};
   const double w[3] = {next[0] - at[0], next[1] - at[1], next[2] - at[2]};
   const double c[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
-  return std::atan2(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), u[0] * w[0] + u[1] * w[1] + u[2] * w[2]);
+  const double across = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), along = u[0] * w[0] + u[1] * w[1] + u[2] * w[2];
+  // Edges at right angles to the last bit, as on a grid of rectangles along the axes: atan2 of
+  // (y > 0, +-0) is pi / 2 exactly, without the call (the costliest step of the normals).
+  if (along == 0 && across > 0) return RIGHT_ANGLE;
+  return std::atan2(across, along);
 }
 
 }  // namespace
@@ -159,20 +164,21 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   // Node normals, angle-weighted; then the corner factors from the same weights.
   out.nodeNormals.assign(3 * nodes, 0.0);
   std::vector<double> weights(mesh.faceNodes.size());
+  std::vector<double> weightSum(nodes, 0.0);
   for (int f = 0; f < faces; ++f) {
     const int k = mesh.faceSize(f);
     const int* v = mesh.face(f);
     const double* n = &out.faceNormals[3 * static_cast<size_t>(f)];
+    double* weight = &weights[static_cast<size_t>(mesh.faceStart[f])];
     for (int i = 0; i < k; ++i) {
-      const double w = angleAt(&mesh.xyz[3 * static_cast<size_t>(v[(i + k - 1) % k])], &mesh.xyz[3 * static_cast<size_t>(v[i])],
-                               &mesh.xyz[3 * static_cast<size_t>(v[(i + 1) % k])]);
-      weights[static_cast<size_t>(mesh.faceStart[f] + i)] = w;
+      const double w = angleAt(&mesh.xyz[3 * static_cast<size_t>(v[i > 0 ? i - 1 : k - 1])], &mesh.xyz[3 * static_cast<size_t>(v[i])],
+                               &mesh.xyz[3 * static_cast<size_t>(v[i + 1 < k ? i + 1 : 0])]);
+      weight[i] = w;
+      weightSum[static_cast<size_t>(v[i])] += w;
       double* m = &out.nodeNormals[3 * static_cast<size_t>(v[i])];
       for (int j = 0; j < 3; ++j) m[j] += w * n[j];
     }
   }
-  std::vector<double> weightSum(nodes, 0.0);
-  for (size_t c = 0; c < mesh.faceNodes.size(); ++c) weightSum[static_cast<size_t>(mesh.faceNodes[c])] += weights[c];
   // A node that meets each of its faces at a corner of no angle (its neighbours moved onto
   // it) takes its faces' normals alike.
   bool alike = false;
