@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace {
 const double PI = 3.14159265358979323846;
-const double RIGHT_ANGLE = PI / 2;
 
 // The edges of the faces, bucketed by their smaller node (a counting sort, so linear): for the
-// edge of face f from its corner i to corner i + 1, the other node, f, and whether the edge
-// runs from the smaller node to the larger.
+// edge of face f from its corner i to corner i + 1, the other node, and f and i (in eight bytes:
+// a face's numbers fit, as its corners are counted in an int). Whether the edge runs from the
+// smaller node to the larger is whether the corner's node is the smaller.
 struct EdgeUse {
   int other;
-  int face;
-  int corner;
-  bool upward;
+  std::uint32_t faceCorner;  // face << 2 | corner
+  int face() const { return static_cast<int>(faceCorner >> 2); }
+  int corner() const { return static_cast<int>(faceCorner & 3); }
 };
 
 struct Edges {
@@ -31,19 +32,23 @@ struct Edges {
     }
     for (size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
     uses.resize(mesh.faceNodes.size());
-    std::vector<int> fill(start.begin(), start.end() - 1);
+    // Each bucket filled from its start, which moves to the next bucket's; then put back.
     for (int f = 0; f < faces; ++f) {
       const int k = mesh.faceSize(f);
       const int* v = mesh.face(f);
       for (int i = 0; i < k; ++i) {
         const int a = v[i], b = v[i + 1 < k ? i + 1 : 0];
         const int lo = std::min(a, b);
-        uses[static_cast<size_t>(fill[static_cast<size_t>(lo)]++)] = {std::max(a, b), f, i, a < b};
+        uses[static_cast<size_t>(start[static_cast<size_t>(lo)]++)] = {std::max(a, b), static_cast<std::uint32_t>(f) << 2 | static_cast<std::uint32_t>(i)};
       }
     }
+    for (size_t n = start.size() - 1; n > 0; --n) start[n] = start[n - 1];
+    start[0] = 0;
     // Buckets are small (the edges from one node): sort each by the other node, by insertion
     // when it is as small as they mostly are.
-    auto before = [](const EdgeUse& x, const EdgeUse& y) { return x.other < y.other || (x.other == y.other && x.face < y.face); };
+    auto before = [](const EdgeUse& x, const EdgeUse& y) {
+      return x.other < y.other || (x.other == y.other && x.faceCorner < y.faceCorner);
+    };
     for (size_t n = 0; n + 1 < start.size(); ++n) {
       EdgeUse* b = uses.data() + start[n];
       EdgeUse* e = uses.data() + start[n + 1];
@@ -76,11 +81,7 @@ double angleAt(const double* prev, const double* at, const double* next) {
   const double u[3] = {prev[0] - at[0], prev[1] - at[1], prev[2] - at[2]};
   const double w[3] = {next[0] - at[0], next[1] - at[1], next[2] - at[2]};
   const double c[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
-  const double across = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), along = u[0] * w[0] + u[1] * w[1] + u[2] * w[2];
-  // Edges at right angles to the last bit, as on a grid of rectangles along the axes: atan2 of
-  // (y > 0, +-0) is pi / 2 exactly, without the call (the costliest step of the normals).
-  if (along == 0 && across > 0) return RIGHT_ANGLE;
-  return std::atan2(across, along);
+  return std::atan2(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), u[0] * w[0] + u[1] * w[1] + u[2] * w[2]);
 }
 
 }  // namespace
@@ -103,19 +104,19 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
       if (j - i > 2) {
         why = "the edge from " + mesh.nodeName(static_cast<int>(n)) + " to " +
               mesh.nodeName(edges.uses[static_cast<size_t>(i)].other) + " is shared by more than two faces (" +
-              mesh.faceName(edges.uses[static_cast<size_t>(i)].face) + ", " +
-              mesh.faceName(edges.uses[static_cast<size_t>(i) + 1].face) + " and " +
-              mesh.faceName(edges.uses[static_cast<size_t>(i) + 2].face) + "): it has no side to offset to";
+              mesh.faceName(edges.uses[static_cast<size_t>(i)].face()) + ", " +
+              mesh.faceName(edges.uses[static_cast<size_t>(i) + 1].face()) + " and " +
+              mesh.faceName(edges.uses[static_cast<size_t>(i) + 2].face()) + "): it has no side to offset to";
         return false;
       }
       if (j - i == 2) {
         const EdgeUse& x = edges.uses[static_cast<size_t>(i)];
         const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
-        const size_t cx = static_cast<size_t>(mesh.faceStart[x.face] + x.corner);
-        const size_t cy = static_cast<size_t>(mesh.faceStart[y.face] + y.corner);
-        across[cx] = y.face;
-        across[cy] = x.face;
-        sameWay[cx] = sameWay[cy] = x.upward == y.upward;
+        const size_t cx = static_cast<size_t>(mesh.faceStart[x.face()] + x.corner());
+        const size_t cy = static_cast<size_t>(mesh.faceStart[y.face()] + y.corner());
+        across[cx] = y.face();
+        across[cy] = x.face();
+        sameWay[cx] = sameWay[cy] = (mesh.faceNodes[cx] < x.other) == (mesh.faceNodes[cy] < y.other);
       }
       i = j;
     }
@@ -227,8 +228,8 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
       const EdgeUse& x = edges.uses[static_cast<size_t>(i)];
       const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
       if (x.other != y.other) continue;
-      const double* a = &out.faceNormals[3 * static_cast<size_t>(x.face)];
-      const double* b = &out.faceNormals[3 * static_cast<size_t>(y.face)];
+      const double* a = &out.faceNormals[3 * static_cast<size_t>(x.face())];
+      const double* b = &out.faceNormals[3 * static_cast<size_t>(y.face())];
       if (a[0] * b[0] + a[1] * b[1] + a[2] * b[2] < limit) {
         out.sharpEdges.push_back(static_cast<int>(n));
         out.sharpEdges.push_back(x.other);
