@@ -23,6 +23,7 @@ struct Edges {
   std::vector<int> start;  // bucket of node n: uses[start[n]] to uses[start[n + 1] - 1]
   std::vector<EdgeUse> uses;
 
+  Edges() = default;
   explicit Edges(const zorK_SurfaceMesh& mesh) : start(static_cast<size_t>(mesh.nodeCount()) + 1, 0) {
     const int faces = mesh.faceCount();
     for (int f = 0; f < faces; ++f) {
@@ -92,7 +93,7 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   if (!mesh.check(why)) return false;
   const int faces = mesh.faceCount();
   const size_t nodes = static_cast<size_t>(mesh.nodeCount());
-  const Edges edges(mesh);
+  Edges edges(mesh);
 
   // Across each edge the face on the other side (-1 on the boundary), per face corner.
   std::vector<int> across(mesh.faceNodes.size(), -1);
@@ -153,19 +154,44 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
     }
   }
 
+  // What is done with goes before the next arrays come, which take its memory: the pages of a
+  // start are fresh ones, and faulting them in is a good part of its time.
+  std::vector<int>().swap(across);
+  std::vector<char>().swap(sameWay);
   out.flipped.assign(flip.begin(), flip.end());
+  std::vector<signed char>().swap(flip);
   out.faceNormals.resize(3 * static_cast<size_t>(faces));
   for (int f = 0; f < faces; ++f) {
     double* n = &out.faceNormals[3 * static_cast<size_t>(f)];
     faceNormal(mesh, f, n);
-    if (flip[static_cast<size_t>(f)])
+    if (out.flipped[static_cast<size_t>(f)])
       for (int i = 0; i < 3; ++i) n[i] = -n[i];
   }
+
+  // Sharp edges, in the buckets' order.
+  const double limit = std::cos(sharpAngle * PI / 180.0);
+  for (size_t n = 0; n < nodes; ++n) {
+    for (int i = edges.start[n]; i + 1 < edges.start[n + 1]; ++i) {
+      const EdgeUse& x = edges.uses[static_cast<size_t>(i)];
+      const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
+      if (x.other != y.other) continue;
+      const double* a = &out.faceNormals[3 * static_cast<size_t>(x.face())];
+      const double* b = &out.faceNormals[3 * static_cast<size_t>(y.face())];
+      if (a[0] * b[0] + a[1] * b[1] + a[2] * b[2] < limit) {
+        out.sharpEdges.push_back(static_cast<int>(n));
+        out.sharpEdges.push_back(x.other);
+      }
+      ++i;
+    }
+  }
+  edges = Edges();
 
   // Node normals, angle-weighted; then the corner factors from the same weights.
   out.nodeNormals.assign(3 * nodes, 0.0);
   std::vector<double> weights(mesh.faceNodes.size());
-  std::vector<double> weightSum(nodes, 0.0);
+  // The sum of the weights per node, in the array of the corner factors made of it at the end.
+  out.cornerScale.assign(nodes, 0.0);
+  std::vector<double>& weightSum = out.cornerScale;
   for (int f = 0; f < faces; ++f) {
     const int k = mesh.faceSize(f);
     const int* v = mesh.face(f);
@@ -214,29 +240,15 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
       cosSum[p] += weights[static_cast<size_t>(c)] * (m[0] * n[0] + m[1] * n[1] + m[2] * n[2]);
     }
   }
-  out.cornerScale.assign(nodes, 1.0);
   for (size_t p = 0; p < nodes; ++p) {
-    if (weightSum[p] == 0.0) continue;
+    if (weightSum[p] == 0.0) {
+      out.cornerScale[p] = 1.0;
+      continue;
+    }
     const double meanCos = cosSum[p] / weightSum[p];
     out.cornerScale[p] = meanCos > 1.0 / MAX_CORNER_SCALE ? std::max(1.0, 1.0 / meanCos) : MAX_CORNER_SCALE;
   }
 
-  // Sharp edges, in the buckets' order.
-  const double limit = std::cos(sharpAngle * PI / 180.0);
-  for (size_t n = 0; n < nodes; ++n) {
-    for (int i = edges.start[n]; i + 1 < edges.start[n + 1]; ++i) {
-      const EdgeUse& x = edges.uses[static_cast<size_t>(i)];
-      const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
-      if (x.other != y.other) continue;
-      const double* a = &out.faceNormals[3 * static_cast<size_t>(x.face())];
-      const double* b = &out.faceNormals[3 * static_cast<size_t>(y.face())];
-      if (a[0] * b[0] + a[1] * b[1] + a[2] * b[2] < limit) {
-        out.sharpEdges.push_back(static_cast<int>(n));
-        out.sharpEdges.push_back(x.other);
-      }
-      ++i;
-    }
-  }
   out.noDirection = mesh.ofSolids;
   result = std::move(out);
   return true;
