@@ -166,6 +166,11 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
   std::vector<char> found(labels > 0 ? wanted.size() : 0, 0);
   std::size_t foundLabels = 0;
   int corners[32];
+  // What an element of a type and node count is to the offset, asked once per run of them.
+  zorK_ElementType lastType;
+  std::size_t lastCount = 0;
+  bool lastKnown = false, lastFits = false;
+  const zorK_ElementShape::Shape* lastShape = nullptr;
   for (std::size_t e = 0; e < elements.size(); ++e) {
     const int run = runOf.get(elements.label(e));
     if (run < 0) continue;
@@ -174,13 +179,19 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
       found[static_cast<std::size_t>(run)] = 1;
       ++foundLabels;
     }
-    const zorK_ElementShape::Shape* shape =
-        solids && isSolid(element) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(element.nodes.size())) : nullptr;
-    if (solids && !shape) {
+    if (!lastKnown || element.type != lastType || element.nodes.size() != lastCount) {
+      lastKnown = true;
+      lastType = element.type;
+      lastCount = element.nodes.size();
+      lastShape = solids && isSolid(element) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(lastCount)) : nullptr;
+      lastFits = solids ? lastShape != nullptr : isShell(element);
+    }
+    const zorK_ElementShape::Shape* shape = lastShape;
+    if (solids && !lastFits) {
       why = "element " + std::to_string(element.label) + " is no solid to offset a face of";
       return false;
     }
-    if (!solids && !isShell(element)) {
+    if (!solids && !lastFits) {
       why = "element " + std::to_string(element.label) + " is no shell to offset from";
       return false;
     }
@@ -195,7 +206,10 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
           return false;
         }
         const Node& n = part.nodes[static_cast<std::size_t>(at)];
-        i = mesh.addNode(n.x, n.y, n.z);
+        i = static_cast<int>(mesh.nodeLabels.size());
+        mesh.xyz.push_back(n.x);
+        mesh.xyz.push_back(n.y);
+        mesh.xyz.push_back(n.z);
         indexOf.set(label, i);
         mesh.nodeLabels.push_back(label);
         out.nodeAt.push_back(static_cast<std::size_t>(at));
@@ -220,7 +234,7 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
         const zorK_ElementShape::Face& face = shape->faces[number - 1];
         for (int k = 0; k < face.size; ++k) mesh.faceNodes.push_back(corners[face.corner[k]]);
       } else {
-        mesh.faceNodes.insert(mesh.faceNodes.end(), corners, corners + count);
+        for (std::size_t k = 0; k < count; ++k) mesh.faceNodes.push_back(corners[k]);
       }
       mesh.faceStart.push_back(static_cast<int>(mesh.faceNodes.size()));
       mesh.faceElements.push_back(element.label);

@@ -63,21 +63,6 @@ struct Edges {
   }
 };
 
-void faceNormal(const zorK_SurfaceMesh& mesh, int f, double n[3]) {
-  const int* v = mesh.face(f);
-  const double* a = &mesh.xyz[3 * static_cast<size_t>(v[0])];
-  const double* b = &mesh.xyz[3 * static_cast<size_t>(v[1])];
-  const double* c = &mesh.xyz[3 * static_cast<size_t>(v[2])];
-  const double* d = mesh.faceSize(f) == 4 ? &mesh.xyz[3 * static_cast<size_t>(v[3])] : a;
-  const double p[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-  const double q[3] = {d[0] - b[0], d[1] - b[1], d[2] - b[2]};
-  n[0] = p[1] * q[2] - p[2] * q[1];
-  n[1] = p[2] * q[0] - p[0] * q[2];
-  n[2] = p[0] * q[1] - p[1] * q[0];
-  const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  for (int i = 0; i < 3; ++i) n[i] = l > 0 ? n[i] / l : 0.0;
-}
-
 double angleAt(const double* prev, const double* at, const double* next) {
   const double u[3] = {prev[0] - at[0], prev[1] - at[1], prev[2] - at[2]};
   const double w[3] = {next[0] - at[0], next[1] - at[1], next[2] - at[2]};
@@ -90,7 +75,8 @@ double angleAt(const double* prev, const double* at, const double* next) {
 bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngle, zorK_SurfaceNormals& result, std::string& why) {
   result = zorK_SurfaceNormals();
   zorK_SurfaceNormals out;  // handed over only when the whole selection is accepted
-  if (!mesh.check(why)) return false;
+  // The face normals as the faces turn, turned with the orientation once it is found.
+  if (!mesh.check(why, &out.faceNormals)) return false;
   const int faces = mesh.faceCount();
   const size_t nodes = static_cast<size_t>(mesh.nodeCount());
   Edges edges(mesh);
@@ -160,10 +146,8 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   std::vector<char>().swap(sameWay);
   out.flipped.assign(flip.begin(), flip.end());
   std::vector<signed char>().swap(flip);
-  out.faceNormals.resize(3 * static_cast<size_t>(faces));
   for (int f = 0; f < faces; ++f) {
     double* n = &out.faceNormals[3 * static_cast<size_t>(f)];
-    faceNormal(mesh, f, n);
     if (out.flipped[static_cast<size_t>(f)])
       for (int i = 0; i < 3; ++i) n[i] = -n[i];
   }
