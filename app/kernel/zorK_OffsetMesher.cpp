@@ -133,15 +133,21 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
   out = Selection();
   out.sharpAngle = sharpAngle;
   // The faces by element label and number, each once; the faces of one label a run.
-  std::vector<Face> wanted(faces);
+  // Copied only when they are not in order already, each once (as the whole part gives them).
+  std::vector<Face> ordered;
+  const bool inOrder = std::adjacent_find(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return !(a < b); }) == faces.end();
+  if (!inOrder) ordered = faces;
+  const std::vector<Face>& wanted = inOrder ? faces : ordered;
   bool shells = false, solids = false;
   for (const Face& f : wanted) (f.number == 0 ? shells : solids) = true;
   if (shells && solids) {
     why = "the faces to offset are shells and faces of solids at once";
     return false;
   }
-  if (!std::is_sorted(wanted.begin(), wanted.end())) std::sort(wanted.begin(), wanted.end());
-  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  if (!inOrder) {
+    std::sort(ordered.begin(), ordered.end());
+    ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+  }
   ByLabel runOf([&](std::size_t i) { return wanted[i].element; }, wanted.size());
   for (std::size_t i = 0; i < wanted.size(); ++i) runOf.setFirst(wanted[i].element, static_cast<int>(i));
   std::size_t labels = 0;

@@ -81,9 +81,9 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   const size_t nodes = static_cast<size_t>(mesh.nodeCount());
   Edges edges(mesh);
 
-  // Across each edge the face on the other side (-1 on the boundary), per face corner.
+  // Across each edge the face on the other side, per face corner: twice its index, and one more
+  // when both faces run along the edge the same way (they turn opposite ways); -1 on the boundary.
   std::vector<int> across(mesh.faceNodes.size(), -1);
-  std::vector<char> sameWay(mesh.faceNodes.size(), 0);
   for (size_t n = 0; n < nodes; ++n) {
     for (int i = edges.start[n]; i < edges.start[n + 1];) {
       int j = i + 1;
@@ -101,9 +101,9 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
         const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
         const size_t cx = static_cast<size_t>(mesh.faceStart[x.face()] + x.corner());
         const size_t cy = static_cast<size_t>(mesh.faceStart[y.face()] + y.corner());
-        across[cx] = y.face();
-        across[cy] = x.face();
-        sameWay[cx] = sameWay[cy] = (mesh.faceNodes[cx] < x.other) == (mesh.faceNodes[cy] < y.other);
+        const int sameWay = (mesh.faceNodes[cx] < x.other) == (mesh.faceNodes[cy] < y.other);
+        across[cx] = y.face() << 1 | sameWay;
+        across[cy] = x.face() << 1 | sameWay;
       }
       i = j;
     }
@@ -120,9 +120,10 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
       const int f = stack.back();
       stack.pop_back();
       for (int c = mesh.faceStart[f]; c < mesh.faceStart[f + 1]; ++c) {
-        const int g = across[static_cast<size_t>(c)];
-        if (g < 0) continue;
-        const signed char want = static_cast<signed char>(flip[static_cast<size_t>(f)] ^ sameWay[static_cast<size_t>(c)]);
+        const int other = across[static_cast<size_t>(c)];
+        if (other < 0) continue;
+        const int g = other >> 1;
+        const signed char want = static_cast<signed char>(flip[static_cast<size_t>(f)] ^ (other & 1));
         if (flip[static_cast<size_t>(g)] < 0) {
           if (mesh.ofSolids && want) {
             why = mesh.faceName(f) + " and " + mesh.faceName(g) + " face opposite ways";
@@ -143,7 +144,6 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   // What is done with goes before the next arrays come, which take its memory: the pages of a
   // start are fresh ones, and faulting them in is a good part of its time.
   std::vector<int>().swap(across);
-  std::vector<char>().swap(sameWay);
   out.flipped.assign(flip.begin(), flip.end());
   std::vector<signed char>().swap(flip);
   for (int f = 0; f < faces; ++f) {
@@ -193,7 +193,9 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   // A node that meets each of its faces at a corner of no angle (its neighbours moved onto
   // it) takes its faces' normals alike.
   bool alike = false;
-  for (int f = 0; f < faces; ++f)
+  // (None does when every node has weight: the common case, found in one pass over the nodes.)
+  const bool anyWithout = std::find(weightSum.begin(), weightSum.end(), 0.0) != weightSum.end();
+  for (int f = 0; f < (anyWithout ? faces : 0); ++f)
     for (int c = mesh.faceStart[f]; c < mesh.faceStart[f + 1]; ++c) {
       const size_t p = static_cast<size_t>(mesh.faceNodes[static_cast<size_t>(c)]);
       if (weightSum[p] != 0.0) continue;
