@@ -9,19 +9,20 @@ namespace {
 const double PI = 3.14159265358979323846;
 
 // The edges of the faces, bucketed by their smaller node (a counting sort, so linear): for the
-// edge of face f from its corner i to corner i + 1, the other node, and f and i (in eight bytes:
-// a face's numbers fit, as its corners are counted in an int). Whether the edge runs from the
-// smaller node to the larger is whether the corner's node is the smaller.
+// edge of face f from its corner i to corner i + 1, the other node, f and i, in one word: the
+// other node above, f << 2 | i below (a face's numbers fit, as its corners are counted in an
+// int), so that words sort as the edges do, by the other node, then by face. Whether the edge
+// runs from the smaller node to the larger is whether the corner's node is the smaller.
 struct EdgeUse {
-  int other;
-  std::uint32_t faceCorner;  // face << 2 | corner
-  int face() const { return static_cast<int>(faceCorner >> 2); }
-  int corner() const { return static_cast<int>(faceCorner & 3); }
+  std::uint64_t word;
+  int other() const { return static_cast<int>(word >> 32); }
+  int face() const { return static_cast<int>((word & 0xFFFFFFFFu) >> 2); }
+  int corner() const { return static_cast<int>(word & 3); }
 };
 
 struct Edges {
   std::vector<int> start;  // bucket of node n: uses[start[n]] to uses[start[n + 1] - 1]
-  std::vector<EdgeUse> uses;
+  std::vector<std::uint64_t> uses;
 
   Edges() = default;
   explicit Edges(const zorK_SurfaceMesh& mesh) : start(static_cast<size_t>(mesh.nodeCount()) + 1, 0) {
@@ -40,27 +41,26 @@ struct Edges {
       for (int i = 0; i < k; ++i) {
         const int a = v[i], b = v[i + 1 < k ? i + 1 : 0];
         const int lo = std::min(a, b);
-        uses[static_cast<size_t>(start[static_cast<size_t>(lo)]++)] = {std::max(a, b), static_cast<std::uint32_t>(f) << 2 | static_cast<std::uint32_t>(i)};
+        uses[static_cast<size_t>(start[static_cast<size_t>(lo)]++)] =
+            static_cast<std::uint64_t>(std::max(a, b)) << 32 | static_cast<std::uint32_t>(f) << 2 | static_cast<std::uint32_t>(i);
       }
     }
     for (size_t n = start.size() - 1; n > 0; --n) start[n] = start[n - 1];
     start[0] = 0;
-    // Buckets are small (the edges from one node): sort each by the other node, by insertion
-    // when it is as small as they mostly are.
-    auto before = [](const EdgeUse& x, const EdgeUse& y) {
-      return x.other < y.other || (x.other == y.other && x.faceCorner < y.faceCorner);
-    };
+    // Buckets are small (the edges from one node): sort each, by insertion when it is as small
+    // as they mostly are.
     for (size_t n = 0; n + 1 < start.size(); ++n) {
-      EdgeUse* b = uses.data() + start[n];
-      EdgeUse* e = uses.data() + start[n + 1];
+      std::uint64_t* b = uses.data() + start[n];
+      std::uint64_t* e = uses.data() + start[n + 1];
       if (e - b > 16) {
-        std::sort(b, e, before);
+        std::sort(b, e);
         continue;
       }
-      for (EdgeUse* i = b + 1; i < e; ++i)
-        for (EdgeUse* j = i; j > b && before(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
+      for (std::uint64_t* i = b + 1; i < e; ++i)
+        for (std::uint64_t* j = i; j > b && *j < *(j - 1); --j) std::swap(*j, *(j - 1));
     }
   }
+  EdgeUse use(int i) const { return {uses[static_cast<size_t>(i)]}; }
 };
 
 double angleAt(const double* prev, const double* at, const double* next) {
@@ -87,21 +87,19 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   for (size_t n = 0; n < nodes; ++n) {
     for (int i = edges.start[n]; i < edges.start[n + 1];) {
       int j = i + 1;
-      while (j < edges.start[n + 1] && edges.uses[static_cast<size_t>(j)].other == edges.uses[static_cast<size_t>(i)].other) ++j;
+      while (j < edges.start[n + 1] && edges.use(j).other() == edges.use(i).other()) ++j;
       if (j - i > 2) {
         why = "the edge from " + mesh.nodeName(static_cast<int>(n)) + " to " +
-              mesh.nodeName(edges.uses[static_cast<size_t>(i)].other) + " is shared by more than two faces (" +
-              mesh.faceName(edges.uses[static_cast<size_t>(i)].face()) + ", " +
-              mesh.faceName(edges.uses[static_cast<size_t>(i) + 1].face()) + " and " +
-              mesh.faceName(edges.uses[static_cast<size_t>(i) + 2].face()) + "): it has no side to offset to";
+              mesh.nodeName(edges.use(i).other()) + " is shared by more than two faces (" +
+              mesh.faceName(edges.use(i).face()) + ", " + mesh.faceName(edges.use(i + 1).face()) + " and " +
+              mesh.faceName(edges.use(i + 2).face()) + "): it has no side to offset to";
         return false;
       }
       if (j - i == 2) {
-        const EdgeUse& x = edges.uses[static_cast<size_t>(i)];
-        const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
+        const EdgeUse x = edges.use(i), y = edges.use(i + 1);
         const size_t cx = static_cast<size_t>(mesh.faceStart[x.face()] + x.corner());
         const size_t cy = static_cast<size_t>(mesh.faceStart[y.face()] + y.corner());
-        const int sameWay = (mesh.faceNodes[cx] < x.other) == (mesh.faceNodes[cy] < y.other);
+        const int sameWay = (mesh.faceNodes[cx] < x.other()) == (mesh.faceNodes[cy] < y.other());
         across[cx] = y.face() << 1 | sameWay;
         across[cy] = x.face() << 1 | sameWay;
       }
@@ -156,14 +154,13 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   const double limit = std::cos(sharpAngle * PI / 180.0);
   for (size_t n = 0; n < nodes; ++n) {
     for (int i = edges.start[n]; i + 1 < edges.start[n + 1]; ++i) {
-      const EdgeUse& x = edges.uses[static_cast<size_t>(i)];
-      const EdgeUse& y = edges.uses[static_cast<size_t>(i) + 1];
-      if (x.other != y.other) continue;
+      const EdgeUse x = edges.use(i), y = edges.use(i + 1);
+      if (x.other() != y.other()) continue;
       const double* a = &out.faceNormals[3 * static_cast<size_t>(x.face())];
       const double* b = &out.faceNormals[3 * static_cast<size_t>(y.face())];
       if (a[0] * b[0] + a[1] * b[1] + a[2] * b[2] < limit) {
         out.sharpEdges.push_back(static_cast<int>(n));
-        out.sharpEdges.push_back(x.other);
+        out.sharpEdges.push_back(x.other());
       }
       ++i;
     }
@@ -171,8 +168,8 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
   edges = Edges();
 
   // Node normals, angle-weighted; then the corner factors from the same weights.
-  out.nodeNormals.assign(3 * nodes, 0.0);
   std::vector<double> weights(mesh.faceNodes.size());
+  out.nodeNormals.assign(3 * nodes, 0.0);
   // The sum of the weights per node, in the array of the corner factors made of it at the end.
   out.cornerScale.assign(nodes, 0.0);
   std::vector<double>& weightSum = out.cornerScale;
@@ -180,11 +177,11 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
     const int k = mesh.faceSize(f);
     const int* v = mesh.face(f);
     const double* n = &out.faceNormals[3 * static_cast<size_t>(f)];
-    double* weight = &weights[static_cast<size_t>(mesh.faceStart[f])];
+    const size_t first = static_cast<size_t>(mesh.faceStart[f]);
     for (int i = 0; i < k; ++i) {
       const double w = angleAt(&mesh.xyz[3 * static_cast<size_t>(v[i > 0 ? i - 1 : k - 1])], &mesh.xyz[3 * static_cast<size_t>(v[i])],
                                &mesh.xyz[3 * static_cast<size_t>(v[i + 1 < k ? i + 1 : 0])]);
-      weight[i] = w;
+      weights[first + static_cast<size_t>(i)] = w;
       weightSum[static_cast<size_t>(v[i])] += w;
       double* m = &out.nodeNormals[3 * static_cast<size_t>(v[i])];
       for (int j = 0; j < 3; ++j) m[j] += w * n[j];
