@@ -138,8 +138,8 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
     // The faces by element label and number, each once; the faces of one label a run.
     // Copied only when they are not in order already, each once (as the whole part gives them).
     std::vector<Face> ordered;
-    const bool inOrder =
-        std::adjacent_find(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return !(a < b); }) == faces.end();
+    const bool inOrder = std::adjacent_find(faces.begin(), faces.end(),
+                                            [](const Face& a, const Face& b) { return !(a < b); }) == faces.end();
     if (!inOrder) ordered = faces;
     const std::vector<Face>& wanted = inOrder ? faces : ordered;
     bool shells = false, solids = false;
@@ -193,7 +193,8 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
         lastKnown = true;
         lastType = element.type;
         lastCount = element.nodes.size();
-        lastShape = solids && isSolid(element) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(lastCount)) : nullptr;
+        lastShape =
+            solids && isSolid(element) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(lastCount)) : nullptr;
         lastFits = solids ? lastShape != nullptr : isShell(element);
       }
       const zorK_ElementShape::Shape* shape = lastShape;
@@ -228,13 +229,15 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
       }
       if (shape) {
         double c[24];
-        for (std::size_t k = 0; k < count; ++k) std::copy_n(&mesh.xyz[3 * static_cast<size_t>(corners[k])], 3, c + 3 * k);
+        for (std::size_t k = 0; k < count; ++k)
+          std::copy_n(&mesh.xyz[3 * static_cast<size_t>(corners[k])], 3, c + 3 * k);
         if (!(zorK_SurfaceOfSolids::volume(c, static_cast<int>(count)) > 0)) {
           why = "element " + std::to_string(element.label) + " is inside out or has no volume";
           return false;
         }
       }
-      for (std::size_t w = static_cast<std::size_t>(run); w < wanted.size() && wanted[w].element == element.label; ++w) {
+      for (std::size_t w = static_cast<std::size_t>(run); w < wanted.size() && wanted[w].element == element.label;
+           ++w) {
         const int number = wanted[w].number;
         if (shape) {
           if (number < 1 || number > shape->faces.count) {

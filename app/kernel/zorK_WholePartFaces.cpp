@@ -65,7 +65,8 @@ zorK_WholePartFaces::Digest zorK_WholePartFaces::digestOf(const Part& part) {
   lanes.bytes(e.start().data(), e.start().size() * sizeof(std::uint32_t));
   lanes.bytes(e.nodeLabels().data(), e.nodeLabels().size() * sizeof(int));
   for (const Face& f : part.layered)
-    lanes.word(static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.element)) << 32 | static_cast<std::uint32_t>(f.number));
+    lanes.word(static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.element)) << 32 |
+               static_cast<std::uint32_t>(f.number));
   return {lanes.lane[0],
           lanes.lane[1],
           lanes.lane[2],

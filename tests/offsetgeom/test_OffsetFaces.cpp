@@ -220,18 +220,24 @@ TEST(OffsetFaces, TheWholePartKeptIsMadeAgainAfterEveryChange) {
     std::function<void(Part&)> change;
   };
   const Case cases[] = {
-      {"a shell added on another's nodes", plate, [](Part& p) { p.elements.add(5, "Shell4", {2, 3, 6, 5}); }},
-      {"a shell's nodes changed to another's",
-       plate,
+      {"a shell added on another's nodes", plate,
+       [](Part& p) {
+         p.elements.add(5, "Shell4", {2, 3, 6, 5});
+       }},
+      {"a shell's nodes changed to another's", plate,
        [](Part& p) {
          int* nodes = p.elements.nodesToChange(1);
          const int first[] = {1, 2, 5, 4};
          std::copy(first, first + 4, nodes);
        }},
-      {"one coordinate of one node: the loose shell now lies on shell 1", withLoose, [](Part& p) { p.nodes[12].z = 0; }},
+      {"one coordinate of one node: the loose shell now lies on shell 1", withLoose,
+       [](Part& p) { p.nodes[12].z = 0; }},
       {"a shell no shell any more", plate, [](Part& p) { p.elements.setType(0, zorK_ElementType("Plane4")); }},
       {"a shell taken out", plate, [](Part& p) { p.elements.truncate(3); }},
-      {"a face now carries layers", plate, [](Part& p) { p.layered.push_back({2, 0}); }},
+      {"a face now carries layers", plate,
+       [](Part& p) {
+         p.layered.push_back({2, 0});
+       }},
       {"a solid layer built", plate, [](Part& p) { offset(p, layers(1, 1), true); }},
       {"the record of faces with layers forgotten: every shell layer is offered",
        [] {

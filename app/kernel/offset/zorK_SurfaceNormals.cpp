@@ -41,8 +41,9 @@ struct Edges {
       for (int i = 0; i < k; ++i) {
         const int a = v[i], b = v[i + 1 < k ? i + 1 : 0];
         const int lo = std::min(a, b);
+        const std::uint64_t other = static_cast<std::uint64_t>(std::max(a, b));
         uses[static_cast<size_t>(start[static_cast<size_t>(lo)]++)] =
-            static_cast<std::uint64_t>(std::max(a, b)) << 32 | static_cast<std::uint32_t>(f) << 2 | static_cast<std::uint32_t>(i);
+            other << 32 | static_cast<std::uint32_t>(f) << 2 | static_cast<std::uint32_t>(i);
       }
     }
     for (size_t n = start.size() - 1; n > 0; --n) start[n] = start[n - 1];
@@ -89,10 +90,10 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
       int j = i + 1;
       while (j < edges.start[n + 1] && edges.use(j).other() == edges.use(i).other()) ++j;
       if (j - i > 2) {
-        why = "the edge from " + mesh.nodeName(static_cast<int>(n)) + " to " +
-              mesh.nodeName(edges.use(i).other()) + " is shared by more than two faces (" +
-              mesh.faceName(edges.use(i).face()) + ", " + mesh.faceName(edges.use(i + 1).face()) + " and " +
-              mesh.faceName(edges.use(i + 2).face()) + "): it has no side to offset to";
+        why = "the edge from " + mesh.nodeName(static_cast<int>(n)) + " to " + mesh.nodeName(edges.use(i).other()) +
+              " is shared by more than two faces (" + mesh.faceName(edges.use(i).face()) + ", " +
+              mesh.faceName(edges.use(i + 1).face()) + " and " + mesh.faceName(edges.use(i + 2).face()) +
+              "): it has no side to offset to";
         return false;
       }
       if (j - i == 2) {
@@ -179,7 +180,8 @@ bool zorK_SurfaceNormals::compute(const zorK_SurfaceMesh& mesh, double sharpAngl
     const double* n = &out.faceNormals[3 * static_cast<size_t>(f)];
     const size_t first = static_cast<size_t>(mesh.faceStart[f]);
     for (int i = 0; i < k; ++i) {
-      const double w = angleAt(&mesh.xyz[3 * static_cast<size_t>(v[i > 0 ? i - 1 : k - 1])], &mesh.xyz[3 * static_cast<size_t>(v[i])],
+      const double w = angleAt(&mesh.xyz[3 * static_cast<size_t>(v[i > 0 ? i - 1 : k - 1])],
+                               &mesh.xyz[3 * static_cast<size_t>(v[i])],
                                &mesh.xyz[3 * static_cast<size_t>(v[i + 1 < k ? i + 1 : 0])]);
       weights[first + static_cast<size_t>(i)] = w;
       weightSum[static_cast<size_t>(v[i])] += w;
