@@ -566,7 +566,10 @@ omu_PrimTuple oneSolidLayer() {
 // ("reply"); then its undo ("undo"). Beside it in each iteration, in turn first and second,
 // Gmsh's full extrusion of the same plate (BenchGmshExtrusion: 1D, 2D and 3D of the extruded
 // entities, by extrude and by extrudeBoundaryLayer). Medians of the iterations. Arguments: the
-// nodes, Gmsh beside (1) or not, the 3D view following the model (1) or the kernel alone (0).
+// nodes, Gmsh beside (1) or not, the 3D view following the model (1) or the kernel alone (0),
+// and the whole part's faces the kernel keeps from the start before forgotten before each start
+// (1: as after any change of the part) or not (0: each start but the first finds them, as the
+// undo of the layer puts the part back as it was).
 void BM_OffsetOneSolidLayer(benchmark::State& state) {
   const int nodes = (int)state.range(0);
   const int side = sideOf(nodes);
@@ -580,6 +583,7 @@ void BM_OffsetOneSolidLayer(benchmark::State& state) {
     return;
   }
   const bool withGmsh = state.range(1) != 0;
+  const bool forget = state.range(3) != 0;
   const omu_PrimTuple reply = oneSolidLayer();
   NamedMedians m;
   size_t before = 0, after = 0;
@@ -587,6 +591,7 @@ void BM_OffsetOneSolidLayer(benchmark::State& state) {
   for (auto _ : state) {
     auto ours = [&] {
       before = bench.kernel->currentModel()->parts[0].elements.size();
+      if (forget) bench.kernel->wholePartFaces().clear();
       m.add("start", Cost::of([&] {
         bench.kernel->procedureStarted(cow_String("edtK_OffsetSolidMesh"), cow_String("Mesh Editor"), true);
         app->drainEvents();
@@ -627,16 +632,18 @@ void BM_OffsetOneSolidLayer(benchmark::State& state) {
   bench.kernel->shutdown();
 }
 BENCHMARK(BM_OffsetOneSolidLayer)
-    ->Args({10000, 1, 1})
-    ->Args({100000, 1, 1})
-    ->Args({1000000, 1, 1})
-    ->Args({4000000, 0, 1})
-    ->Args({100000, 0, 1})
-    ->Args({1000000, 0, 1})
-    ->Args({10000, 0, 0})
-    ->Args({100000, 0, 0})
-    ->Args({1000000, 0, 0})
-    ->Args({4000000, 0, 0})
+    ->Args({10000, 1, 1, 0})
+    ->Args({100000, 1, 1, 0})
+    ->Args({1000000, 1, 1, 0})
+    ->Args({4000000, 0, 1, 0})
+    ->Args({100000, 0, 1, 0})
+    ->Args({1000000, 0, 1, 0})
+    ->Args({1000000, 0, 1, 1})
+    ->Args({10000, 0, 0, 0})
+    ->Args({100000, 0, 0, 0})
+    ->Args({1000000, 0, 0, 0})
+    ->Args({1000000, 0, 0, 1})
+    ->Args({4000000, 0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

@@ -8,6 +8,7 @@
 #include "zorK_ProcedureRegistry.h"
 #include "zorK_ModelDatabase.h"
 #include "zorK_UndoHistory.h"
+#include "zorK_WholePartFaces.h"
 
 #include "modes/kerC_Kernel.h"
 
@@ -87,6 +88,8 @@ public:
   zorK_OffsetSettings& offsetSettings() { return offset; }
   // What the 3D view draws of the offset procedure running.
   zorK_OffsetMarks& offsetMarks() { return marks; }
+  // The faces of the whole part the last offset started on, kept for the next one.
+  zorK_WholePartFaces& wholePartFaces() { return partFaces; }
   // The model the session's current viewport shows, or null.
   zorK_ModelDatabase::Model* currentModel();
   // A line of the kernel's own for the log (what a procedure did to the model).
@@ -147,6 +150,7 @@ private:
   std::vector<Member> members;
   zorK_OffsetSettings offset;
   zorK_OffsetMarks marks;
+  zorK_WholePartFaces partFaces;
   void tell(const zorK_ModelChange& change);
   std::vector<std::function<void(const zorK_ModelChange&)>> modelListeners;
   // While a reply is taken: the strongest change heard, told after it (0 none, 1 the marks, 2 anything).

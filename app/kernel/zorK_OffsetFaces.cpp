@@ -2,6 +2,7 @@
 
 #include "zorK_ElementShape.h"
 #include "zorK_OffsetMesher.h"
+#include "zorK_WholePartFaces.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 typedef zorK_ModelDatabase::Element Element;
@@ -377,32 +379,41 @@ std::vector<Face> zorK_OffsetFaces::ofElements(const Part& part, const std::vect
   return facesOfElements(part, wanted);
 }
 
-bool zorK_OffsetFaces::resolve(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why) {
+void zorK_OffsetFaces::wholePart(const Part& part, std::vector<Face>& out) {
+  const FaceTable table(part);
+  std::unordered_set<std::uint64_t> layered;
+  for (const Face& f : part.layered) layered.insert(packed(f));
+  std::vector<Face> shells, solids;
+  for (size_t e = 0; e < part.elements.size(); ++e) {
+    const Element& element = part.elements[e];
+    if (table.shellAt(e)) {
+      if (!layered.count(packed({element.label, 0})) && table.freeShell(e)) shells.push_back({element.label, 0});
+      continue;
+    }
+    if (table.flatAt(part, e)) continue;  // a layer of no thickness: no outside
+    for (int k = 1; k <= table.faceCount(e); ++k)
+      if (table.outer(e, k) && (layered.empty() || !layered.count(packed({element.label, k}))))
+        solids.push_back({element.label, k});
+  }
+  out = shells.empty() ? std::move(solids) : std::move(shells);
+}
+
+bool zorK_OffsetFaces::resolve(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why,
+                               zorK_WholePartFaces* kept) {
   out.clear();
-  if (resolveInto(part, choice, out, why)) return true;
+  if (resolveInto(part, choice, out, why, kept)) return true;
   out.clear();
   return false;
 }
 
-bool zorK_OffsetFaces::resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why) {
+bool zorK_OffsetFaces::resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why,
+                                   zorK_WholePartFaces* kept) {
   switch (choice.kind) {
     case WHOLE_PART: {
-      const FaceTable table(part);
-      std::unordered_set<std::uint64_t> layered;
-      for (const Face& f : part.layered) layered.insert(packed(f));
-      std::vector<Face> shells, solids;
-      for (size_t e = 0; e < part.elements.size(); ++e) {
-        const Element& element = part.elements[e];
-        if (table.shellAt(e)) {
-          if (!layered.count(packed({element.label, 0})) && table.freeShell(e)) shells.push_back({element.label, 0});
-          continue;
-        }
-        if (table.flatAt(part, e)) continue;  // a layer of no thickness: no outside
-        for (int k = 1; k <= table.faceCount(e); ++k)
-          if (table.outer(e, k) && (layered.empty() || !layered.count(packed({element.label, k}))))
-            solids.push_back({element.label, k});
-      }
-      out = shells.empty() ? solids : shells;
+      if (kept)
+        out = kept->of(part);
+      else
+        wholePart(part, out);
       if (out.empty()) {
         why = "Nothing of " + part.name +
               " is left to offset from: each of its faces carries layers or lies on another. Choose the faces to offset "

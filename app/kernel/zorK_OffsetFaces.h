@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class zorK_WholePartFaces;
+
 // The faces an offset is built on, as a person chooses them in a part: the whole part (the
 // first choice), an element set or a surface of the part, or faces picked in the 3D view. A
 // face is a shell element, or a face of a solid element by its number in the table of shapes.
@@ -47,7 +49,12 @@ public:
 
   // The faces a choice names in part, in the part's order of elements; false, with the reason
   // for the person (naming the part), when there are none or they cannot be offset together.
-  static bool resolve(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why);
+  // The whole part's faces are taken from kept when given (made again there when the part
+  // changed since).
+  static bool resolve(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why,
+                      zorK_WholePartFaces* kept = nullptr);
+  // The whole part's faces, in the part's order of elements; none when nothing is left.
+  static void wholePart(const Part& part, std::vector<Face>& out);
 
   // The faces a person may pick in part: its shells, and the outer faces of its solids, each
   // with its corners (node labels, turning outwards for a face of a solid).
@@ -79,7 +86,8 @@ public:
   static std::string describe(const Choice& choice);
 
 private:
-  static bool resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why);
+  static bool resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why,
+                          zorK_WholePartFaces* kept);
 
 public:
 

@@ -132,114 +132,144 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
                                std::string& why) {
   out = Selection();
   out.sharpAngle = sharpAngle;
-  // The faces by element label and number, each once; the faces of one label a run.
-  std::vector<Face> wanted(faces);
-  bool shells = false, solids = false;
-  for (const Face& f : wanted) (f.number == 0 ? shells : solids) = true;
-  if (shells && solids) {
-    why = "the faces to offset are shells and faces of solids at once";
-    return false;
-  }
-  if (!std::is_sorted(wanted.begin(), wanted.end())) std::sort(wanted.begin(), wanted.end());
-  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  ByLabel runOf([&](std::size_t i) { return wanted[i].element; }, wanted.size());
-  for (std::size_t i = 0; i < wanted.size(); ++i) runOf.setFirst(wanted[i].element, static_cast<int>(i));
-  std::size_t labels = 0;
-  for (std::size_t i = 0; i < wanted.size(); ++i) labels += i == 0 || wanted[i].element != wanted[i - 1].element;
+  // The mesh gathered from the part; its tables by label go before the normals are made, which
+  // take their memory.
+  const bool gathered = [&] {
+    // The faces by element label and number, each once; the faces of one label a run.
+    // Copied only when they are not in order already, each once (as the whole part gives them).
+    std::vector<Face> ordered;
+    const bool inOrder = std::adjacent_find(faces.begin(), faces.end(),
+                                            [](const Face& a, const Face& b) { return !(a < b); }) == faces.end();
+    if (!inOrder) ordered = faces;
+    const std::vector<Face>& wanted = inOrder ? faces : ordered;
+    bool shells = false, solids = false;
+    for (const Face& f : wanted) (f.number == 0 ? shells : solids) = true;
+    if (shells && solids) {
+      why = "the faces to offset are shells and faces of solids at once";
+      return false;
+    }
+    if (!inOrder) {
+      std::sort(ordered.begin(), ordered.end());
+      ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+    }
+    ByLabel runOf([&](std::size_t i) { return wanted[i].element; }, wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) runOf.setFirst(wanted[i].element, static_cast<int>(i));
+    std::size_t labels = 0;
+    for (std::size_t i = 0; i < wanted.size(); ++i) labels += i == 0 || wanted[i].element != wanted[i - 1].element;
 
-  const zorK_ElementList& elements = part.elements;
-  ByLabel nodeAt([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
-  for (std::size_t i = 0; i < part.nodes.size(); ++i) nodeAt.setFirst(part.nodes[i].label, static_cast<int>(i));
-  // The mesh index of each node label, in order of first use.
-  ByLabel indexOf([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
-  zorK_SurfaceMesh& mesh = out.mesh;
-  mesh.ofSolids = solids;
-  const std::size_t nodesAtMost = std::min(part.nodes.size(), (solids ? 8 : 4) * wanted.size());
-  mesh.xyz.reserve(3 * nodesAtMost);
-  mesh.nodeLabels.reserve(nodesAtMost);
-  out.nodeAt.reserve(nodesAtMost);
-  mesh.faceNodes.reserve(4 * wanted.size());
-  mesh.faceStart.reserve(wanted.size() + 1);
-  mesh.faceElements.reserve(wanted.size());
-  mesh.faceNumbers.reserve(wanted.size());
-  out.faceElementAt.reserve(wanted.size());
-  std::vector<char> found(labels > 0 ? wanted.size() : 0, 0);
-  std::size_t foundLabels = 0;
-  int corners[32];
-  for (std::size_t e = 0; e < elements.size(); ++e) {
-    const int run = runOf.get(elements.label(e));
-    if (run < 0) continue;
-    const Element element = elements[e];
-    if (!found[static_cast<std::size_t>(run)]) {
-      found[static_cast<std::size_t>(run)] = 1;
-      ++foundLabels;
-    }
-    const zorK_ElementShape::Shape* shape =
-        solids && isSolid(element) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(element.nodes.size())) : nullptr;
-    if (solids && !shape) {
-      why = "element " + std::to_string(element.label) + " is no solid to offset a face of";
-      return false;
-    }
-    if (!solids && !isShell(element)) {
-      why = "element " + std::to_string(element.label) + " is no shell to offset from";
-      return false;
-    }
-    const std::size_t count = element.nodes.size();
-    for (std::size_t k = 0; k < count; ++k) {
-      const int label = element.nodes[k];
-      int i = indexOf.get(label);
-      if (i < 0) {
-        const int at = nodeAt.get(label);
-        if (at < 0) {
-          why = missingNode(element, label);
-          return false;
-        }
-        const Node& n = part.nodes[static_cast<std::size_t>(at)];
-        i = mesh.addNode(n.x, n.y, n.z);
-        indexOf.set(label, i);
-        mesh.nodeLabels.push_back(label);
-        out.nodeAt.push_back(static_cast<std::size_t>(at));
+    const zorK_ElementList& elements = part.elements;
+    ByLabel nodeAt([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
+    for (std::size_t i = 0; i < part.nodes.size(); ++i) nodeAt.setFirst(part.nodes[i].label, static_cast<int>(i));
+    // The mesh index of each node label, in order of first use.
+    ByLabel indexOf([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
+    zorK_SurfaceMesh& mesh = out.mesh;
+    mesh.ofSolids = solids;
+    const std::size_t nodesAtMost = std::min(part.nodes.size(), (solids ? 8 : 4) * wanted.size());
+    mesh.xyz.reserve(3 * nodesAtMost);
+    mesh.nodeLabels.reserve(nodesAtMost);
+    out.nodeAt.reserve(nodesAtMost);
+    mesh.faceNodes.reserve(4 * wanted.size());
+    mesh.faceStart.reserve(wanted.size() + 1);
+    mesh.faceElements.reserve(wanted.size());
+    mesh.faceNumbers.reserve(wanted.size());
+    out.faceElementAt.reserve(wanted.size());
+    std::vector<char> found(labels > 0 ? wanted.size() : 0, 0);
+    std::size_t foundLabels = 0;
+    int corners[32];
+    // What an element of a type and node count is to the offset, asked once per run of them.
+    zorK_ElementType lastType;
+    std::size_t lastCount = 0;
+    bool lastKnown = false, lastFits = false;
+    const zorK_ElementShape::Shape* lastShape = nullptr;
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+      const int run = runOf.get(elements.label(e));
+      if (run < 0) continue;
+      const Element element = elements[e];
+      if (!found[static_cast<std::size_t>(run)]) {
+        found[static_cast<std::size_t>(run)] = 1;
+        ++foundLabels;
       }
-      corners[k] = i;
-    }
-    if (shape) {
-      double c[24];
-      for (std::size_t k = 0; k < count; ++k) std::copy_n(&mesh.xyz[3 * static_cast<size_t>(corners[k])], 3, c + 3 * k);
-      if (!(zorK_SurfaceOfSolids::volume(c, static_cast<int>(count)) > 0)) {
-        why = "element " + std::to_string(element.label) + " is inside out or has no volume";
+      if (!lastKnown || element.type != lastType || element.nodes.size() != lastCount) {
+        lastKnown = true;
+        lastType = element.type;
+        lastCount = element.nodes.size();
+        lastShape =
+            solids && isSolid(element) ? zorK_ElementShape::firstOrderSolid(static_cast<int>(lastCount)) : nullptr;
+        lastFits = solids ? lastShape != nullptr : isShell(element);
+      }
+      const zorK_ElementShape::Shape* shape = lastShape;
+      if (solids && !lastFits) {
+        why = "element " + std::to_string(element.label) + " is no solid to offset a face of";
         return false;
       }
-    }
-    for (std::size_t w = static_cast<std::size_t>(run); w < wanted.size() && wanted[w].element == element.label; ++w) {
-      const int number = wanted[w].number;
+      if (!solids && !lastFits) {
+        why = "element " + std::to_string(element.label) + " is no shell to offset from";
+        return false;
+      }
+      const std::size_t count = element.nodes.size();
+      for (std::size_t k = 0; k < count; ++k) {
+        const int label = element.nodes[k];
+        int i = indexOf.get(label);
+        if (i < 0) {
+          const int at = nodeAt.get(label);
+          if (at < 0) {
+            why = missingNode(element, label);
+            return false;
+          }
+          const Node& n = part.nodes[static_cast<std::size_t>(at)];
+          i = static_cast<int>(mesh.nodeLabels.size());
+          mesh.xyz.push_back(n.x);
+          mesh.xyz.push_back(n.y);
+          mesh.xyz.push_back(n.z);
+          indexOf.set(label, i);
+          mesh.nodeLabels.push_back(label);
+          out.nodeAt.push_back(static_cast<std::size_t>(at));
+        }
+        corners[k] = i;
+      }
       if (shape) {
-        if (number < 1 || number > shape->faces.count) {
-          why = "element " + std::to_string(element.label) + " has no face " + std::to_string(number);
+        double c[24];
+        for (std::size_t k = 0; k < count; ++k)
+          std::copy_n(&mesh.xyz[3 * static_cast<size_t>(corners[k])], 3, c + 3 * k);
+        if (!(zorK_SurfaceOfSolids::volume(c, static_cast<int>(count)) > 0)) {
+          why = "element " + std::to_string(element.label) + " is inside out or has no volume";
           return false;
         }
-        const zorK_ElementShape::Face& face = shape->faces[number - 1];
-        for (int k = 0; k < face.size; ++k) mesh.faceNodes.push_back(corners[face.corner[k]]);
-      } else {
-        mesh.faceNodes.insert(mesh.faceNodes.end(), corners, corners + count);
       }
-      mesh.faceStart.push_back(static_cast<int>(mesh.faceNodes.size()));
-      mesh.faceElements.push_back(element.label);
-      mesh.faceNumbers.push_back(shape ? number : 0);
-      out.faceElementAt.push_back(e);
+      for (std::size_t w = static_cast<std::size_t>(run); w < wanted.size() && wanted[w].element == element.label;
+           ++w) {
+        const int number = wanted[w].number;
+        if (shape) {
+          if (number < 1 || number > shape->faces.count) {
+            why = "element " + std::to_string(element.label) + " has no face " + std::to_string(number);
+            return false;
+          }
+          const zorK_ElementShape::Face& face = shape->faces[number - 1];
+          for (int k = 0; k < face.size; ++k) mesh.faceNodes.push_back(corners[face.corner[k]]);
+        } else {
+          for (std::size_t k = 0; k < count; ++k) mesh.faceNodes.push_back(corners[k]);
+        }
+        mesh.faceStart.push_back(static_cast<int>(mesh.faceNodes.size()));
+        mesh.faceElements.push_back(element.label);
+        mesh.faceNumbers.push_back(shape ? number : 0);
+        out.faceElementAt.push_back(e);
+      }
     }
-  }
-  if (mesh.faceCount() == 0) {
-    why = "there are no shell or solid elements to offset";
-    return false;
-  }
-  if (foundLabels < labels) {
-    for (const Face& f : faces)
-      if (!found[static_cast<std::size_t>(runOf.get(f.element))]) {
-        why = "element " + std::to_string(f.element) + " is not in " + part.name;
-        return false;
-      }
-  }
-  return zorK_SurfaceNormals::compute(mesh, sharpAngle, out.normals, why);
+    if (mesh.faceCount() == 0) {
+      why = "there are no shell or solid elements to offset";
+      return false;
+    }
+    if (foundLabels < labels) {
+      for (const Face& f : faces)
+        if (!found[static_cast<std::size_t>(runOf.get(f.element))]) {
+          why = "element " + std::to_string(f.element) + " is not in " + part.name;
+          return false;
+        }
+    }
+    return true;
+  }();
+  if (!gathered) return false;
+  return zorK_SurfaceNormals::compute(out.mesh, sharpAngle, out.normals, why);
 }
 
 bool zorK_OffsetMesher::Selection::stillIn(const Part& part) const {

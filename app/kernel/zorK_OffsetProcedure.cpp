@@ -72,8 +72,17 @@ std::vector<zorK_OffsetMarks::Arrow> arrowsOf(const zorK_OffsetMesher::Selection
   double bestDistance = -1, centre[3] = {0, 0, 0};
   for (int f = 0; f < mesh.faceCount(); ++f) {
     double c[3] = {0, 0, 0};
-    for (int j = 0; j < mesh.faceSize(f); ++j)
-      for (int k = 0; k < 3; ++k) c[k] += mesh.xyz[3 * static_cast<size_t>(mesh.face(f)[j]) + k] / mesh.faceSize(f);
+    const int size = mesh.faceSize(f);
+    const int* v = mesh.face(f);
+    // A quarter by a product, the same to the bit as the quotient and a fraction of its cost.
+    const double quarter = 0.25;
+    for (int j = 0; j < size; ++j) {
+      const double* x = &mesh.xyz[3 * static_cast<size_t>(v[j])];
+      if (size == 4)
+        for (int k = 0; k < 3; ++k) c[k] += x[k] * quarter;
+      else
+        for (int k = 0; k < 3; ++k) c[k] += x[k] / size;
+    }
     const double d = (c[0] - mid[0]) * (c[0] - mid[0]) + (c[1] - mid[1]) * (c[1] - mid[1]) + (c[2] - mid[2]) * (c[2] - mid[2]);
     if (bestDistance < 0 || d < bestDistance) {
       bestDistance = d;
@@ -131,7 +140,7 @@ bool zorK_OffsetProcedure::takeSelection(zorK_Kernel& kernel, omu_PrimTuple& fla
     }
     std::string why;
     selection.reset(new zorK_OffsetMesher::Selection);
-    if (!zorK_OffsetFaces::resolve(*part, settings.faces, faces, why)) {
+    if (!zorK_OffsetFaces::resolve(*part, settings.faces, faces, why, &kernel.wholePartFaces())) {
       selectionChanged(kernel, part);
       kernel.refuse(why);
       kernel.finish(*this);

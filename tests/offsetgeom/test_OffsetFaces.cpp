@@ -4,6 +4,7 @@
 #include "GmshSurfaces.h"
 #include "zorK_OffsetFaces.h"
 #include "zorK_OffsetMesher.h"
+#include "zorK_WholePartFaces.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,82 @@ TEST(OffsetFaces, FacesAreWrittenAsRunsAndReadBack) {
   EXPECT_EQ(F::combine({{1, 0}, {2, 0}}, {{3, 0}, {3, 0}}, F::REPLACE), labelsOf({3}));
   EXPECT_EQ(F::combine({{1, 0}, {2, 0}}, {{2, 0}, {4, 1}}, F::ADD), (Faces{{1, 0}, {2, 0}, {4, 1}}));
   EXPECT_EQ(F::combine({{1, 0}, {4, 1}}, {{4, 1}, {4, 2}}, F::REMOVE), labelsOf({1}));
+}
+
+// The whole part's faces kept from one offset to the next are those made afresh after any change
+// of what they stand on, each change one that changes them (faces kept from before would fail);
+// kept again while the part stays, or comes back, as it was.
+TEST(OffsetFaces, TheWholePartKeptIsMadeAgainAfterEveryChange) {
+  // The plate with a fifth shell on nodes of its own, three of them on the places of nodes 1, 2
+  // and 5, the fourth above node 4.
+  auto withLoose = [] {
+    Part p = plate();
+    p.nodes.push_back({10, 0, 0, 0});
+    p.nodes.push_back({11, 5, 0, 0});
+    p.nodes.push_back({12, 5, 5, 0});
+    p.nodes.push_back({13, 0, 5, 1});
+    p.elements.add(5, "Shell4", {10, 11, 12, 13});
+    return p;
+  };
+  struct Case {
+    const char* what;
+    std::function<Part()> part;
+    std::function<void(Part&)> change;
+  };
+  const Case cases[] = {
+      {"a shell added on another's nodes", plate,
+       [](Part& p) {
+         p.elements.add(5, "Shell4", {2, 3, 6, 5});
+       }},
+      {"a shell's nodes changed to another's", plate,
+       [](Part& p) {
+         int* nodes = p.elements.nodesToChange(1);
+         const int first[] = {1, 2, 5, 4};
+         std::copy(first, first + 4, nodes);
+       }},
+      {"one coordinate of one node: the loose shell now lies on shell 1", withLoose,
+       [](Part& p) { p.nodes[12].z = 0; }},
+      {"a shell no shell any more", plate, [](Part& p) { p.elements.setType(0, zorK_ElementType("Plane4")); }},
+      {"a shell taken out", plate, [](Part& p) { p.elements.truncate(3); }},
+      {"a face now carries layers", plate,
+       [](Part& p) {
+         p.layered.push_back({2, 0});
+       }},
+      {"a solid layer built", plate, [](Part& p) { offset(p, layers(1, 1), true); }},
+      {"the record of faces with layers forgotten: every shell layer is offered",
+       [] {
+         Part p = plate();
+         offset(p, layers(1, 2), false);
+         return p;
+       },
+       [](Part& p) { p.layered.clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zorK_WholePartFaces kept;
+    Part part = c.part();
+    const Faces before = kept.of(part);
+    EXPECT_FALSE(kept.reused());
+    EXPECT_EQ(before, whole(part));
+    EXPECT_EQ(kept.of(part), before);
+    EXPECT_TRUE(kept.reused()) << "the part as it was";
+
+    const Part was = part;
+    c.change(part);
+    const Faces fresh = whole(part);
+    ASSERT_NE(fresh, before) << "a change the faces follow";
+    EXPECT_EQ(kept.of(part), fresh);
+    EXPECT_FALSE(kept.reused());
+
+    // Back as it was (an undo): the faces of then, made again only when the part is not.
+    part = was;
+    EXPECT_EQ(kept.of(part), before);
+    EXPECT_FALSE(kept.reused()) << "kept are those of the change";
+    Part changed = was;
+    c.change(changed);
+    EXPECT_EQ(kept.of(part), before);
+    EXPECT_TRUE(kept.reused()) << "a change made and undone between two offsets";
+  }
 }
 
 // The piece's file holds every surface of the two boxes, the one between them too. Its shells

@@ -40,7 +40,7 @@ std::string zorK_SurfaceMesh::faceWithNodes(int f) const {
   return text + ")";
 }
 
-bool zorK_SurfaceMesh::check(std::string& why) const {
+bool zorK_SurfaceMesh::check(std::string& why, std::vector<double>* normals) const {
   if (xyz.size() % 3 != 0) {
     why = "the node coordinates are not in threes";
     return false;
@@ -59,6 +59,7 @@ bool zorK_SurfaceMesh::check(std::string& why) const {
     return false;
   }
   const int n = nodeCount();
+  if (normals) normals->resize(3 * static_cast<size_t>(faceCount()));
   for (int f = 0; f < faceCount(); ++f) {
     const int size = faceStart[f + 1] - faceStart[f];
     if (size != 3 && size != 4) {
@@ -90,6 +91,12 @@ bool zorK_SurfaceMesh::check(std::string& why) const {
     if (!(area > 1e-12 * scale)) {
       why = faceWithNodes(f) + " has no area";
       return false;
+    }
+    if (normals) {
+      double* u = &(*normals)[3 * static_cast<size_t>(f)];
+      u[0] = cx / area;
+      u[1] = cy / area;
+      u[2] = cz / area;
     }
   }
   return true;

@@ -39,7 +39,8 @@ struct zorK_SurfaceMesh {
   // False, with the reason in why, when the arrays do not describe such a selection: no face,
   // coordinates not in threes or not finite, faces of other than three or four nodes, node
   // indices out of range or repeated in a face, a face of no area.
-  bool check(std::string& why) const;
+  // With normals, the unit normal of each face as its nodes turn, three per face, made on the way.
+  bool check(std::string& why, std::vector<double>* normals = nullptr) const;
 };
 
 #endif
