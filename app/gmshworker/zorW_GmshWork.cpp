@@ -1,6 +1,7 @@
 #include "zorW_GmshWork.h"
 #include "zorK_GmshReport.h"
 #include "zorK_MeshArrays.h"
+#include "zorK_MeshFormat.h"
 #include "zorK_MeshText.h"
 #include "zorW_Sandbox.h"
 
@@ -63,13 +64,6 @@ std::string lastLoggedError() {
   } catch (...) {
   }
   return last;
-}
-
-std::string extensionOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
-  return path.substr(dot);
 }
 
 void start() {
@@ -257,10 +251,11 @@ int zorW_GmshWork::read(const std::string& path) {
   std::set_new_handler(onNoMemory);
   std::atexit(onExit);
   start();
-  const bool program = extensionOf(path) == ".geo";
+  const std::string extension = zorK_MeshFormat::extensionOf(path);
+  const bool program = extension == ".geo";
   // The file's numbers are read beside Gmsh's reading (before the sandbox, which starts no thread).
   std::unique_ptr<FileNumbers> fileNumbers;
-  if (extensionOf(path) == ".msh") fileNumbers.reset(new FileNumbers(path));
+  if (extension == ".msh") fileNumbers.reset(new FileNumbers(path));
   if (!zorW_Sandbox::enter(R::REPORT_FD) && program) {
     report(R::FAILED, "this system cannot keep a .geo program from running commands and writing files, so it is "
                       "not run");

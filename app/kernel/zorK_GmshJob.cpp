@@ -263,19 +263,17 @@ void zorK_GmshJob::takeReportLine(const std::string& line) {
   }
 }
 
-void zorK_GmshJob::onProgress() {
-  if (progressIn < 0) return;
-  const bool open = drain(progressIn, progressBuffer);
-  eachLine(progressBuffer, !open, [this](const std::string& line) { takeProgressLine(line); });
-  if (!open) closeFd(progressIn);
-  if (progressIn < 0 && reportIn < 0 && state == RUNNING) reap();
-}
+void zorK_GmshJob::onProgress() { takeStream(progressIn, progressBuffer, &zorK_GmshJob::takeProgressLine); }
 
-void zorK_GmshJob::onReport() {
-  if (reportIn < 0) return;
-  const bool open = drain(reportIn, reportBuffer);
-  eachLine(reportBuffer, !open, [this](const std::string& line) { takeReportLine(line); });
-  if (!open) closeFd(reportIn);
+void zorK_GmshJob::onReport() { takeStream(reportIn, reportBuffer, &zorK_GmshJob::takeReportLine); }
+
+// What one of the worker's streams has now, line by line; at its end it is closed, and once
+// both have ended the worker is reaped.
+void zorK_GmshJob::takeStream(int& fd, std::string& buffer, void (zorK_GmshJob::*take)(const std::string&)) {
+  if (fd < 0) return;
+  const bool open = drain(fd, buffer);
+  eachLine(buffer, !open, [this, take](const std::string& line) { (this->*take)(line); });
+  if (!open) closeFd(fd);
   if (progressIn < 0 && reportIn < 0 && state == RUNNING) reap();
 }
 

@@ -71,6 +71,7 @@ private:
   void closeStreams();
   void takeProgressLine(const std::string& line);
   void takeReportLine(const std::string& line);
+  void takeStream(int& fd, std::string& buffer, void (zorK_GmshJob::*take)(const std::string&));
 
   pid_t pid = -1;
   int progressIn = -1, reportIn = -1;

@@ -29,7 +29,7 @@ public:
     return true;
   }
   template <class T>
-  bool span(zorK_MeshArrays::Span<T>& out, std::uint64_t count) {
+  bool values(zorK_MeshArrays::Span<T>& out, std::uint64_t count) {
     if (count > (size - at) / sizeof(T)) return false;
     out.data = reinterpret_cast<const T*>(base + at);
     out.size = (std::size_t)count;
@@ -40,7 +40,7 @@ public:
   template <class T>
   bool counted(zorK_MeshArrays::Span<T>& out) {
     std::uint64_t count;
-    return word(count) && span(out, count);
+    return word(count) && values(out, count);
   }
   bool text(std::string& out) {
     std::uint64_t length;
@@ -62,56 +62,6 @@ private:
   std::size_t size;
   std::size_t at = 8;
 };
-}
-
-bool zorK_MeshArrays::decode(const void* data, std::size_t size, std::string& problem) {
-  const unsigned char* bytes = static_cast<const unsigned char*>(data);
-  if (size < 8 || std::memcmp(bytes, MAGIC, 8) != 0 || (reinterpret_cast<std::uintptr_t>(bytes) & 7) != 0) {
-    problem = "the mesh handed over is not in its format";
-    return false;
-  }
-  Cursor in(bytes, size);
-  for (;;) {
-    std::uint64_t kind;
-    if (!in.word(kind)) break;
-    bool ok = true;
-    switch (kind) {
-      case END:
-        return true;
-      case NAME:
-        ok = in.text(name);
-        break;
-      case NODES:
-        ok = in.counted(nodes) && in.span(coordinates, (std::uint64_t)nodes.size * 3);
-        break;
-      case BLOCK: {
-        Block b;
-        ok = in.integer(b.gmshType) && in.integer(b.entity) && in.counted(b.tags) && in.counted(b.nodes);
-        blocks.push_back(b);
-        break;
-      }
-      case GROUP: {
-        Group g;
-        ok = in.integer(g.dimension) && in.integer(g.tag) && in.text(g.name) && in.counted(g.entities) &&
-             in.counted(g.points);
-        groups.push_back(std::move(g));
-        break;
-      }
-      case VIEW: {
-        View v;
-        int k = 0;
-        ok = in.integer(k) && in.text(v.name) && in.counted(v.tags) && in.span(v.values, v.tags.size);
-        v.kind = k == ELEMENT_DATA ? ELEMENT_DATA : NODE_DATA;
-        views.push_back(std::move(v));
-        break;
-      }
-      default:
-        ok = false;
-    }
-    if (!ok) break;
-  }
-  problem = "the mesh handed over is cut short";
-  return false;
 }
 
 namespace {
@@ -166,6 +116,72 @@ private:
   int fd;
   std::uint64_t left;
 };
+
+template <class T>
+std::size_t lengthOf(const zorK_MeshArrays::Span<T>& s) {
+  return s.size;
+}
+template <class T>
+std::size_t lengthOf(const std::vector<T>& v) {
+  return v.size();
+}
+
+// The records after the magic, into the arrays of a zorK_MeshArrays or of its Owned form, as
+// the cursor reads them (in place or into arrays of their own).
+template <class In, class Mesh>
+bool readRecords(In& in, Mesh& mesh, std::string& problem) {
+  for (;;) {
+    std::uint64_t kind;
+    if (!in.word(kind)) break;
+    bool ok = true;
+    switch (kind) {
+      case END:
+        return true;
+      case NAME:
+        ok = in.text(mesh.name);
+        break;
+      case NODES:
+        ok = in.counted(mesh.nodes) && in.values(mesh.coordinates, (std::uint64_t)lengthOf(mesh.nodes) * 3);
+        break;
+      case BLOCK: {
+        mesh.blocks.emplace_back();
+        auto& b = mesh.blocks.back();
+        ok = in.integer(b.gmshType) && in.integer(b.entity) && in.counted(b.tags) && in.counted(b.nodes);
+        break;
+      }
+      case GROUP: {
+        mesh.groups.emplace_back();
+        auto& g = mesh.groups.back();
+        ok = in.integer(g.dimension) && in.integer(g.tag) && in.text(g.name) && in.counted(g.entities) &&
+             in.counted(g.points);
+        break;
+      }
+      case VIEW: {
+        mesh.views.emplace_back();
+        auto& v = mesh.views.back();
+        int k = 0;
+        ok = in.integer(k) && in.text(v.name) && in.counted(v.tags) && in.values(v.values, lengthOf(v.tags));
+        v.kind = k == zorK_MeshArrays::ELEMENT_DATA ? zorK_MeshArrays::ELEMENT_DATA : zorK_MeshArrays::NODE_DATA;
+        break;
+      }
+      default:
+        ok = false;
+    }
+    if (!ok) break;
+  }
+  problem = "the mesh handed over is cut short";
+  return false;
+}
+}
+
+bool zorK_MeshArrays::decode(const void* data, std::size_t size, std::string& problem) {
+  const unsigned char* bytes = static_cast<const unsigned char*>(data);
+  if (size < 8 || std::memcmp(bytes, MAGIC, 8) != 0 || (reinterpret_cast<std::uintptr_t>(bytes) & 7) != 0) {
+    problem = "the mesh handed over is not in its format";
+    return false;
+  }
+  Cursor in(bytes, size);
+  return readRecords(in, *this, problem);
 }
 
 bool zorK_MeshArrays::Owned::read(int fd, std::string& problem) {
@@ -180,44 +196,7 @@ bool zorK_MeshArrays::Owned::read(int fd, std::string& problem) {
     problem = "the mesh handed over is not in its format";
     return false;
   }
-  for (;;) {
-    std::uint64_t kind;
-    if (!in.word(kind)) break;
-    bool ok = true;
-    switch (kind) {
-      case END:
-        return true;
-      case NAME:
-        ok = in.text(name);
-        break;
-      case NODES:
-        ok = in.counted(nodes) && in.values(coordinates, (std::uint64_t)nodes.size() * 3);
-        break;
-      case BLOCK:
-        blocks.emplace_back();
-        ok = in.integer(blocks.back().gmshType) && in.integer(blocks.back().entity) && in.counted(blocks.back().tags) &&
-             in.counted(blocks.back().nodes);
-        break;
-      case GROUP:
-        groups.emplace_back();
-        ok = in.integer(groups.back().dimension) && in.integer(groups.back().tag) && in.text(groups.back().name) &&
-             in.counted(groups.back().entities) && in.counted(groups.back().points);
-        break;
-      case VIEW: {
-        views.emplace_back();
-        View& v = views.back();
-        int k = 0;
-        ok = in.integer(k) && in.text(v.name) && in.counted(v.tags) && in.values(v.values, v.tags.size());
-        v.kind = k == ELEMENT_DATA ? ELEMENT_DATA : NODE_DATA;
-        break;
-      }
-      default:
-        ok = false;
-    }
-    if (!ok) break;
-  }
-  problem = "the mesh handed over is cut short";
-  return false;
+  return readRecords(in, *this, problem);
 }
 
 zorK_MeshArrays::Writer::Writer(int f) : fd(f) { bytes(MAGIC, 8); }

@@ -32,13 +32,6 @@ const std::size_t SHOWN = 5;  // numbers named in a note
 
 bool fitsLabel(std::uint64_t tag) { return tag > 0 && tag <= (std::uint64_t)INT_MAX; }
 
-std::string extensionOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
-  return path.substr(dot);
-}
-
 bool startsWith(const std::string& s, const char* prefix, std::string& rest) {
   size_t n = std::strlen(prefix);
   if (s.compare(0, n, prefix) != 0) return false;
@@ -671,14 +664,14 @@ const std::vector<std::string>& zorK_MeshFile::savedFormats() {
 }
 
 bool zorK_MeshFile::saves(const std::string& path) {
-  const std::string extension = extensionOf(path);
+  const std::string extension = zorK_MeshFormat::extensionOf(path);
   for (const std::string& f : savedFormats())
     if (f == extension) return true;
   return false;
 }
 
 std::string zorK_MeshFile::unreadReason(const std::string& path, const std::string& gmshReason) {
-  const std::string ext = extensionOf(path);
+  const std::string ext = zorK_MeshFormat::extensionOf(path);
   const std::string kind = ext.empty() || ext == "." ? std::string("a mesh file") : "a " + ext + " file";
   if (gmshReason == "Error loading '" + path + "'") return "Gmsh cannot read it as " + kind;
   // The script reader's "'PATH', line N: WHAT".
@@ -791,7 +784,7 @@ bool zorK_MeshFile::write(const M::Model& model, const std::string& path, const 
             " parts, and a mesh file holds one";
     return false;
   }
-  const std::string extension = extensionOf(path);
+  const std::string extension = zorK_MeshFormat::extensionOf(path);
   if (extension != format.extension) {
     error = cannot + "a " + format.name() + " file is not saved under the extension " +
             (extension.empty() ? std::string("of none") : extension);

@@ -6,13 +6,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-std::string extensionOf(const std::string& path) {
+std::string zorK_MeshFormat::extensionOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
   size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
   return path.substr(dot);
-}
 }
 
 zorK_MeshFormat zorK_MeshFormat::defaultMsh() {

@@ -28,6 +28,9 @@ public:
   static zorK_MeshFormat defaultMsh();
   static zorK_MeshFormat unv();
 
+  // The extension of path's file name, from its last dot (".msh"); empty without one.
+  static std::string extensionOf(const std::string& path);
+
   // The format of the file at path: the extension's, and for a .msh file what its header
   // says (a header it cannot read is taken as the default).
   static zorK_MeshFormat ofFile(const std::string& path);

@@ -113,51 +113,22 @@ bool skipLines(Lines& lines, std::uint64_t n) {
   return true;
 }
 
-bool readNodes(Lines& lines, int major, int minor, zorK_MeshText::Numbers& out) {
+// The first number of each line of a $Nodes or $Elements section, after its count line. In
+// version 4 the section is in blocks, each after a header line; in 4.1 a block of nodes lists
+// its tags first and its coordinates after them (tagsApart), and the coordinates are skipped.
+bool readSection(Lines& lines, int major, bool tagsApart, std::uint64_t& declared, std::vector<std::uint64_t>& out) {
   const char* b;
   const char* e;
   if (!lines.next(b, e)) return false;
   std::uint64_t head[4] = {0, 0, 0, 0};
-  std::size_t got = numbers(b, e, head, 4);
-  if (major == 2) {
-    if (got < 1) return false;
-    out.declaredNodes = head[0];
-    out.nodes.reserve(out.nodes.size() + (std::size_t)std::min<std::uint64_t>(head[0], 1u << 26));
-    return firstNumbers(lines, head[0], out.nodes);
-  }
-  if (got < 2) return false;
-  out.declaredNodes = head[1];
-  out.nodes.reserve(out.nodes.size() + (std::size_t)std::min<std::uint64_t>(head[1], 1u << 26));
+  if (numbers(b, e, head, 4) < (major == 2 ? 1u : 2u)) return false;
+  declared = major == 2 ? head[0] : head[1];
+  out.reserve(out.size() + (std::size_t)std::min<std::uint64_t>(declared, 1u << 26));
+  if (major == 2) return firstNumbers(lines, declared, out);
   for (std::uint64_t block = 0; block < head[0]; ++block) {
     std::uint64_t h[4] = {0, 0, 0, 0};
     if (!lines.next(b, e) || numbers(b, e, h, 4) != 4) return false;
-    if (minor >= 1) {  // the block's tags, then its coordinates
-      if (!firstNumbers(lines, h[3], out.nodes) || !skipLines(lines, h[3])) return false;
-    } else if (!firstNumbers(lines, h[3], out.nodes)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool readElements(Lines& lines, int major, zorK_MeshText::Numbers& out) {
-  const char* b;
-  const char* e;
-  if (!lines.next(b, e)) return false;
-  std::uint64_t head[4] = {0, 0, 0, 0};
-  std::size_t got = numbers(b, e, head, 4);
-  if (major == 2) {
-    if (got < 1) return false;
-    out.declaredElements = head[0];
-    return firstNumbers(lines, head[0], out.elements);
-  }
-  if (got < 2) return false;
-  out.declaredElements = head[1];
-  out.elements.reserve(out.elements.size() + (std::size_t)std::min<std::uint64_t>(head[1], 1u << 26));
-  for (std::uint64_t block = 0; block < head[0]; ++block) {
-    std::uint64_t h[4] = {0, 0, 0, 0};
-    if (!lines.next(b, e) || numbers(b, e, h, 4) != 4) return false;
-    if (!firstNumbers(lines, h[3], out.elements)) return false;
+    if (!firstNumbers(lines, h[3], out) || (tagsApart && !skipLines(lines, h[3]))) return false;
   }
   return true;
 }
@@ -237,7 +208,7 @@ bool zorK_MeshText::readMshNumbers(const char* text, std::size_t size, bool numb
       nodesSeen = true;
       if (!numbersToo) {
         if (!sectionHead(lines, major, minor, out.declaredNodes, smallestNode)) return false;
-      } else if (!readNodes(lines, major, minor, out)) {
+      } else if (!readSection(lines, major, major == 4 && minor >= 1, out.declaredNodes, out.nodes)) {
         return false;
       }
       if (!lines.skipPast("$EndNodes")) return false;
@@ -245,7 +216,7 @@ bool zorK_MeshText::readMshNumbers(const char* text, std::size_t size, bool numb
       elementsSeen = true;
       if (!numbersToo) {
         if (!sectionHead(lines, major, minor, out.declaredElements, smallestElement)) return false;
-      } else if (!readElements(lines, major, out)) {
+      } else if (!readSection(lines, major, false, out.declaredElements, out.elements)) {
         return false;
       }
       if (!lines.skipPast("$EndElements")) return false;

@@ -195,12 +195,3 @@ const Shape* zorK_ElementShape::learn(int gmshType, const std::string& gmshName,
   t.byName.emplace(compact, made);
   return made;
 }
-
-const Shape* zorK_ElementShape::Runs::ofName(const std::string& name) {
-  if (!asked || name != last) {
-    last = name;
-    shape = zorK_ElementShape::ofName(name);
-    asked = true;
-  }
-  return shape;
-}

@@ -74,18 +74,6 @@ public:
   // kept for the process. The type's shape when it is known already; null for a type without
   // a name or nodes.
   static const Shape* learn(int gmshType, const std::string& gmshName, int dimension, int order, int nodes);
-
-  // The shapes of the elements of a part in turn, with the table asked once per run of one
-  // type: a part's elements come in long runs of one type.
-  class Runs {
-  public:
-    const Shape* ofName(const std::string& name);
-
-  private:
-    std::string last;
-    const Shape* shape = nullptr;
-    bool asked = false;
-  };
 };
 
 #endif
