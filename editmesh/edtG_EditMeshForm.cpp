@@ -3,10 +3,10 @@
 #include "editmesh/edtG_MethodChoice.h"
 #include "refiner/mrfG_MeshRefinerToolsetGui.h"
 
+#include "modes/mmgG_ModeInstaller.h"
 #include "toolkit/KUIIntTarget.h"
 #include "toolkit/KUIMessageDialog.h"
 #include "toolkit/KUIToolsetGui.h"
-#include "modes/mmgG_ModeInstaller.h"
 
 #include <exception>
 #include <new>

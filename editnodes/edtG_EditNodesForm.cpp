@@ -21,7 +21,6 @@ void edtG_EditNodesForm::dialogGone(KUIDialog* gone) {
 // Each activation is a new moment, also while the dialog is up: whatever the last one left open
 // goes, then the data are loaded (data that keep the state keep the entries too).
 KUIDialog* edtG_EditNodesForm::createFirstDialog() {
-  if (reshowing && dialog) return dialog;
   savedData = procedureData;
   if (!dialog) dialog = new (std::nothrow) edtG_EditNodesDB(this);
   if (dialog) dialog->takeMessagesDown();
@@ -29,12 +28,7 @@ KUIDialog* edtG_EditNodesForm::createFirstDialog() {
   return dialog;
 }
 
-void edtG_EditNodesForm::reshowDialog() {
-  if (!dialog) return;
-  reshowing = true;
-  activate();
-  reshowing = false;
-}
+void edtG_EditNodesForm::reshowDialog() { reshow(dialog); }
 
 void edtG_EditNodesForm::unpackageUserData(const omu_PrimTuple& data) {
   if (data.Length() > 0) savedData = data;

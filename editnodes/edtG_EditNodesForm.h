@@ -42,7 +42,6 @@ private:
 
   omu_PrimTuple savedData;
   edtG_EditNodesDB* dialog = nullptr;  // made on first activation, kept while it lives (the form's dialog list owns it)
-  bool reshowing = false;
 };
 
 #endif

@@ -40,7 +40,6 @@ void edtG_OffsetMeshForm::dialogGone(KUIDialog* dialog) {
 }
 
 KUIDialog* edtG_OffsetMeshForm::createFirstDialog() {
-  if (reshowing) return selectedDialog();
   ++handed;
   savedData = procedureData;
   edtG_OffsetFlags flags;
@@ -91,11 +90,7 @@ void edtG_OffsetMeshForm::sendValues(const omu_PrimTuple& values) {
   } catch (...) {
     if (handed == handedBefore) {
       procedureData = data;
-      if (dialog && !dialog->shown()) {
-        reshowing = true;
-        activate();
-        reshowing = false;
-      }
+      if (dialog && dialog == selectedDialog() && !dialog->shown()) reshow(dialog);
     }
     throw;
   }

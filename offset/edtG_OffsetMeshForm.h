@@ -68,7 +68,6 @@ private:
   edtG_OffsetShellMeshDB* shellDialog = nullptr;
   bool solidLayers = true;
   unsigned long handed = 0;  // activations and data from the procedure so far
-  bool reshowing = false;    // the dialog comes back as it is, after a refused commit
 };
 
 #endif

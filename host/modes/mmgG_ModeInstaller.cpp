@@ -23,7 +23,13 @@ mmgG_ModeInstaller::mmgG_ModeInstaller(const char* n, ModeTypeEnm t, Callback sc
 
 mmgG_ModeInstaller::mmgG_ModeInstaller(bool isRemote, const char* n, ModeTypeEnm t, Callback sc, void* sd, Callback ec,
                                        void* ed)
-    : name(n), owner(KUIToolsetGui::NameBeingBuilt().text()), type(t), startCallback(sc), startData(sd), endCallback(ec), endData(ed),
+    : name(n),
+      owner(KUIToolsetGui::NameBeingBuilt().text()),
+      type(t),
+      startCallback(sc),
+      startData(sd),
+      endCallback(ec),
+      endData(ed),
       remote(isRemote) {
   registered().push_back(this);
   try {

@@ -17,7 +17,8 @@ void modG_QCStepForm::sendProcedureData(unsigned int code) {
   ++sends;
   // Down first: the procedure may show the form again while it takes the reply.
   if (code == CODE_COMMIT && isActive()) deactivate();
-  if (kerC_Kernel* kernel = kerC_Kernel::Installed()) kernel->procedureData(*this, static_cast<int>(code), procedureData);
+  if (kerC_Kernel* kernel = kerC_Kernel::Installed())
+    kernel->procedureData(*this, static_cast<int>(code), procedureData);
 }
 
 long modG_QCStepForm::cancel(FXObject*, FXSelector) {

@@ -38,11 +38,25 @@ long KUIForm::onCmdActivate(FXObject* sender, FXSelector, void*) {
   return 1;
 }
 
+namespace {
+// A dialog that cannot be made or shown is reported; nothing reaches the caller.
+template <typename Step>
+void opening(Step step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    KUIMessageDialog::report(nullptr, atr_String::Format("The dialog could not be opened:\n%s", e.what()));
+  } catch (...) {
+    KUIMessageDialog::report(nullptr, atr_String::Format("The dialog could not be opened:\n%s", "unknown failure"));
+  }
+}
+}  // namespace
+
 // Every activation is a new start, also while a dialog of the form is up: createFirstDialog
 // runs again, and the dialog it gives is the one up. A dialog that was up and is not that one
 // goes down (taking its messages with it); one made in its place stands where it stood.
 void KUIForm::activate() {
-  try {
+  opening([this] {
     KUIDialog* wasUp = active && current && current->shown() ? current : nullptr;
     KUIDialog* dialog = createFirstDialog();
     if (wasUp && std::find(dialogs.begin(), dialogs.end(), wasUp) == dialogs.end()) wasUp = nullptr;  // deleted
@@ -53,18 +67,23 @@ void KUIForm::activate() {
       active = false;  // no dialog is up
       return;
     }
-    if (std::find(dialogs.begin(), dialogs.end(), dialog) == dialogs.end()) dialogs.push_back(dialog);
-    current = dialog;
-    active = true;
-    if (!dialog->id()) dialog->create();
-    const bool shownBefore = dialog->shown();
-    dialog->show();
-    if (shownBefore) dialog->raise();
-  } catch (const std::exception& e) {
-    KUIMessageDialog::report(nullptr, atr_String::Format("The dialog could not be opened:\n%s", e.what()));
-  } catch (...) {
-    KUIMessageDialog::report(nullptr, atr_String::Format("The dialog could not be opened:\n%s", "unknown failure"));
-  }
+    showDialog(dialog);
+  });
+}
+
+void KUIForm::reshow(KUIDialog* dialog) {
+  if (!dialog) return;
+  opening([this, dialog] { showDialog(dialog); });
+}
+
+void KUIForm::showDialog(KUIDialog* dialog) {
+  if (std::find(dialogs.begin(), dialogs.end(), dialog) == dialogs.end()) dialogs.push_back(dialog);
+  current = dialog;
+  active = true;
+  if (!dialog->id()) dialog->create();
+  const bool shownBefore = dialog->shown();
+  dialog->show();
+  if (shownBefore) dialog->raise();
 }
 
 void KUIForm::deactivate() {

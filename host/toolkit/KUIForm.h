@@ -27,6 +27,9 @@ public:
   virtual KUIDialog* createFirstDialog() = 0;
   virtual KUIDialog* getNextDialog(KUIDialog* previous);
 
+  // Shows dialog (one of this form's) again as it is: no new start, createFirstDialog is not
+  // asked. For a dialog the form's own work took down, such as a commit the kernel refused.
+  void reshow(KUIDialog* dialog);
   // Closes the form after a commit that asks for it (OK, not Apply).
   void deactivateIfNeeded();
   void destroyDialogs();
@@ -53,6 +56,8 @@ protected:
 
 private:
   void disposeClosedDialogs(KUIDialog* keep);
+  // The dialog up as the form's current one, raised when it was up already.
+  void showDialog(KUIDialog* dialog);
 
   KUIGuiObjectManager* owner = nullptr;
   std::vector<KUIDialog*> dialogs;

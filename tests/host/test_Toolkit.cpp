@@ -314,6 +314,31 @@ TEST_F(FormFixture, AFormThatKeepsItsDialogShowsTheSameOneAgain) {
   EXPECT_TRUE(first->shown());
 }
 
+// A dialog the form's own work took down comes back as it was: no new start, the same
+// dialog current and up again with what it held; a null dialog shows nothing.
+TEST_F(FormFixture, ReshowBringsTheSameDialogBackWithoutANewStart) {
+  CountingForm form(&owner);
+  form.activate();
+  CountingDialog* first = form.last;
+  ASSERT_NE(first, nullptr);
+  first->setTitle("as the user left it");
+  form.deactivate();
+  ASSERT_FALSE(first->shown());
+  form.reshow(first);
+  EXPECT_EQ(form.firstDialogs, 1) << "createFirstDialog is not asked";
+  EXPECT_EQ(form.last, first);
+  EXPECT_TRUE(first->shown());
+  EXPECT_TRUE(form.isActive());
+  EXPECT_EQ(form.currentDialog(), first);
+  EXPECT_EQ(first->getTitle(), "as the user left it");
+  EXPECT_EQ(form.dialogCount(), 1);
+
+  form.deactivate();
+  form.reshow(nullptr);
+  EXPECT_FALSE(form.isActive());
+  EXPECT_FALSE(first->shown());
+}
+
 // An activation while the dialog is up is a new start all the same: createFirstDialog runs
 // again, and the dialog it gives is the one up, alone.
 TEST_F(FormFixture, ActivatingAnOpenFormAsksForItsDialogAgainAndShowsThatOneAlone) {
