@@ -17,6 +17,7 @@
 // which then counts the worker too). Teardown is reported apart (ours: the model destroyed;
 // Gmsh's: gmsh::clear), outside both timings.
 #include "BenchInstructions.h"
+#include "BenchProcessClock.h"
 #include "zorK_GmshJob.h"
 #include "zorK_GmshSession.h"
 #include "zorK_MeshFile.h"
@@ -25,12 +26,10 @@
 #include <benchmark/benchmark.h>
 #include <gmsh.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -44,31 +43,17 @@ typedef zorK_ModelDatabase M;
 
 const bool workerChosen = (zorK_GmshJob::setProgram(ZORHOST_GMSH_PATH), true);
 
-double cpuSeconds() {
-  double total = 0;
-  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-    rusage u;
-    getrusage(who, &u);
-    total += u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-  }
-  return total;
-}
-
-double wallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 struct Cost {
   double wall = 0, cpu = 0, instructions = 0;
   template <class F>
   static Cost of(F&& f) {
     Cost c;
-    const double w = wallSeconds(), p = cpuSeconds();
+    const double w = BenchProcessClock::wallSeconds(), p = BenchProcessClock::cpuSeconds();
     BenchInstructions::start();
     f();
     BenchInstructions::stop();
-    c.cpu = cpuSeconds() - p;
-    c.wall = wallSeconds() - w;
+    c.cpu = BenchProcessClock::cpuSeconds() - p;
+    c.wall = BenchProcessClock::wallSeconds() - w;
     c.instructions = BenchInstructions::lastCount();
     return c;
   }

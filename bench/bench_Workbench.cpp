@@ -4,6 +4,7 @@
 // 3D view, one frame of the view, the undo of a move of every node, the 3D view's arrays made
 // from the part, and the resident memory the model takes per million nodes. Figures go into
 // docs/performance-workbench.md.
+#include "BenchCost.h"
 #include "BenchGmshExtrusion.h"
 #include "BenchModule.h"
 #include "zorC_TrafficLog.h"
@@ -20,6 +21,7 @@
 #include "zorK_UndoHistory.h"
 
 #include "BenchInstructions.h"
+#include "BenchProcessClock.h"
 
 #include "modes/kerC_Kernel.h"
 #include "session/sesG_SessionState.h"
@@ -38,7 +40,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -86,21 +87,6 @@ Instructions& instructionCounter() {
   return counter;
 }
 
-// This process's CPU time and that of the children it has waited for (the Gmsh worker).
-double cpuSeconds() {
-  double total = 0;
-  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-    rusage u;
-    getrusage(who, &u);
-    total += u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-  }
-  return total;
-}
-
-double wallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // This process's minor page faults so far (pages the kernel handed it, fresh or given back before).
 long minorFaults() {
   rusage u;
@@ -116,7 +102,7 @@ struct Cost {
   static Cost of(F&& f) {
     Cost c;
     const long faulted = minorFaults();
-    double w = wallSeconds(), p = cpuSeconds();
+    double w = BenchProcessClock::wallSeconds(), p = BenchProcessClock::cpuSeconds();
     long long i = instructionCounter().now();
     // Under callgrind (this kernel gives no hardware counter), callgrind's count.
     if (!instructionCounter().available()) BenchInstructions::start();
@@ -125,8 +111,8 @@ struct Cost {
     c.instructions = instructionCounter().available() ? instructionCounter().now() - i
                      : BenchInstructions::available() ? (long long)BenchInstructions::lastCount()
                                                       : -1;
-    c.cpu = cpuSeconds() - p;
-    c.wall = wallSeconds() - w;
+    c.cpu = BenchProcessClock::cpuSeconds() - p;
+    c.wall = BenchProcessClock::wallSeconds() - w;
     c.faults = minorFaults() - faulted;
     return c;
   }
@@ -193,12 +179,8 @@ Cost& operator+=(Cost& a, const Cost& b) {
   return a;
 }
 
-// The median of the values.
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+// The median of the values (the mean of the two middle ones for an even count).
+double median(std::vector<double> v) { return BenchSideBySide::median(std::move(v)); }
 
 // Medians of several costs by name, reported as NAME_wall_ms, NAME_cpu_ms, NAME_minor_faults
 // and, where counted, NAME_Minstr.
@@ -682,11 +664,6 @@ BENCHMARK(BM_QuitAfterAnOffset)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMil
 struct Medians {
   std::vector<Cost> runs;
   void add(const Cost& c) { runs.push_back(c); }
-  static double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-  }
   void report(benchmark::State& state, const std::string& prefix) const {
     std::vector<double> wall, cpu, instr;
     bool counted = !runs.empty();

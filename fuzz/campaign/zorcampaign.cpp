@@ -14,6 +14,8 @@
 #include "CampaignCase.h"
 #include "CampaignJudge.h"
 
+#include <CLI/CLI.hpp>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -199,48 +201,40 @@ std::vector<std::string> livePaths(const std::string& zorhost) {
   return paths;
 }
 
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-    if (a == "--zorhost")
-      o.zorhost = value();
-    else if (a == "--examples")
-      o.examples = value();
-    else if (a == "--scripts")
-      o.scripts = value();
-    else if (a == "--meshes")
-      o.meshes = value();
-    else if (a == "--work")
-      o.work = value();
-    else if (a == "--seconds")
-      o.seconds = std::atof(value().c_str());
-    else if (a == "--timeout")
-      o.timeout = std::atof(value().c_str());
-    else if (a == "--jobs")
-      o.jobs = std::max(1, std::atoi(value().c_str()));
-    else if (a == "--seed")
-      o.seed = std::strtoull(value().c_str(), nullptr, 10), o.seeded = true;
-    else if (a == "--case")
-      o.replay = value();
-    else if (a == "--check") {
-      while (i + 1 < argc && argv[i + 1][0] != '-') o.check.push_back(argv[++i]);
-    } else {
-      std::fprintf(stderr, "zorcampaign: unknown option %s\n", a.c_str());
-      return false;
-    }
+// Reads the command line into o: -1 to go on, else the exit status (0 after --help, 2 for a
+// command line that cannot run).
+int parse(int argc, char** argv, Options& o) {
+  CLI::App app("zorcampaign: the fault campaign (see zorcampaign.cpp)", "zorcampaign");
+  app.add_option("--zorhost", o.zorhost, "The zorhost to play the cases in");
+  app.add_option("--examples", o.examples, "The example scripts and .geo files cases are made from");
+  app.add_option("--scripts", o.scripts, "More scripts cases are made from");
+  app.add_option("--meshes", o.meshes, "The mesh files cases spoil");
+  app.add_option("--work", o.work, "Where the cases are played and the findings kept");
+  app.add_option("--seconds", o.seconds, "How long the campaign runs");
+  app.add_option("--timeout", o.timeout, "How long one case may run");
+  app.add_option("--jobs", o.jobs, "How many cases run at a time");
+  const CLI::Option* seed = app.add_option("--seed", o.seed, "The campaign's seed (else the clock's)");
+  app.add_option("--case", o.replay, "SEED-INDEX: that one case made and played again");
+  app.add_option("--check", o.check, "Kept cases to play (folders with case.zor)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
   }
+  o.jobs = std::max(1, o.jobs);
+  o.seeded = seed->count() > 0;
   if (o.zorhost.empty() || (o.check.empty() && (o.examples.empty() || o.meshes.empty()))) {
     std::fprintf(stderr, "zorcampaign: --zorhost, and --examples and --meshes or --check, are needed\n");
-    return false;
+    return 2;
   }
-  return true;
+  return -1;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o;
-  if (!parse(argc, argv, o)) return 2;
+  const int status = parse(argc, argv, o);
+  if (status >= 0) return status;
   std::map<std::string, int> spread;
   const double began = now();
 

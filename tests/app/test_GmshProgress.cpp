@@ -1,6 +1,7 @@
 // Gmsh's window while the worker reads a file, in the host's window: Cancel ends the worker
 // and leaves the model with its unsaved edits; a file Gmsh fails on does too; what a read
 // changed of a file is told once after the open.
+#include "HostWindowTest.h"
 #include "MessageWatch.h"
 #include "zor_test_support.h"
 
@@ -40,29 +41,11 @@ std::string scratch(const std::string& name) {
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
-class GmshProgress : public ::testing::Test {
+class GmshProgress : public HostWindowTest {
 protected:
-  GmshProgress() : kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard()) {}
-  void SetUp() override {
-    mmgG_ModeStack::Instance().Clear();
-    sesG_SessionState::Instance().Reset();
-    sesG_SessionState::Instance().SetModelName("Bracket");
-    sesG_SessionState::Instance().SetDisplayedType("Part");
-    messageWatch.start([this](const KUIMessageDialog& d) { messages.push_back(d.getText().text()); });
-    window = new zorG_HostWindow(&zorTestApp(), log, kernel);
-    window->create();
-    window->show(PLACEMENT_SCREEN);
-    settle();
-  }
   void TearDown() override {
     zorG_GmshProgress::setRunningObserver(nullptr);
-    while (KUIMessageDialog::shownCount() > 0)
-      if (!KUIInputDriver::answerMessage("OK")) break;
-    settle();
-    messageWatch.stop();
-    delete window;
-    sesG_SessionState::Instance().Reset();
-    settle();
+    HostWindowTest::TearDown();
   }
   // A node of the plate moved, through the node panel as a person moves it: an unsaved edit.
   void editPlate() {
@@ -83,12 +66,6 @@ protected:
       if (l == line) return true;
     return false;
   }
-
-  zorC_TrafficLog log;
-  zorK_Kernel kernel;
-  zorG_HostWindow* window = nullptr;
-  Lines messages;
-  MessageWatch messageWatch;
 };
 
 // The worker waits for ever on a named pipe nobody writes to; Cancel in Gmsh's window ends it.

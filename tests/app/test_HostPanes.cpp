@@ -1,7 +1,8 @@
 // The sample host's panes: the node panel, the offset panel's sharp edge angle and the mesh
 // view in the host's window, the traffic log pane, snapshots of windows and of GL frames.
-#include "zor_test_support.h"
+#include "HostWindowTest.h"
 #include "MessageWatch.h"
+#include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
 #include "zorG_HostWindow.h"
@@ -37,29 +38,11 @@ namespace {
 
 typedef std::vector<std::string> Lines;
 
-class HostPanes : public ::testing::Test {
+class HostPanes : public HostWindowTest {
 protected:
-  HostPanes() : kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard()) {}
   void SetUp() override {
-    mmgG_ModeStack::Instance().Clear();
-    sesG_SessionState::Instance().Reset();
-    sesG_SessionState::Instance().SetModelName("Bracket");
-    sesG_SessionState::Instance().SetDisplayedType("Part");
-    messageWatch.start([this](const KUIMessageDialog& d) { messages.push_back(d.getText().text()); });
-    window = new zorG_HostWindow(&zorTestApp(), log, kernel);
+    HostWindowTest::SetUp();
     panel = window->getNodePanel();
-    window->create();
-    window->show(PLACEMENT_SCREEN);
-    settle();
-  }
-  void TearDown() override {
-    while (KUIMessageDialog::shownCount() > 0)
-      if (!KUIInputDriver::answerMessage("OK")) break;
-    settle();
-    messageWatch.stop();
-    delete window;
-    sesG_SessionState::Instance().Reset();
-    settle();
   }
   // Paints the mesh view now, as an expose does.
   void repaint() {
@@ -81,12 +64,7 @@ protected:
     return none;
   }
 
-  zorC_TrafficLog log;
-  zorK_Kernel kernel;
-  zorG_HostWindow* window = nullptr;
   zorG_NodePanel* panel = nullptr;
-  std::vector<std::string> messages;
-  MessageWatch messageWatch;
 };
 
 TEST_F(HostPanes, ThePartFieldAndTheMeshViewNameTheSamePart) {

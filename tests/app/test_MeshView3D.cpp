@@ -6,6 +6,7 @@
 // and by label, the chosen nodes drawn red, the view following a move, faces picked to offset
 // (the one under a click nearest the eye, those a rectangle holds, never a solid's far side),
 // and a picture of a window that shows the view as it draws.
+#include "MeshViewTest.h"
 #include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
@@ -286,25 +287,13 @@ TEST(MeshScene, LabelsWhatIsInSightWhenTheyCanBeRead) {
     EXPECT_EQ(zorG_MeshScene::labelled(inSight, c.candidates, c.most), c.expected) << c.what;
 }
 
-class MeshView3D : public ::testing::Test {
+class MeshView3D : public MeshViewTest {
 protected:
   void SetUp() override {
-    sesG_SessionState::Instance().SetModelName(cow_String("Bracket"));
-    kernel.reset(new zorK_Kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard()));
-    kernel->nodeSelection().setPart("Plate");
-    window = new FXMainWindow(&zorTestApp(), "view", nullptr, nullptr, DECOR_ALL, 0, 0, 320, 240);
-    visual = new FXGLVisual(&zorTestApp(), VISUAL_DOUBLEBUFFER);
-    view = new zorG_MeshView3D(window, visual, log, *kernel);
+    makeView();
     log.addSink([this](const std::string& line) { lines.push_back(line); });
-    window->create();
-    window->show(PLACEMENT_SCREEN);
-    settle();
+    showView();
     view->fit();
-  }
-  void TearDown() override {
-    delete window;
-    delete visual;
-    kernel.reset();
   }
   std::pair<int, int> at(int label) {
     int x = -1, y = -1;
@@ -319,11 +308,6 @@ protected:
     return {x - ox, y - oy};
   }
 
-  zorC_TrafficLog log;
-  std::unique_ptr<zorK_Kernel> kernel;
-  FXMainWindow* window = nullptr;
-  FXGLVisual* visual = nullptr;
-  zorG_MeshView3D* view = nullptr;
   std::vector<std::string> lines;
 };
 

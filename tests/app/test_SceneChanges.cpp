@@ -2,6 +2,7 @@
 // or go, an offset, the undo of each) is what it draws of the part made whole: the same faces
 // (each turning the same way), nodes and normals. And the view follows a reply's step, an undo
 // and a redo, and the picks of edtK_CreateElement, without making the part whole.
+#include "MeshViewTest.h"
 #include "zor_test_support.h"
 
 #include "zorC_TrafficLog.h"
@@ -200,24 +201,8 @@ TEST(SceneChanges, AShellThatGoesFromOverASolidsFaceIsNotFollowed) {
   EXPECT_FALSE(scene.apply(model.parts[0], history.history().back().parts.at(0), false));
 }
 
-class SceneFollows : public ::testing::Test {
+class SceneFollows : public MeshViewTest {
 protected:
-  void SetUp() override {
-    sesG_SessionState::Instance().SetModelName(cow_String("Bracket"));
-    kernel.reset(new zorK_Kernel(log, zorK_ProcedureRegistry::standard(), zorK_ModelDatabase::standard()));
-    kernel->nodeSelection().setPart("Plate");
-    window = new FXMainWindow(&zorTestApp(), "view", nullptr, nullptr, DECOR_ALL, 0, 0, 320, 240);
-    visual = new FXGLVisual(&zorTestApp(), VISUAL_DOUBLEBUFFER);
-    view = new zorG_MeshView3D(window, visual, log, *kernel);
-    window->create();
-    window->show(PLACEMENT_SCREEN);
-    settle();
-  }
-  void TearDown() override {
-    delete window;
-    delete visual;
-    kernel.reset();
-  }
   M::Part& plate() { return kernel->model().findModel("Bracket")->parts[0]; }
   void expectAsMadeWhole() {
     zorG_MeshScene whole;
@@ -225,12 +210,6 @@ protected:
     expectSame(drawnOf(*view->meshScene()), drawnOf(whole));
     EXPECT_EQ(view->meshScene()->chosenIndices(), whole.chosenIndices());
   }
-
-  zorC_TrafficLog log;
-  std::unique_ptr<zorK_Kernel> kernel;
-  FXMainWindow* window = nullptr;
-  FXGLVisual* visual = nullptr;
-  zorG_MeshView3D* view = nullptr;
 };
 
 TEST_F(SceneFollows, UndoAndRedoOfAnOffsetAndAMoveWithoutMakingThePartWhole) {
