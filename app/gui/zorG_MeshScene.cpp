@@ -450,7 +450,7 @@ std::vector<unsigned> zorG_MeshScene::labelled(const std::vector<unsigned char>&
   return out;
 }
 
-void zorG_MeshScene::nodesInSight(std::vector<unsigned char>& inSight) {
+void zorG_MeshScene::nodesInSight(const std::vector<unsigned>* candidates, std::vector<unsigned char>& inSight) {
   const size_t n = labelOf.size();
   inSight.assign(n, 0);
   GLint viewport[4];
@@ -471,7 +471,10 @@ void zorG_MeshScene::nodesInSight(std::vector<unsigned char>& inSight) {
     times(projection, eye, clip);
     return (clip[2] / clip[3] + 1.0f) * 0.5f;
   };
-  for (size_t i = 0; i < n; ++i) {
+  const size_t count = candidates ? candidates->size() : n;
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = candidates ? (*candidates)[k] : k;
+    if (i >= n) continue;
     const float world[4] = {xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2], 1.0f};
     float eye[4], clip[4];
     times(modelView, world, eye);
@@ -602,8 +605,9 @@ void zorG_MeshScene::draw(FXGLViewer* viewer) {
     // Nodes on one point share one label that names them in order ("4,5,6"), red when one of
     // them is chosen: their labels on top of each other could not be read.
     std::vector<unsigned char> inSight;
-    nodesInSight(inSight);
-    std::vector<unsigned> drawn = labelled(inSight, allLabels ? nullptr : &chosenIndex, LABELS_DRAWN);
+    const std::vector<unsigned>* candidates = allLabels ? nullptr : &chosenIndex;
+    nodesInSight(candidates, inSight);
+    std::vector<unsigned> drawn = labelled(inSight, candidates, LABELS_DRAWN);
     // In sight, so finite: the positions order.
     auto place = [this](unsigned i) { return std::make_tuple(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]); };
     std::sort(drawn.begin(), drawn.end(), [&](unsigned a, unsigned b) {

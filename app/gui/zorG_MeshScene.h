@@ -115,10 +115,10 @@ public:
   int indexOf(int label) const;
 
 private:
-  // For each node, whether nothing drawn so far hides it: nothing at its pixel of the frame
-  // being drawn lies nearer than NEAR_PIXELS pixels' breadth in front of it (by the frame's
-  // depth buffer).
-  void nodesInSight(std::vector<unsigned char>& inSight);
+  // For each of the candidates (node indices; every node when null), whether nothing drawn so
+  // far hides it: nothing at its pixel of the frame being drawn lies nearer than NEAR_PIXELS
+  // pixels' breadth in front of it (by the frame's depth buffer). The other nodes are not in sight.
+  void nodesInSight(const std::vector<unsigned>* candidates, std::vector<unsigned char>& inSight);
   static constexpr float NEAR_PIXELS = 3.0f;
 
   // The element's faces for zorG_DrawnFaces (nodes by index into at), or false for a line

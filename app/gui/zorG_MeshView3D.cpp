@@ -144,23 +144,29 @@ void zorG_MeshView3D::follow(const zorK_ModelChange& change) {
   // The part drawn before, changed as the notice says; any other, or a change not known, whole.
   bool whole = !part || now != drawnPart || change.kind == zorK_ModelChange::ANYTHING;
   bool meshChanged = whole;
+  bool facesKept = true;  // no element nor node came or went: the scene's node indices stand
   if (!whole && change.kind == zorK_ModelChange::STEP && change.step->model == model) {
     for (const zorK_UndoHistory::PartChange& c : change.step->parts) {
       if (c.part != partName || (c.nodes.empty() && c.elements.empty())) continue;
       meshChanged = true;
+      if (!c.elements.empty() || !(c.nodes.empty() || c.nodes.inPlace)) facesKept = false;
       whole = !scene->apply(*part, c, change.undone);
     }
   }
+  if (whole) facesKept = false;
   if (whole) scene->rebuild(part, chosen);
   else scene->choose(chosen);
   if (meshChanged) pickableStale = true;
   const zorK_OffsetSettings& offset = kernel->offsetSettings();
   if (part && offset.model == model && offset.part == partName) {
     scene->mark(kernel->offsetMarks().highlighted, kernel->offsetMarks().arrows);
-    markChosenFaces(*part);
-  } else if (!whole) {
-    scene->mark({}, {});
-    scene->markFaces({});
+    markChosenFaces(*part, facesKept);
+  } else {
+    pickedFacesMarked = false;
+    if (!whole) {
+      scene->mark({}, {});
+      scene->markFaces({});
+    }
   }
   if (now != drawnPart) {
     drawnPart = now;
@@ -547,8 +553,12 @@ void zorG_MeshView3D::choosePickedFaces(const std::vector<zorK_ModelDatabase::Fa
   if (picked) picked();
 }
 
-void zorG_MeshView3D::markChosenFaces(const zorK_ModelDatabase::Part& part) {
+void zorG_MeshView3D::markChosenFaces(const zorK_ModelDatabase::Part& part, bool facesKept) {
   const zorK_OffsetFaces::Choice& choice = kernel->offsetSettings().faces;
+  // The faces picked are found by their elements' labels: while no element or node came or went
+  // (nodes moved, marks changed), the triangles marked for them stand.
+  if (facesKept && pickedFacesMarked && choice.kind == zorK_OffsetFaces::PICKED && choice == markedPick) return;
+  pickedFacesMarked = false;
   scene->markFaces({});
   if (choice.kind == zorK_OffsetFaces::WHOLE_PART) return;
   if (choice.kind == zorK_OffsetFaces::PICKED && !pickableStale) {
@@ -564,6 +574,8 @@ void zorG_MeshView3D::markChosenFaces(const zorK_ModelDatabase::Part& part) {
       for (int k = 1; k + 1 < n; ++k) triangles.insert(triangles.end(), {(unsigned)c[0], (unsigned)c[k], (unsigned)c[k + 1]});
     }
     scene->markFaces(std::move(triangles));
+    markedPick = choice;
+    pickedFacesMarked = true;
     return;
   }
   std::vector<zorK_ModelDatabase::Face> faces = choice.faces;  // picked: as they are, whether they go together or not
@@ -579,6 +591,10 @@ void zorG_MeshView3D::markChosenFaces(const zorK_ModelDatabase::Part& part) {
     for (size_t k = 1; k + 1 < at.size(); ++k) triangles.insert(triangles.end(), {(unsigned)at[0], (unsigned)at[k], (unsigned)at[k + 1]});
   }
   scene->markFaces(std::move(triangles));
+  if (choice.kind == zorK_OffsetFaces::PICKED) {
+    markedPick = choice;
+    pickedFacesMarked = true;
+  }
 }
 
 void zorG_MeshView3D::pickedNodeForElement(int label, bool takeBack) {

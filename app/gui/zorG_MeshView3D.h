@@ -145,7 +145,9 @@ private:
   // The faces of the drawn part a person may pick, with their corners as scene indices.
   const zorK_OffsetFaces::Pickable& pickableFaces();
   void choosePickedFaces(const std::vector<zorK_ModelDatabase::Face>& faces, zorG_NodePick::Mode mode);
-  void markChosenFaces(const zorK_ModelDatabase::Part& part);
+  // Marks the faces chosen to offset on the scene; facesKept: no element nor node of the part
+  // came or went since the last marking.
+  void markChosenFaces(const zorK_ModelDatabase::Part& part, bool facesKept);
 
   zorC_TrafficLog* log = nullptr;
   zorK_Kernel* kernel = nullptr;
@@ -168,6 +170,9 @@ private:
   std::unordered_map<std::uint64_t, size_t> pickableAt;  // by faceKey, its place in pickable
   static std::uint64_t faceKey(const zorK_ModelDatabase::Face& f);
   bool pickableStale = true;
+  // The picked faces the scene marks now, while pickedFacesMarked.
+  zorK_OffsetFaces::Choice markedPick;
+  bool pickedFacesMarked = false;
   // The nodes on the screen for the view as it looks now, made again when it looks otherwise
   // or the mesh changed: a pick in an unchanged view looks at the nodes near it alone.
   const zorG_ScreenGrid& screenGrid();

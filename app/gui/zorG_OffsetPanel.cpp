@@ -171,13 +171,19 @@ long zorG_OffsetPanel::onCmdFaces(FXObject*, FXSelector, void* ptr) {
   return 1;
 }
 
+// The part the offset procedures work on is looked for among the elements: that is done when
+// the model changes (its listener) or another model or part is asked for, not at every update.
 long zorG_OffsetPanel::onUpdFaces(FXObject*, FXSelector, void*) {
-  zorK_ModelDatabase::Model* model = kernel->currentModel();
-  const zorK_ModelDatabase::Part* part = zorK_OffsetProcedure::partFor(*kernel);
-  if ((model ? model->name : std::string()) + "/" + (part ? part->name : std::string()) != shownPart) refresh();
-  if (zorK_OffsetProcedure::running(*kernel) || !part) faceList->disable();
+  if (askedFor() != listedFor) refresh();
+  if (zorK_OffsetProcedure::running(*kernel) || !listsPart) faceList->disable();
   else faceList->enable();
   return 1;
+}
+
+std::string zorG_OffsetPanel::askedFor() const {
+  const zorK_ModelDatabase::Model* model = kernel->currentModel();
+  if (!model) return std::string();
+  return model->name + "/" + kernel->nodeSelection().partIn(kernel->model(), model->name);
 }
 
 long zorG_OffsetPanel::onCmdPickFaces(FXObject*, FXSelector, void*) {
@@ -197,7 +203,8 @@ void zorG_OffsetPanel::refresh() {
   faceList->clearItems();
   zorK_ModelDatabase::Model* model = kernel->currentModel();
   const zorK_ModelDatabase::Part* part = zorK_OffsetProcedure::partFor(*kernel);
-  shownPart = (model ? model->name : std::string()) + "/" + (part ? part->name : std::string());
+  listedFor = askedFor();
+  listsPart = part != nullptr;
   if (!part) {
     partLabel->setText("Faces to offset:");
     faceList->appendItem("(no part with shell or solid elements)");

@@ -81,7 +81,10 @@ private:
   FXLabel* partLabel = nullptr;
   FXList* faceList = nullptr;
   FXCheckButton* pickFacesButton = nullptr;
-  std::string shownPart;  // "Model/Part" whose faces the list shows
+  // "Model/Part" as the session and the node panel name them, the list made for them last.
+  std::string askedFor() const;
+  std::string listedFor;
+  bool listsPart = false;  // a part with shells or solids was found for them
 };
 
 #endif

@@ -233,6 +233,50 @@ TEST_F(SceneFollows, UndoAndRedoOfAnOffsetAndAMoveWithoutMakingThePartWhole) {
   EXPECT_EQ(view->meshScene()->rebuilds(), builds);
 }
 
+// The faces picked to offset stay marked on their nodes through a move, an offset and their
+// undo and redo, as a marking made afresh marks them; the offset's settings turned to another
+// part take the marks away, and back to this one bring them again.
+TEST_F(SceneFollows, PickedFacesStayMarkedThroughTheSteps) {
+  auto marked = [&] {
+    const zorG_MeshScene& s = *view->meshScene();
+    std::vector<std::array<int, 3>> out;
+    const std::vector<unsigned>& t = s.markedFaces();
+    for (size_t i = 0; i + 2 < t.size(); i += 3) out.push_back({s.labelAt(t[i]), s.labelAt(t[i + 1]), s.labelAt(t[i + 2])});
+    return out;
+  };
+  auto expectAsMarkedAfresh = [&] {
+    const std::vector<std::array<int, 3>> now = marked();
+    kernel->modelChanged();
+    EXPECT_EQ(now, marked());
+  };
+  M::Model& model = *kernel->model().findModel("Bracket");
+  ASSERT_TRUE(view->pickFaces({{plate().elements.label(0), 0}, {plate().elements.label(1), 0}}));
+  const std::vector<std::array<int, 3>> picked = marked();
+  ASSERT_FALSE(picked.empty());
+  kernel->history().begin(model);
+  plate().nodes[4].z += 0.5;
+  ASSERT_TRUE(kernel->history().commit(model, "move"));
+  kernel->history().begin(model);
+  zorK_OffsetRequest r;
+  r.thickness = 1;
+  zorK_OffsetMesher::apply(plate(), r, true);
+  ASSERT_TRUE(kernel->history().commit(model, "offset"));
+  kernel->modelChanged();
+  EXPECT_EQ(marked(), picked);
+  for (bool undo : {true, true, false, false, true}) {
+    SCOPED_TRACE(undo ? "undo" : "redo");
+    ASSERT_TRUE(undo ? kernel->undo() : kernel->redo());
+    EXPECT_EQ(marked(), picked);
+    expectAsMarkedAfresh();
+  }
+  kernel->offsetSettings().part = "Other";
+  kernel->marksChanged();
+  EXPECT_TRUE(marked().empty());
+  kernel->offsetSettings().part = "Plate";
+  kernel->marksChanged();
+  EXPECT_EQ(marked(), picked);
+}
+
 TEST_F(SceneFollows, ElementsBuiltFromPickedNodesWithoutMakingThePartWhole) {
   kernel->setElementShape(3);
   kernel->procedureStarted(cow_String("edtK_CreateElement"), cow_String("Mesh Editor"), true);
