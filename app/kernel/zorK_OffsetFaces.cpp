@@ -316,18 +316,6 @@ bool facesInPart(const Part& part, const std::vector<Face>& given, const std::st
 }
 }  // namespace
 
-bool zorK_OffsetFaces::cornersOf(const Part& part, const Face& face, std::vector<int>& corners) {
-  for (const Element& e : part.elements) {
-    if (e.label != face.element) continue;
-    if (face.number == 0 && zorK_OffsetMesher::isShell(e)) {
-      corners = e.nodes.vector();
-      return true;
-    }
-    return solidFaceCorners(e, face.number, corners);
-  }
-  return false;
-}
-
 zorK_OffsetFaces::Pickable zorK_OffsetFaces::cornersOf(const Part& part, const std::vector<Face>& faces) {
   std::unordered_map<int, long> byLabel;
   byLabel.reserve(faces.size());
