@@ -81,16 +81,14 @@ public:
   // The choice in words: "whole part", "set NAME", "surface NAME", "picked ..." (facesText).
   static std::string describe(const Choice& choice);
 
-private:
-  static bool resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why,
-                          zorK_WholePartFaces* kept);
-
-public:
-
   // The faces after a pick: in place of the chosen ones (replace), added to them (each once) or
   // taken from them.
   enum Pick { REPLACE, ADD, REMOVE };
   static std::vector<Face> combine(const std::vector<Face>& chosen, const std::vector<Face>& picked, Pick how);
+
+private:
+  static bool resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why,
+                          zorK_WholePartFaces* kept);
 };
 
 #endif
