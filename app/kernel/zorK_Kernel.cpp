@@ -87,23 +87,12 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
       if (handAgain) receiver->handAgain(*this, false);
     } catch (...) {
       undoHistory.abandon();  // a refused reply changes nothing
-      if (outer) {
-        holding = false;
-        const int heard = held;
-        held = 0;
-        if (heard > 0) tell(heard == 1 ? zorK_ModelChange::marks() : zorK_ModelChange::anything());
-      }
+      if (outer) release(nullptr);
       throw;
     }
     bool stepped = false;
     if (zorK_ModelDatabase::Model* shown = currentModel()) stepped = undoHistory.commit(*shown, name);
-    if (outer) {
-      holding = false;
-      const int heard = held;
-      held = 0;
-      if (stepped) tell(zorK_ModelChange::of(undoHistory.history()[undoHistory.doneSteps() - 1], false));
-      else if (heard > 0) tell(heard == 1 ? zorK_ModelChange::marks() : zorK_ModelChange::anything());
-    }
+    if (outer) release(stepped ? &undoHistory.history()[undoHistory.doneSteps() - 1] : nullptr);
     sweep();
     handBackMemory();
     return;
@@ -260,6 +249,16 @@ void zorK_Kernel::note(const std::string& line) { log.add(line); }
 void zorK_Kernel::modelChanged() { tell(zorK_ModelChange::anything()); }
 
 void zorK_Kernel::marksChanged() { tell(zorK_ModelChange::marks()); }
+
+void zorK_Kernel::release(const zorK_UndoHistory::Step* step) {
+  holding = false;
+  const int heard = held;
+  held = 0;
+  if (step)
+    tell(zorK_ModelChange::of(*step, false));
+  else if (heard > 0)
+    tell(heard == 1 ? zorK_ModelChange::marks() : zorK_ModelChange::anything());
+}
 
 void zorK_Kernel::tell(const zorK_ModelChange& change) {
   if (holding && change.kind != zorK_ModelChange::STEP) {

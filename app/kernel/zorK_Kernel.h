@@ -156,6 +156,8 @@ private:
   // While a reply is taken: the strongest change heard, told after it (0 none, 1 the marks, 2 anything).
   bool holding = false;
   int held = 0;
+  // Ends the hold: the listeners hear of the step the reply made, else of what was held.
+  void release(const zorK_UndoHistory::Step* step);
   std::vector<std::function<void()>> selectionListeners;
   std::vector<Run> runs;  // the newest last
   zorK_UndoHistory undoHistory;

@@ -1,6 +1,7 @@
 #include "zorK_OffsetFaces.h"
 
 #include "zorK_ElementShape.h"
+#include "zorK_LabelIndex.h"
 #include "zorK_OffsetMesher.h"
 #include "zorK_WholePartFaces.h"
 
@@ -17,7 +18,6 @@
 
 namespace {
 typedef zorK_ModelDatabase::Element Element;
-typedef zorK_ModelDatabase::Node Node;
 typedef zorK_ModelDatabase::Region Region;
 typedef zorK_OffsetFaces::Face Face;
 typedef zorK_OffsetFaces::Part Part;
@@ -95,20 +95,10 @@ std::vector<int> groupsOf(const std::vector<Key>& keys, size_t corners) {
 // but for the sorts of the few faces round one node.
 class FaceTable {
 public:
-  explicit FaceTable(const Part& part) {
+  explicit FaceTable(const Part& part)
+      : nodeAt([&part](size_t i) { return part.nodes[i].label; }, part.nodes.size()) {
     const size_t n = part.nodes.size();
-    // Node labels run from 1 with few gaps in most parts: a table by label, else a hash.
-    int top = 0;
-    bool negative = false;
-    for (const Node& p : part.nodes) top = std::max(top, p.label), negative = negative || p.label < 0;
-    if (!negative && static_cast<size_t>(top) <= 4 * n + 1024) {
-      dense.assign(static_cast<size_t>(top) + 1, -1);
-      for (size_t i = 0; i < n; ++i)
-        if (dense[static_cast<size_t>(part.nodes[i].label)] < 0) dense[static_cast<size_t>(part.nodes[i].label)] = static_cast<int>(i);
-    } else {
-      nodeAt.reserve(n);
-      for (size_t i = 0; i < n; ++i) nodeAt.emplace(part.nodes[i].label, static_cast<int>(i));
-    }
+    for (size_t i = 0; i < n; ++i) nodeAt.setFirst(part.nodes[i].label, static_cast<int>(i));
     // The faces, by their corners' node indices; each element's kind looked up once per run of
     // one type.
     std::vector<Key> byLabel;
@@ -215,11 +205,7 @@ public:
     return true;
   }
   // The index of the node of that label, or -1.
-  int node(int label) const {
-    if (!dense.empty() || nodeAt.empty()) return label >= 0 && static_cast<size_t>(label) < dense.size() ? dense[static_cast<size_t>(label)] : -1;
-    auto it = nodeAt.find(label);
-    return it == nodeAt.end() ? -1 : it->second;
-  }
+  int node(int label) const { return nodeAt.get(label); }
 
 private:
   // The corners as node indices, sorted; all -1 when one is no node of the part.
@@ -242,8 +228,7 @@ private:
     for (size_t f = 0; f < group.size(); ++f) ++(solid[f] ? solids : shells)[static_cast<size_t>(group[f])];
   }
 
-  std::vector<int> dense;              // node index by label, -1 for none
-  std::unordered_map<int, int> nodeAt;  // the same, for labels far apart
+  zorK_LabelIndex nodeAt;          // node index by label
   std::vector<int> first;          // per element, its first face
   std::vector<const zorK_ElementShape::Shape*> shapes;  // per element, its shape when a solid
   std::vector<unsigned char> shells;  // per element, whether it is a shell
@@ -330,18 +315,6 @@ bool facesInPart(const Part& part, const std::vector<Face>& given, const std::st
   return true;
 }
 }  // namespace
-
-bool zorK_OffsetFaces::cornersOf(const Part& part, const Face& face, std::vector<int>& corners) {
-  for (const Element& e : part.elements) {
-    if (e.label != face.element) continue;
-    if (face.number == 0 && zorK_OffsetMesher::isShell(e)) {
-      corners = e.nodes.vector();
-      return true;
-    }
-    return solidFaceCorners(e, face.number, corners);
-  }
-  return false;
-}
 
 zorK_OffsetFaces::Pickable zorK_OffsetFaces::cornersOf(const Part& part, const std::vector<Face>& faces) {
   std::unordered_map<int, long> byLabel;

@@ -73,10 +73,6 @@ public:
   // faces of the part among their solids' (what a selection of elements offsets from).
   static std::vector<Face> ofElements(const Part& part, const std::vector<int>& labels);
 
-  // The corners of a face of part (node labels, in its turning order), or false when the
-  // element is not there or has no such face.
-  static bool cornersOf(const Part& part, const Face& face, std::vector<int>& corners);
-
   // The faces as the log and the scripts write them: a shell by its element's label, a face of
   // a solid as ELEMENT:NUMBER; runs of labels with one face number as FIRST-LAST ("5-8 12:2");
   // after the first 20 runs only how many more. readFace reads one such item (no run).
@@ -85,16 +81,14 @@ public:
   // The choice in words: "whole part", "set NAME", "surface NAME", "picked ..." (facesText).
   static std::string describe(const Choice& choice);
 
-private:
-  static bool resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why,
-                          zorK_WholePartFaces* kept);
-
-public:
-
   // The faces after a pick: in place of the chosen ones (replace), added to them (each once) or
   // taken from them.
   enum Pick { REPLACE, ADD, REMOVE };
   static std::vector<Face> combine(const std::vector<Face>& chosen, const std::vector<Face>& picked, Pick how);
+
+private:
+  static bool resolveInto(const Part& part, const Choice& choice, std::vector<Face>& out, std::string& why,
+                          zorK_WholePartFaces* kept);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "zorK_OffsetMesher.h"
 
 #include "zorK_ElementShape.h"
+#include "zorK_LabelIndex.h"
 #include "zorK_LayerBuilder.h"
 #include "zorK_SurfaceNormals.h"
 #include "zorK_SurfaceOfSolids.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -42,48 +42,6 @@ void removeLabels(std::vector<Region>& regions, const std::unordered_set<int>& g
     if (faces) r.faces.resize(kept);
   }
 }
-
-// A value per label (-1 for none): a table by label where the labels are dense, as they are
-// in most parts, else a hash map.
-class ByLabel {
-public:
-  template <class Labels>
-  ByLabel(const Labels& labels, std::size_t count) {
-    int top = 0;
-    bool negative = false;
-    for (std::size_t i = 0; i < count; ++i) top = std::max(top, labels(i)), negative = negative || labels(i) < 0;
-    dense = !negative && static_cast<std::size_t>(top) <= 4 * count + 1024;
-    if (dense)
-      table.assign(static_cast<std::size_t>(top) + 1, -1);
-    else
-      map.reserve(count);
-  }
-  int get(int label) const {
-    if (dense) return label >= 0 && static_cast<std::size_t>(label) < table.size() ? table[static_cast<std::size_t>(label)] : -1;
-    auto it = map.find(label);
-    return it == map.end() ? -1 : it->second;
-  }
-  // Sets the value of a label that has none yet (the first of equal labels keeps it).
-  void setFirst(int label, int value) {
-    if (dense) {
-      int& v = table[static_cast<std::size_t>(label)];
-      if (v < 0) v = value;
-    } else {
-      map.emplace(label, value);
-    }
-  }
-  void set(int label, int value) {
-    if (dense)
-      table[static_cast<std::size_t>(label)] = value;
-    else
-      map[label] = value;
-  }
-
-private:
-  bool dense = true;
-  std::vector<int> table;
-  std::unordered_map<int, int> map;
-};
 
 std::string missingNode(const Element& e, int label) {
   return "element " + std::to_string(e.label) + " refers to node " + std::to_string(label) + ", which does not exist";
@@ -152,16 +110,16 @@ bool zorK_OffsetMesher::select(const Part& part, const std::vector<Face>& faces,
       std::sort(ordered.begin(), ordered.end());
       ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
     }
-    ByLabel runOf([&](std::size_t i) { return wanted[i].element; }, wanted.size());
+    zorK_LabelIndex runOf([&](std::size_t i) { return wanted[i].element; }, wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) runOf.setFirst(wanted[i].element, static_cast<int>(i));
     std::size_t labels = 0;
     for (std::size_t i = 0; i < wanted.size(); ++i) labels += i == 0 || wanted[i].element != wanted[i - 1].element;
 
     const zorK_ElementList& elements = part.elements;
-    ByLabel nodeAt([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
+    zorK_LabelIndex nodeAt([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
     for (std::size_t i = 0; i < part.nodes.size(); ++i) nodeAt.setFirst(part.nodes[i].label, static_cast<int>(i));
     // The mesh index of each node label, in order of first use.
-    ByLabel indexOf([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
+    zorK_LabelIndex indexOf([&](std::size_t i) { return part.nodes[i].label; }, part.nodes.size());
     zorK_SurfaceMesh& mesh = out.mesh;
     mesh.ofSolids = solids;
     const std::size_t nodesAtMost = std::min(part.nodes.size(), (solids ? 8 : 4) * wanted.size());

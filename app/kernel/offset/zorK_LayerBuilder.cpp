@@ -58,9 +58,6 @@ int sweptCorners(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& normal
   return 2 * size;
 }
 
-double det(const double a[3], const double b[3], const double c[3]) {
-  return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
-}
 double length(const double a[3]) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
 
 // Whether the face's corners all move along one vector (as on a flat part) and the prism they
@@ -84,7 +81,7 @@ bool prismClearlyHolds(const zorK_SurfaceMesh& base, const zorK_SurfaceNormals& 
     const double *x = at(i), *next = at(i + 1), *prev = at(i - 1);
     const double e[3] = {next[0] - x[0], next[1] - x[1], next[2] - x[2]};
     const double g[3] = {prev[0] - x[0], prev[1] - x[1], prev[2] - x[2]};
-    if (!(det(e, g, d) > 1e-9 * length(e) * length(g) * ld)) return false;
+    if (!(zorK_LayerGeometry::det(e, g, d) > 1e-9 * length(e) * length(g) * ld)) return false;
   }
   // The area vector of the face (and of every section): the cross product of the diagonals of
   // a quadrilateral, of two edges of a triangle.

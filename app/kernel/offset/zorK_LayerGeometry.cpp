@@ -6,10 +6,6 @@
 #include <vector>
 
 namespace {
-double det(const double a[3], const double b[3], const double c[3]) {
-  return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
-}
-
 // The Jacobian of the map at reference point (r, s, t): hexahedron on [-1, 1]^3, wedge on the
 // triangle r, s >= 0, r + s <= 1 times t in [-1, 1].
 double hexJacobian(const double* x, double r, double s, double t) {
@@ -27,7 +23,7 @@ double hexJacobian(const double* x, double r, double s, double t) {
       dt[j] += nt * x[3 * i + j];
     }
   }
-  return det(dr, ds, dt);
+  return zorK_LayerGeometry::det(dr, ds, dt);
 }
 
 double wedgeJacobian(const double* x, double r, double s, double t) {
@@ -44,7 +40,7 @@ double wedgeJacobian(const double* x, double r, double s, double t) {
       dt[j] += n[i] * (far - near) / 2;
     }
   }
-  return det(dr, ds, dt);
+  return zorK_LayerGeometry::det(dr, ds, dt);
 }
 }  // namespace
 
@@ -222,8 +218,8 @@ bool wedgePositiveInside(const double* x) {
   for (int i = 0; i < 3; ++i) {
     double d[3];
     sub(x + 3 * (i + 3), x + 3 * i, d);
-    const double near = det(a0, b0, d), far = det(a1, b1, d);
-    const double mixed = (det(a0, b1, d) + det(a1, b0, d)) / 2;
+    const double near = zorK_LayerGeometry::det(a0, b0, d), far = zorK_LayerGeometry::det(a1, b1, d);
+    const double mixed = (zorK_LayerGeometry::det(a0, b1, d) + zorK_LayerGeometry::det(a1, b0, d)) / 2;
     if (!zorK_LayerGeometry::quadraticPositive(near, mixed, far)) return false;
   }
   return true;

@@ -42,6 +42,11 @@ public:
   // Whether the quadratic with Bernstein coefficients b0, b1, b2 on [0, 1], b0 (1 - t)^2 +
   // 2 b1 t (1 - t) + b2 t^2, is positive everywhere on it, ends included.
   static bool quadraticPositive(double b0, double b1, double b2);
+
+  // The determinant of the rows a, b, c: the triple product a . (b x c).
+  static double det(const double a[3], const double b[3], const double c[3]) {
+    return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+  }
 };
 
 #endif
