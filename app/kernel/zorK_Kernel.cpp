@@ -90,9 +90,12 @@ void zorK_Kernel::procedureData(KUIForm& form, int code, const omu_PrimTuple& da
       if (outer) release(nullptr);
       throw;
     }
-    bool stepped = false;
-    if (zorK_ModelDatabase::Model* shown = currentModel()) stepped = undoHistory.commit(*shown, name);
-    if (outer) release(stepped ? &undoHistory.history()[undoHistory.doneSteps() - 1] : nullptr);
+    bool recordedAll = false, stepped = false;
+    if (zorK_ModelDatabase::Model* shown = currentModel()) {
+      recordedAll = undoHistory.recording(*shown);  // not abandoned, nor another model shown since
+      stepped = undoHistory.commit(*shown, name);
+    }
+    if (outer) release(stepped ? &undoHistory.history()[undoHistory.doneSteps() - 1] : nullptr, recordedAll);
     sweep();
     handBackMemory();
     return;
@@ -250,9 +253,9 @@ void zorK_Kernel::modelChanged() { tell(zorK_ModelChange::anything()); }
 
 void zorK_Kernel::marksChanged() { tell(zorK_ModelChange::marks()); }
 
-void zorK_Kernel::release(const zorK_UndoHistory::Step* step) {
+void zorK_Kernel::release(const zorK_UndoHistory::Step* step, bool recordedAll) {
   holding = false;
-  const int heard = held;
+  const int heard = step || !recordedAll ? held : std::min(held, 1);
   held = 0;
   if (step)
     tell(zorK_ModelChange::of(*step, false));

@@ -156,8 +156,10 @@ private:
   // While a reply is taken: the strongest change heard, told after it (0 none, 1 the marks, 2 anything).
   bool holding = false;
   int held = 0;
-  // Ends the hold: the listeners hear of the step the reply made, else of what was held.
-  void release(const zorK_UndoHistory::Step* step);
+  // Ends the hold: the listeners hear of the step the reply made, else of what was held. A
+  // reply whose changes were all recorded and made no step left the model as it was: what it
+  // told of the model is heard as marks alone.
+  void release(const zorK_UndoHistory::Step* step, bool recordedAll = false);
   std::vector<std::function<void()>> selectionListeners;
   std::vector<Run> runs;  // the newest last
   zorK_UndoHistory undoHistory;

@@ -39,6 +39,8 @@ public:
   void beginRecorded(const zorK_ModelDatabase::Model& model);
   // Whether a recorded step is open: the record calls below count only then.
   bool recording() const { return open == RECORDED; }
+  // Whether a recorded step is open on that model.
+  bool recording(const zorK_ModelDatabase::Model& model) const { return recording() && recordedModel == model.name; }
   // What changed since begin becomes a step named name; false (and no step) when nothing did.
   bool commit(const zorK_ModelDatabase::Model& model, const std::string& name);
   // The step begun is dropped (the procedure refused what it was sent and changed nothing).

@@ -6,6 +6,7 @@
 #include "zorC_TrafficLog.h"
 #include "zorK_EditNodeProcedure.h"
 #include "zorK_Kernel.h"
+#include "zorK_ModelChange.h"
 
 #include "automation/KUIInputDriver.h"
 #include "editnodes/edtG_EditNodesDB.h"
@@ -151,6 +152,21 @@ TEST_F(EditNodeProcedure, EachReplysStepHoldsTheNodesItMovedAndNoOthers) {
   ASSERT_TRUE(kernel.undo());
   EXPECT_EQ(node(5).x, 5);
   EXPECT_EQ(history.history()[0].parts[0].nodes.held[0].x, 6.5) << "the step holds where the node was moved to";
+  press("Cancel");
+}
+
+// The view and the panels hear of a reply as what it changed: a move by nothing changed nothing
+// of the model and is no cause to make the part again; a move is heard as its step.
+TEST_F(EditNodeProcedure, AMoveByNothingIsHeardAsNoChangeOfTheModel) {
+  start({5});
+  ASSERT_TRUE(dialogUp());
+  std::vector<zorK_ModelChange::Kind> heard;
+  kernel.addModelListener([&](const zorK_ModelChange& c) { heard.push_back(c.kind); });
+  send(move(0, 0, 0, 3, 1), 61);  // by nothing
+  EXPECT_EQ(heard, std::vector<zorK_ModelChange::Kind>{zorK_ModelChange::MARKS});
+  heard.clear();
+  send(move(1.5, 0, 0, 3, 1), 61);
+  EXPECT_EQ(heard, std::vector<zorK_ModelChange::Kind>{zorK_ModelChange::STEP});
   press("Cancel");
 }
 
