@@ -282,7 +282,6 @@ std::vector<int> zorK_OffsetMesher::sharpEdgeLabels(const Selection& selection) 
   return labels;
 }
 
-
 namespace {
 bool hasSolid(const Part& p) {
   for (const Element e : p.elements)
@@ -294,11 +293,17 @@ bool hasShell(const Part& p) {
     if (zorK_OffsetMesher::isShell(e)) return true;
   return false;
 }
+// A shell or a solid, whichever comes first.
+bool hasShellOrSolid(const Part& p) {
+  for (const Element e : p.elements)
+    if (zorK_OffsetMesher::isShell(e) || zorK_OffsetMesher::isSolid(e)) return true;
+  return false;
+}
 }  // namespace
 
 zorK_ModelDatabase::Part* zorK_OffsetMesher::basePart(zorK_ModelDatabase::Model& model, const std::string& named) {
   for (Part& p : model.parts)
-    if (!named.empty() && p.name == named && (hasShell(p) || hasSolid(p))) return &p;
+    if (!named.empty() && p.name == named && hasShellOrSolid(p)) return &p;
   for (Part& p : model.parts)
     if (hasShell(p)) return &p;
   for (Part& p : model.parts)
